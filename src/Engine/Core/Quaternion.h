@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Engine/Core/Vector3.h"
+
+namespace Engine {
+
+// Rotation as a unit quaternion. Euler angles are in degrees and follow the
+// usual game-engine convention: about z first, then x, then y.
+struct Quaternion {
+    float x = 0, y = 0, z = 0, w = 1;
+
+    constexpr Quaternion() = default;
+    constexpr Quaternion(float x, float y, float z, float w) : x(x), y(y), z(z), w(w) {}
+
+    static constexpr Quaternion identity() { return {0, 0, 0, 1}; }
+    static Quaternion Euler(Vector3 degrees);
+    static Quaternion Euler(float x, float y, float z) { return Euler(Vector3(x, y, z)); }
+    static Quaternion AngleAxis(float degrees, Vector3 axis);
+    static Quaternion Inverse(const Quaternion& q);
+
+    // Each angle in [0, 360).
+    Vector3 eulerAngles() const;
+
+    Quaternion operator*(const Quaternion& o) const;
+    Vector3 operator*(Vector3 v) const;
+    constexpr bool operator==(const Quaternion&) const = default;
+};
+
+}  // namespace Engine

@@ -1,0 +1,253 @@
+#include "Engine/Platform/Application.h"
+
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <random>
+#include <sstream>
+#include <system_error>
+
+#include "Engine/Core/Runtime.h"
+#include "Engine/Platform/Log.h"
+
+namespace Engine {
+namespace {
+
+struct ApplicationState {
+    std::mutex mutex;
+    bool configured = false;
+    Application::Settings settings;
+    std::filesystem::path dataDir;
+    std::optional<std::string> deviceId;
+    std::optional<std::string> lastUrl;
+    bool quitRequested = false;
+};
+
+ApplicationState& State() {
+    static ApplicationState state;
+    return state;
+}
+
+std::optional<std::string> ProcessEnvironment(const std::string& name) {
+    const char* value = std::getenv(name.c_str());
+    if (value == nullptr) return std::nullopt;
+    return std::string(value);
+}
+
+void ConfigureLocked(ApplicationState& state, const Application::Settings& settings) {
+    state.settings = settings;
+    state.dataDir = Application::ResolveDataDir(settings.dataDir, ProcessEnvironment);
+    state.deviceId.reset();
+    state.lastUrl.reset();
+    state.quitRequested = false;
+    state.configured = true;
+
+    std::error_code error;
+    std::filesystem::create_directories(state.dataDir, error);
+    Log::OpenFile(state.dataDir);
+    if (error) {
+        Log::Error("[Application] Cannot create the data folder " + state.dataDir.string() + ": " + error.message());
+    }
+}
+
+// Code that runs before the front end configured gets the default folder.
+ApplicationState& ConfiguredState(std::unique_lock<std::mutex>& lock) {
+    ApplicationState& state = State();
+    lock = std::unique_lock(state.mutex);
+    if (!state.configured) ConfigureLocked(state, Application::Settings{});
+    return state;
+}
+
+bool IsUuid(const std::string& text) {
+    if (text.size() != 36) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        if (dash ? text[i] != '-' : !std::isxdigit(static_cast<unsigned char>(text[i]))) return false;
+    }
+    return true;
+}
+
+std::string NewUuid() {
+    std::random_device device;
+    std::array<unsigned char, 16> bytes{};
+    for (unsigned char& byte : bytes) byte = static_cast<unsigned char>(device() & 0xFF);
+    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);  // version 4
+    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) text += '-';
+        text += HEX[bytes[i] >> 4];
+        text += HEX[bytes[i] & 0x0F];
+    }
+    return text;
+}
+
+std::optional<std::string> ReadDeviceId(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::string text;
+    if (!(in >> text) || !IsUuid(text)) return std::nullopt;
+    return text;
+}
+
+// Written beside and renamed into place, so a crash never leaves half an id.
+bool WriteDeviceId(const std::filesystem::path& path, const std::string& id) {
+    const std::filesystem::path temporary = path.string() + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        out << id << '\n';
+        out.close();
+        if (!out) return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    return !error;
+}
+
+// Detached through a second fork, so no child is left to reap; the URL is one
+// argv element and never passes through a shell.
+void LaunchOpener(const std::string& url) {
+    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+    const pid_t child = fork();
+    if (child == 0) {
+        if (fork() == 0) {
+            setsid();
+            execvp(argv[0], const_cast<char* const*>(argv));
+            _exit(127);
+        }
+        _exit(0);
+    }
+    if (child < 0) {
+        Log::Error("[Application] Cannot start xdg-open");
+        return;
+    }
+    waitpid(child, nullptr, 0);
+}
+
+bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Application::Configure(const Settings& settings) {
+    ApplicationState& state = State();
+    std::lock_guard lock(state.mutex);
+    ConfigureLocked(state, settings);
+}
+
+std::filesystem::path Application::ResolveDataDir(const std::string& commandLineDir,
+                                                  const EnvironmentLookup& environment) {
+    if (!commandLineDir.empty()) return commandLineDir;
+    const auto variable = [&environment](const std::string& name) {
+        std::optional<std::string> value = environment(name);
+        return value.has_value() && !value->empty() ? value : std::nullopt;
+    };
+    if (auto dir = variable("ONDARA_DATA_DIR")) return *dir;
+    // A relative XDG_DATA_HOME is invalid and ignored.
+    if (auto xdg = variable("XDG_DATA_HOME"); xdg && std::filesystem::path(*xdg).is_absolute()) {
+        return std::filesystem::path(*xdg) / "ondara";
+    }
+    std::filesystem::path home;
+    if (auto fromEnvironment = variable("HOME")) {
+        home = *fromEnvironment;
+    } else if (const passwd* user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr) {
+        home = user->pw_dir;
+    }
+    return home / ".local" / "share" / "ondara";
+}
+
+std::string Application::persistentDataPath() {
+    std::unique_lock<std::mutex> lock;
+    return ConfiguredState(lock).dataDir.string();
+}
+
+std::string Application::version() {
+    std::unique_lock<std::mutex> lock;
+    return ConfiguredState(lock).settings.version;
+}
+
+std::string Application::deviceUniqueIdentifier() {
+    std::unique_lock<std::mutex> lock;
+    ApplicationState& state = ConfiguredState(lock);
+    if (state.deviceId) return *state.deviceId;
+
+    const std::filesystem::path path = state.dataDir / DEVICE_ID_FILE;
+    state.deviceId = ReadDeviceId(path);
+    if (!state.deviceId) {
+        state.deviceId = NewUuid();
+        if (!WriteDeviceId(path, *state.deviceId)) {
+            Log::Warning("[Application] Cannot store the device id in " + path.string() + "; it lasts for this run only");
+        }
+    }
+    return *state.deviceId;
+}
+
+bool Application::IsAcceptedUrl(const std::string& url) {
+    for (const char c : url) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+    }
+    for (const std::string_view scheme : {"http://", "https://", "mailto:"}) {
+        if (url.size() > scheme.size() && StartsWithNoCase(url, scheme)) return true;
+    }
+    return false;
+}
+
+bool Application::OpenURL(const std::string& url) {
+    if (!IsAcceptedUrl(url)) {
+        Log::Warning("[Application] Refused to open a link that is not http, https or mailto");
+        return false;
+    }
+    bool headless = true;
+    {
+        std::unique_lock<std::mutex> lock;
+        ApplicationState& state = ConfiguredState(lock);
+        state.lastUrl = url;
+        headless = state.settings.headless;
+    }
+    if (!headless) LaunchOpener(url);
+    return true;
+}
+
+std::optional<std::string> Application::lastOpenedURL() {
+    std::unique_lock<std::mutex> lock;
+    return ConfiguredState(lock).lastUrl;
+}
+
+void Application::Quit() {
+    if (Runtime* runtime = Runtime::Current()) runtime->RequestQuit();
+    std::unique_lock<std::mutex> lock;
+    ConfiguredState(lock).quitRequested = true;
+}
+
+bool Application::quitRequested() {
+    if (const Runtime* runtime = Runtime::Current(); runtime != nullptr && runtime->QuitRequested()) return true;
+    std::unique_lock<std::mutex> lock;
+    return ConfiguredState(lock).quitRequested;
+}
+
+std::string Application::platform() {
+#if defined(__ANDROID__)
+    return "Android";
+#elif defined(__linux__)
+    return "Linux";
+#else
+    return "Unknown";
+#endif
+}
+
+std::optional<std::string> Application::GetEnvironmentVariable(const std::string& name) {
+    return ProcessEnvironment(name);
+}
+
+}  // namespace Engine

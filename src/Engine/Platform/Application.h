@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+// The app's place on the device: its data folder, version, device id, URLs,
+// quit, environment. One process-wide instance, set up once by the front end
+// with Configure before the first scene (tests configure their own); it is the
+// platform's, not the game's, so scene loads leave it alone.
+class Application {
+public:
+    struct Settings {
+        std::string dataDir;  // --data-dir; empty: from the environment (ResolveDataDir)
+        std::string version = ONDARA_VERSION;
+        // Headless and test runs record URLs but open nothing; the desktop
+        // window clears this so OpenURL starts the desktop's opener.
+        bool headless = true;
+    };
+
+    using EnvironmentLookup = std::function<std::optional<std::string>(const std::string&)>;
+
+    // Resolves and creates the data folder, opens the log file there and forgets
+    // the state of an earlier configuration (the device id is read again).
+    static void Configure(const Settings& settings);
+
+    // --data-dir, else $ONDARA_DATA_DIR, else $XDG_DATA_HOME/ondara (absolute
+    // only), else ~/.local/share/ondara ($HOME, else the account's home folder).
+    // Empty variables count as unset.
+    static std::filesystem::path ResolveDataDir(const std::string& commandLineDir, const EnvironmentLookup& environment);
+
+    static std::string persistentDataPath();
+    static std::string version();
+    // A random UUID (version 4) kept in the data folder's device_id file,
+    // made on first use; if the file cannot be written it lasts for this run.
+    static std::string deviceUniqueIdentifier();
+
+    // Opens http, https and mailto links; anything else is refused (false).
+    static bool OpenURL(const std::string& url);
+    // The last link OpenURL accepted, for tests and the headless runner.
+    static std::optional<std::string> lastOpenedURL();
+
+    // Asks the current runtime to stop after this frame; the flag also serves a
+    // front end that runs without a runtime.
+    static void Quit();
+    static bool quitRequested();
+
+    static std::string platform();
+    static std::optional<std::string> GetEnvironmentVariable(const std::string& name);
+
+    static constexpr const char* DEVICE_ID_FILE = "device_id";
+
+    static bool IsAcceptedUrl(const std::string& url);
+};
+
+}  // namespace Engine

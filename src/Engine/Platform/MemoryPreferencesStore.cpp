@@ -1,0 +1,27 @@
+#include "Engine/Platform/MemoryPreferencesStore.h"
+
+namespace Engine {
+
+void MemoryPreferencesStore::SetInt(const std::string& key, int value) { entries[key] = value; }
+void MemoryPreferencesStore::SetFloat(const std::string& key, float value) { entries[key] = value; }
+void MemoryPreferencesStore::SetString(const std::string& key, const std::string& value) { entries[key] = value; }
+
+template <typename T>
+std::optional<T> MemoryPreferencesStore::Get(const std::string& key) const {
+    const auto found = entries.find(key);
+    if (found == entries.end()) return std::nullopt;
+    if (const T* value = std::get_if<T>(&found->second)) return *value;
+    return std::nullopt;
+}
+
+std::optional<int> MemoryPreferencesStore::GetInt(const std::string& key) const { return Get<int>(key); }
+std::optional<float> MemoryPreferencesStore::GetFloat(const std::string& key) const { return Get<float>(key); }
+std::optional<std::string> MemoryPreferencesStore::GetString(const std::string& key) const {
+    return Get<std::string>(key);
+}
+
+bool MemoryPreferencesStore::HasKey(const std::string& key) const { return entries.contains(key); }
+void MemoryPreferencesStore::DeleteKey(const std::string& key) { entries.erase(key); }
+void MemoryPreferencesStore::DeleteAll() { entries.clear(); }
+
+}  // namespace Engine

@@ -1,0 +1,65 @@
+#include "Engine/Text/DecimalDigits.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+namespace Engine::Text {
+
+DecimalDigits DecimalDigits::FromDouble(double value, int significant) {
+    if (!std::isfinite(value)) throw std::invalid_argument("DecimalDigits needs a finite value");
+    if (significant < 1) throw std::invalid_argument("DecimalDigits needs at least one digit");
+
+    DecimalDigits result;
+    result.negative = std::signbit(value);
+    if (value == 0) return result;
+
+    // "d.ddddde-XX": the longest form for 17 digits fits easily.
+    std::array<char, 64> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                            std::chars_format::scientific, significant - 1);
+    if (error != std::errc{}) throw std::runtime_error("to_chars failed");
+
+    const char* p = buffer.data();
+    for (; p < end && *p != 'e'; ++p) {
+        if (*p != '.') result.digits.push_back(*p);
+    }
+    int exponent = 0;
+    if (p < end) {
+        const char* expStart = p + 1;
+        if (*expStart == '+') ++expStart;
+        std::from_chars(expStart, end, exponent);
+    }
+    while (!result.digits.empty() && result.digits.back() == '0') result.digits.pop_back();
+    result.scale = exponent + 1;
+    return result;
+}
+
+void DecimalDigits::RoundToDecimals(int decimals) {
+    const int keep = scale + decimals;
+    if (keep >= static_cast<int>(digits.size())) return;
+    if (keep < 0) {
+        digits.clear();
+        scale = 0;
+        return;
+    }
+    const bool roundUp = digits[keep] >= '5';
+    digits.resize(keep);
+    if (roundUp) {
+        int i = keep - 1;
+        while (i >= 0 && digits[i] == '9') --i;
+        if (i < 0) {
+            // All nines (or nothing kept): the carry makes a new leading one.
+            digits.assign(1, '1');
+            ++scale;
+            return;
+        }
+        ++digits[i];
+        digits.resize(i + 1);
+    }
+    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+    if (digits.empty()) scale = 0;
+}
+
+}  // namespace Engine::Text

@@ -1,0 +1,196 @@
+#include "Foundation/Storage/LocalDatabase.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include "Engine/Core/Runtime.h"
+#include "Engine/Platform/PreferencesStore.h"
+#include "Engine/Text/InvariantNumber.h"
+#include "Foundation/Storage/LocalData.h"
+#include "Foundation/Storage/SaveManagerScript.h"
+
+namespace Ondara::Storage {
+
+namespace {
+
+[[noreturn]] void ThrowKeyTypeOutOfRange(const StoredKey& key) {
+    throw std::out_of_range("Key type out of range for key " + key.Key);
+}
+
+[[noreturn]] void ThrowInvalidConversion(const StoredKey& key) {
+    throw std::invalid_argument("Invalid conversion for key " + key.Key);
+}
+
+bool IsBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+}  // namespace
+
+void LocalDatabase::Awake() { InitializeStorage(); }
+
+Engine::PreferencesStore& LocalDatabase::Prefs() const {
+    Engine::PreferencesStore* store = Engine::Runtime::Require().preferences();
+    if (store == nullptr) throw std::logic_error("The key store needs a preferences store");
+    return *store;
+}
+
+void LocalDatabase::InitializeStorage() {
+    if (isStorageInitialized) return;
+    const auto& catalogue = LocalData::All();
+    registeredKeys = KeySet(catalogue.begin(), catalogue.end());
+    isStorageInitialized = true;
+}
+
+bool LocalDatabase::WriteRefused(const StoredKey& key, bool overrideDisableSaving) const {
+    if (DisableSaving && !overrideDisableSaving) return true;
+    const SaveManagerScript* save = SaveManagerScript::Instance;
+    return save != nullptr && save->IsPlanetChanging && !key.IsSaved;
+}
+
+void LocalDatabase::Write(const StoredKey& key, StoredValue value, bool overrideDisableSaving) {
+    if (WriteRefused(key, overrideDisableSaving)) return;
+    InitializeStorage();
+    auto& prefs = Prefs();
+    switch (key.KeyType) {
+        case StoredKeyType::STRING:
+            if (!std::holds_alternative<std::string>(value)) ThrowInvalidConversion(key);
+            prefs.SetString(key.Key, std::get<std::string>(value));
+            break;
+        case StoredKeyType::FLOAT:
+            if (!std::holds_alternative<float>(value)) ThrowInvalidConversion(key);
+            prefs.SetFloat(key.Key, std::get<float>(value));
+            break;
+        case StoredKeyType::INT:
+            if (!std::holds_alternative<int>(value)) ThrowInvalidConversion(key);
+            prefs.SetInt(key.Key, std::get<int>(value));
+            break;
+        default:
+            ThrowKeyTypeOutOfRange(key);
+    }
+    valueCache[key] = std::move(value);
+    prefs.SetString(LAST_KEY, key.Key);
+}
+
+void LocalDatabase::Set(const StoredKey& key, int value, bool overrideDisableSaving) {
+    Write(key, value, overrideDisableSaving);
+}
+
+void LocalDatabase::Set(const StoredKey& key, float value, bool overrideDisableSaving) {
+    Write(key, value, overrideDisableSaving);
+}
+
+void LocalDatabase::Set(const StoredKey& key, double value, bool overrideDisableSaving) {
+    // A double is only ever stored as text; for other key types it is a wrong conversion.
+    if (key.KeyType != StoredKeyType::STRING) {
+        if (WriteRefused(key, overrideDisableSaving)) return;
+        if (key.KeyType != StoredKeyType::INT && key.KeyType != StoredKeyType::FLOAT) ThrowKeyTypeOutOfRange(key);
+        ThrowInvalidConversion(key);
+    }
+    Write(key, Engine::Text::ToInvariantString(value), overrideDisableSaving);
+}
+
+void LocalDatabase::Set(const StoredKey& key, const std::string& value, bool overrideDisableSaving) {
+    Write(key, value, overrideDisableSaving);
+}
+
+void LocalDatabase::Set(const StoredKey& key, const char* value, bool overrideDisableSaving) {
+    Write(key, std::string(value != nullptr ? value : ""), overrideDisableSaving);
+}
+
+void LocalDatabase::SetDouble(const StoredKey& key, double value) {
+    if (key.KeyType != StoredKeyType::STRING) throw std::invalid_argument("Key type has to be string.");
+    Set(key, value, false);
+}
+
+const StoredValue& LocalDatabase::Get(const StoredKey& key) {
+    InitializeStorage();
+    auto found = valueCache.find(key);
+    if (found != valueCache.end()) return found->second;
+    const auto& prefs = Prefs();
+    StoredValue loaded;
+    switch (key.KeyType) {
+        case StoredKeyType::STRING: loaded = prefs.GetString(key.Key).value_or(std::string()); break;
+        case StoredKeyType::FLOAT: loaded = prefs.GetFloat(key.Key).value_or(0.0f); break;
+        case StoredKeyType::INT: loaded = prefs.GetInt(key.Key).value_or(0); break;
+        default: ThrowKeyTypeOutOfRange(key);
+    }
+    return valueCache.emplace(key, std::move(loaded)).first->second;
+}
+
+int LocalDatabase::GetInt(const StoredKey& key) {
+    const auto& value = Get(key);
+    if (!std::holds_alternative<int>(value)) ThrowInvalidConversion(key);
+    return std::get<int>(value);
+}
+
+float LocalDatabase::GetFloat(const StoredKey& key) {
+    const auto& value = Get(key);
+    if (!std::holds_alternative<float>(value)) ThrowInvalidConversion(key);
+    return std::get<float>(value);
+}
+
+std::string LocalDatabase::GetString(const StoredKey& key) {
+    const auto& value = Get(key);
+    if (!std::holds_alternative<std::string>(value)) ThrowInvalidConversion(key);
+    return std::get<std::string>(value);
+}
+
+double LocalDatabase::GetDouble(const StoredKey& key) {
+    std::string text = GetString(key);
+    if (IsBlank(text)) return 0;
+    std::replace(text.begin(), text.end(), ',', '.');
+    double result = 0;
+    if (!Engine::Text::TryParseInvariantDouble(text, result)) {
+        throw std::invalid_argument("The text of key " + key.Key + " is not a number: " + text);
+    }
+    return result;
+}
+
+bool LocalDatabase::GetAsBool(const StoredKey& key) { return GetInt(key) == 1; }
+
+int LocalDatabase::IncreaseInt(const StoredKey& key, int amount) {
+    const int sum = GetInt(key) + amount;
+    Set(key, sum, false);
+    return sum;
+}
+
+bool LocalDatabase::HasData(const StoredKey& key) { return Prefs().HasKey(key.Key); }
+
+void LocalDatabase::AddStoredKey(const StoredKey& descriptor) {
+    InitializeStorage();
+    const KeySet snapshot = registeredKeys;
+    for (const auto& member : snapshot) {
+        if (member == descriptor) return;
+        if (member.Key == descriptor.Key) {
+            registeredKeys.erase(member);
+            valueCache.erase(member);
+        }
+    }
+    registeredKeys.insert(descriptor);
+}
+
+std::optional<StoredKey> LocalDatabase::FindStoredKey(const std::string& key) const {
+    for (const auto& member : registeredKeys) {
+        if (member.Key == key) return member;
+    }
+    return std::nullopt;
+}
+
+void LocalDatabase::DeleteTemporary() {
+    InitializeStorage();
+    auto& prefs = Prefs();
+    for (const auto& member : registeredKeys) {
+        if (member.IsSaved) continue;
+        valueCache.erase(member);
+        prefs.DeleteKey(member.Key);
+    }
+}
+
+void LocalDatabase::DeleteEverything() {
+    Prefs().DeleteAll();
+    valueCache.clear();
+}
+
+}  // namespace Ondara::Storage

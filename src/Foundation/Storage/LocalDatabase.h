@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+
+#include "Engine/Core/PersistentSingleton.h"
+#include "Foundation/Storage/StoredKey.h"
+
+namespace Engine {
+class PreferencesStore;
+}
+
+namespace Ondara::Storage {
+
+// The value last read or written for a key: int for INT, float for FLOAT, text for STRING.
+using StoredValue = std::variant<int, float, std::string>;
+
+// The game's only access to the preferences store. Writes go through at once;
+// reads are cached for the whole run. Survives scene loads.
+class LocalDatabase : public Engine::PersistentSingleton<LocalDatabase> {
+public:
+    using KeySet = std::unordered_set<StoredKey, StoredKeyHash>;
+
+    void Set(const StoredKey& key, int value, bool overrideDisableSaving = false);
+    void Set(const StoredKey& key, float value, bool overrideDisableSaving = false);
+    void Set(const StoredKey& key, double value, bool overrideDisableSaving = false);
+    void Set(const StoredKey& key, const std::string& value, bool overrideDisableSaving = false);
+    void Set(const StoredKey& key, const char* value, bool overrideDisableSaving = false);
+    void SetDouble(const StoredKey& key, double value);
+
+    const StoredValue& Get(const StoredKey& key);
+    int GetInt(const StoredKey& key);
+    float GetFloat(const StoredKey& key);
+    std::string GetString(const StoredKey& key);
+    double GetDouble(const StoredKey& key);
+    bool GetAsBool(const StoredKey& key);
+    int IncreaseInt(const StoredKey& key, int amount);
+    bool HasData(const StoredKey& key);
+
+    void AddStoredKey(const StoredKey& descriptor);
+    std::optional<StoredKey> FindStoredKey(const std::string& key) const;
+    const KeySet& RegisteredKeys() const { return registeredKeys; }
+
+    void DeleteTemporary();
+    void DeleteEverything();
+
+    bool DisableSaving = false;
+    bool IsStorageInitialized() const { return isStorageInitialized; }
+
+    // The raw entry naming the most recent successful write.
+    static constexpr const char* LAST_KEY = "LastKey";
+
+protected:
+    void Awake() override;
+
+private:
+    void InitializeStorage();
+    bool WriteRefused(const StoredKey& key, bool overrideDisableSaving) const;
+    void Write(const StoredKey& key, StoredValue value, bool overrideDisableSaving);
+    Engine::PreferencesStore& Prefs() const;
+
+    KeySet registeredKeys;
+    std::unordered_map<StoredKey, StoredValue, StoredKeyHash> valueCache;
+    bool isStorageInitialized = false;
+};
+
+}  // namespace Ondara::Storage

@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Foundation/Localization/NumberFormatter.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using Ondara::UI::Helpers::NumberFormatter;
+using Ondara::UI::Helpers::NumberFormatType;
+
+TEST(NumberFormatter, SurvivesSceneLoadsAndAGameSceneDuplicateGoesAway) {
+    Testing::TestEngine engine;
+    // Each scene brings a formatter of its own.
+    const auto build = [] { Engine::GameObject::Create("NumberFormatter")->AddComponent<NumberFormatter>(); };
+    Engine::SceneManager::RegisterScene(0, "Loading", build);
+    Engine::SceneManager::RegisterScene(1, "Game", build);
+
+    Engine::SceneManager::LoadScene(0);
+    engine.Step();
+    NumberFormatter* first = NumberFormatter::Instance;
+    ASSERT_NE(first, nullptr);
+
+    Engine::SceneManager::LoadScene(1);
+    engine.StepFrames(2);
+    EXPECT_EQ(NumberFormatter::Instance, first);
+    EXPECT_EQ(NumberFormatter::Instance->FormatNumber(12345.678, NumberFormatType::TYPE_0), "12,345");
+}
+
+}  // namespace
