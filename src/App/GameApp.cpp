@@ -1,0 +1,92 @@
+#include "App/GameApp.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "App/GameScene.h"
+#include "App/LoadingScene.h"
+#include "Engine/Platform/Application.h"
+#include "Engine/Platform/Log.h"
+#include "Engine/Platform/SqlitePreferencesStore.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Foundation/Analytics/AnalyticsServices.h"
+#include "Foundation/SceneFlow/SceneHelper.h"
+
+namespace Ondara::App {
+
+GameApp::GameApp(const AppOptions& options) {
+    Engine::Application::Configure({options.dataDir, ONDARA_VERSION, options.headless});
+    preferences = Engine::SqlitePreferencesStore::Open(Engine::Application::persistentDataPath());
+
+    engine = std::make_unique<Engine::Runtime>();
+    engine->SetPreferences(preferences.get());
+    // The local stand-ins of the analytics services, each writing to its own file
+    // in the data folder. The app-events service reports only once initialised,
+    // which its host does on a phone.
+    Analytics::AnalyticsServices::Install(Analytics::AnalyticsServices::Local(Engine::Application::persistentDataPath()));
+    Analytics::AnalyticsServices::Current()->appEvents->Init({});
+
+    Engine::SceneManager::RegisterScene(SceneHelper::LOADING_SCENE, "LoadingScene", BuildLoadingScene);
+    Engine::SceneManager::RegisterScene(SceneHelper::GAME_SCENE, "GameScene", BuildGameScene);
+    Engine::SceneManager::LoadScene(SceneHelper::LOADING_SCENE);
+    Engine::Log::Info("[Ondara] Version " + Engine::Application::version() + ", data in " +
+                      Engine::Application::persistentDataPath());
+}
+
+GameApp::~GameApp() {
+    Shutdown();
+    engine.reset();
+}
+
+void GameApp::Shutdown(bool quitEventsSent) {
+    if (shutDown) return;
+    shutDown = true;
+    if (!quitEventsSent) engine->SendQuitEvents();
+    preferences->Flush();
+}
+
+int GameApp::RunHeadless(double seconds) {
+    const auto frames = static_cast<long long>(std::llround(seconds / FRAME_SECONDS));
+    for (long long i = 0; i < frames && !engine->QuitRequested() && !Engine::Application::quitRequested(); ++i) {
+        engine->Step(FRAME_SECONDS);
+    }
+    Shutdown();
+    return 0;
+}
+
+bool ParseArguments(int argc, char** argv, AppOptions& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string_view text;
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--seconds") {
+            if (!value(text)) return false;
+            double seconds = 0;
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+            if (ec != std::errc() || end != text.data() + text.size() || !(seconds >= 0) || !std::isfinite(seconds)) {
+                error = "--seconds needs a number of seconds, not " + std::string(text);
+                return false;
+            }
+            options.seconds = seconds;
+        } else if (arg == "--data-dir") {
+            if (!value(text)) return false;
+            options.dataDir = std::string(text);
+        } else {
+            error = "unknown option " + std::string(arg);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace Ondara::App

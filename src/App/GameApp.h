@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Engine/Core/Runtime.h"
+#include "Engine/Platform/PreferencesStore.h"
+
+namespace Ondara::App {
+
+struct AppOptions {
+    bool headless = false;
+    double seconds = 0;   // headless: simulated seconds to run
+    std::string dataDir;  // empty: from the environment
+};
+
+// The game process: configures the platform, opens the save, makes the runtime,
+// registers the two scenes and starts the loading scene. The desktop front end
+// and the headless runner both drive it one frame at a time.
+class GameApp {
+public:
+    static constexpr double FRAME_SECONDS = 1.0 / 60.0;
+
+    explicit GameApp(const AppOptions& options);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    Engine::Runtime& runtime() { return *engine; }
+
+    // Runs options.seconds of simulated time at 60 frames a second, then quits
+    // through the same pause, focus and quit events as the window does.
+    int RunHeadless(double seconds);
+
+    // The clean exit of every front end: the quit events (unless the front end
+    // has sent them itself), then a durable save. Runs once.
+    void Shutdown(bool quitEventsSent = false);
+
+private:
+    std::unique_ptr<Engine::PreferencesStore> preferences;
+    std::unique_ptr<Engine::Runtime> engine;
+    bool shutDown = false;
+};
+
+// Parses the command line; returns false (with a message) on a bad one.
+bool ParseArguments(int argc, char** argv, AppOptions& options, std::string& error);
+
+}  // namespace Ondara::App

@@ -1,0 +1,16 @@
+#include "Engine/Sdl/RuntimeFrameSource.h"
+
+#include "Engine/Platform/Application.h"
+
+namespace Engine::Sdl {
+
+RuntimeFrameSource::RuntimeFrameSource(Runtime& runtime) : runtime(runtime), input(InputState::Of(runtime)) {}
+
+bool RuntimeFrameSource::QuitRequested() const { return runtime.QuitRequested() || Application::quitRequested(); }
+
+void RuntimeFrameSource::SendFocus(bool focused) {
+    if (!focused) input.Reset();
+    runtime.SendApplicationFocus(focused);
+}
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,164 @@
+#include "Engine/Sdl/TextLayout.h"
+
+#include <algorithm>
+
+namespace Engine::Sdl {
+namespace {
+
+bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+std::string TrimEnd(const std::string& text) {
+    const std::size_t keep = text.find_last_not_of(' ');
+    return keep == std::string::npos ? std::string() : text.substr(0, keep + 1);
+}
+
+struct Line {
+    std::vector<TextLayout::Piece> pieces;
+    float width = 0;
+    float emptyHeight = 0;  // the height of a line that holds no piece
+
+    float Height() const {
+        if (pieces.empty()) return emptyHeight;
+        float height = 0;
+        for (const TextLayout::Piece& piece : pieces) height = std::max(height, piece.box.h);
+        return height;
+    }
+};
+
+class LineBuilder {
+public:
+    LineBuilder(const std::vector<TextRun>& runs, float maxWidth, TextMeasurer& measurer)
+        : runs(runs), maxWidth(maxWidth), measurer(measurer) {
+        lines.emplace_back();
+    }
+
+    void AddSprite(std::size_t runIndex) {
+        const TextRun& run = runs[runIndex];
+        const float side = run.fontSize * TextLayout::SPRITE_SCALE;
+        if (!Current().pieces.empty() && Current().width + side > maxWidth) NewLine(0);
+        Place(runIndex, "", side, std::max(side, measurer.LineHeight(run.fontSize, run.bold)));
+    }
+
+    void AddText(std::size_t runIndex) {
+        const TextRun& run = runs[runIndex];
+        const float height = measurer.LineHeight(run.fontSize, run.bold);
+        Current().emptyHeight = std::max(Current().emptyHeight, height);
+        std::size_t start = 0;
+        while (true) {
+            const std::size_t end = run.text.find('\n', start);
+            AddParagraph(runIndex, run.text.substr(start, end - start), height);
+            if (end == std::string::npos) break;
+            NewLine(height);
+            start = end + 1;
+        }
+    }
+
+    // A line left empty is as tall as the run that broke into it, so blank lines keep their room.
+    void NewLine(float height) {
+        TrimLineEnd();
+        lines.emplace_back();
+        Current().emptyHeight = height;
+    }
+
+    std::vector<Line> Finish() {
+        TrimLineEnd();
+        return std::move(lines);
+    }
+
+private:
+    Line& Current() { return lines.back(); }
+
+    float Measure(std::size_t runIndex, const std::string& text) {
+        return text.empty() ? 0 : measurer.Width(text, runs[runIndex].fontSize, runs[runIndex].bold);
+    }
+
+    void Place(std::size_t runIndex, std::string text, float width, float height) {
+        Line& line = Current();
+        line.pieces.push_back({runIndex, std::move(text), {line.width, 0, width, height}});
+        line.width += width;
+    }
+
+    // Words keep their trailing spaces, so the spacing between runs survives.
+    void AddParagraph(std::size_t runIndex, const std::string& text, float height) {
+        std::string piece;
+        float pieceWidth = 0;
+        std::size_t position = 0;
+        while (position < text.size()) {
+            std::size_t wordEnd = text.find_first_not_of(' ', text.find(' ', position));
+            if (wordEnd == std::string::npos) wordEnd = text.size();
+            std::string word = text.substr(position, wordEnd - position);
+            position = wordEnd;
+
+            const float candidate = Measure(runIndex, piece + word);
+            // Spaces at the end of a line may hang past its edge.
+            const bool fits = Current().width + Measure(runIndex, TrimEnd(piece + word)) <= maxWidth;
+            const bool lineHasContent = !piece.empty() || !Current().pieces.empty();
+            if (lineHasContent && !IsBlank(word) && !fits) {
+                if (!piece.empty()) Place(runIndex, piece, pieceWidth, height);
+                NewLine(height);
+                piece = word.substr(std::min(word.size(), word.find_first_not_of(' ')));
+                pieceWidth = Measure(runIndex, piece);
+            } else {
+                piece += word;
+                pieceWidth = candidate;
+            }
+        }
+        if (!piece.empty()) Place(runIndex, piece, pieceWidth, height);
+    }
+
+    // Spaces at the end of a line take no room in its alignment.
+    void TrimLineEnd() {
+        Line& line = Current();
+        if (line.pieces.empty()) return;
+        TextLayout::Piece& last = line.pieces.back();
+        if (last.text.empty() || last.text.back() != ' ') return;
+        last.text = TrimEnd(last.text);
+        line.width -= last.box.w;
+        last.box.w = Measure(last.runIndex, last.text);
+        line.width += last.box.w;
+    }
+
+    const std::vector<TextRun>& runs;
+    float maxWidth;
+    TextMeasurer& measurer;
+    std::vector<Line> lines;
+};
+
+}  // namespace
+
+std::vector<TextLayout::Piece> TextLayout::Arrange(const std::vector<TextRun>& runs, const ScreenRect& rect,
+                                                   TextAlign align, TextMeasurer& measurer) {
+    LineBuilder builder(runs, rect.w, measurer);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (runs[i].spriteIndex >= 0) {
+            builder.AddSprite(i);
+        } else {
+            builder.AddText(i);
+        }
+        if (runs[i].lineBreakAfter) builder.NewLine(measurer.LineHeight(runs[i].fontSize, runs[i].bold));
+    }
+    std::vector<Line> lines = builder.Finish();
+
+    float blockHeight = 0;
+    for (const Line& line : lines) blockHeight += line.Height();
+    float y = rect.y + (rect.h - blockHeight) / 2;
+
+    std::vector<Piece> placed;
+    for (Line& line : lines) {
+        const float lineHeight = line.Height();
+        float x = rect.x;
+        if (align == TextAlign::CENTER) x += (rect.w - line.width) / 2;
+        if (align == TextAlign::RIGHT) x += rect.w - line.width;
+        for (Piece& piece : line.pieces) {
+            if (piece.text.empty() && runs[piece.runIndex].spriteIndex < 0) continue;
+            piece.box.x += x;
+            // Pieces of one line share its bottom edge, so mixed sizes sit on one base.
+            piece.box.y = y + lineHeight - piece.box.h;
+            placed.push_back(std::move(piece));
+        }
+        y += lineHeight;
+    }
+    return placed;
+}
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "Engine/Render/DrawList.h"
+
+namespace Engine::Sdl {
+
+// Sizes of text in logical pixels, as a font would draw it.
+class TextMeasurer {
+public:
+    virtual ~TextMeasurer() = default;
+    virtual float Width(const std::string& text, float fontSize, bool bold) = 0;
+    virtual float LineHeight(float fontSize, bool bold) = 0;
+};
+
+// Places the runs of a text command: left to right, wrapped at spaces when a
+// line is full, broken after runs that ask for it and at '\n', each line
+// aligned in the rectangle and the block centred vertically.
+class TextLayout {
+public:
+    struct Piece {
+        std::size_t runIndex = 0;
+        std::string text;  // empty for an inline sprite
+        ScreenRect box;
+    };
+
+    static std::vector<Piece> Arrange(const std::vector<TextRun>& runs, const ScreenRect& rect, TextAlign align,
+                                      TextMeasurer& measurer);
+
+    // An inline sprite is a square this share of the run's font size.
+    static constexpr float SPRITE_SCALE = 0.9f;
+};
+
+}  // namespace Engine::Sdl

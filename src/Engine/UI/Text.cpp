@@ -1,0 +1,39 @@
+#include "Engine/UI/Text.h"
+
+#include <cmath>
+
+#include "Engine/UI/RichText.h"
+
+namespace Engine {
+
+void Text::AppendDrawCommands(const ScreenQuad& quad, float groupAlpha, DrawList& list) const {
+    if (text.empty()) return;
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::TEXT;
+    command.rect = quad.DrawRect();
+    command.rotationDegrees = quad.RotationDegrees();
+    command.align = alignment;
+    command.color = DrawColor(groupAlpha);
+
+    // Runs are styled opaque, then all faded by the text's own alpha, so fading
+    // a text fades its tagged colours too.
+    Color32 opaque = command.color;
+    opaque.a = 255;
+    const RichText::Style base{opaque, fontSize * quad.VerticalScale(), fontStyle == FontStyle::BOLD};
+    if (richText) {
+        command.runs = RichText::Parse(text, base);
+    } else {
+        TextRun run;
+        run.text = text;
+        run.color = base.color;
+        run.fontSize = base.fontSize;
+        run.bold = base.bold;
+        command.runs.push_back(std::move(run));
+    }
+    for (TextRun& run : command.runs) {
+        run.color.a = static_cast<std::uint8_t>(std::lround(run.color.a * (command.color.a / 255.0f)));
+    }
+    list.commands.push_back(std::move(command));
+}
+
+}  // namespace Engine

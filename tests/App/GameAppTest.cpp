@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <sqlite3.h>
+
+#include "App/GameApp.h"
+#include "Engine/Platform/Log.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Foundation/SceneFlow/SceneHelper.h"
+#include "Foundation/Storage/LocalData.h"
+#include "Foundation/Storage/LocalDatabase.h"
+#include "support/TempDir.h"
+
+namespace Ondara::App {
+namespace {
+
+bool Parse(std::vector<std::string> args, AppOptions& options, std::string& error) {
+    args.insert(args.begin(), "ondara");
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    return ParseArguments(static_cast<int>(argv.size()), argv.data(), options, error);
+}
+
+TEST(GameAppArguments, ReadsTheHeadlessRunAndRefusesNonsense) {
+    AppOptions options;
+    std::string error;
+    ASSERT_TRUE(Parse({"--headless", "--seconds", "2.5", "--data-dir", "/tmp/x"}, options, error)) << error;
+    EXPECT_TRUE(options.headless);
+    EXPECT_EQ(options.seconds, 2.5);
+    EXPECT_EQ(options.dataDir, "/tmp/x");
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"--seconds"}, {"--seconds", "soon"}, {"--seconds", "-1"}, {"--seconds", "nan"}, {"--data-dir"}, {"--fullscreen"}};
+    for (const auto& args : bad) {
+        AppOptions ignored;
+        EXPECT_FALSE(Parse(args, ignored, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(GameAppHeadless, ReachesTheGameSceneAndLeavesASaveAndALog) {
+    Testing::TempDir data;
+    {
+        GameApp app({true, 3, data.path().string()});
+        Storage::LocalDatabase* store = nullptr;
+        app.runtime().Step(GameApp::FRAME_SECONDS);
+        store = Storage::LocalDatabase::Instance;
+        ASSERT_NE(store, nullptr);
+        store->Set(Storage::LocalData::Map, 2);
+        EXPECT_EQ(app.RunHeadless(3), 0);
+        EXPECT_TRUE(SceneHelper::IsGameScene());
+        EXPECT_EQ(Storage::LocalDatabase::Instance, store) << "the key store outlives the loading scene";
+    }
+    Engine::Log::CloseFile();
+
+    EXPECT_NE(ReadFile(data / "game.log").find("Localization initialized!"), std::string::npos);
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((data / "prefs.db").c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* query = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT type, value FROM prefs WHERE key = 'map'", -1, &query, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(query, 0), 0);
+    EXPECT_EQ(sqlite3_column_int(query, 1), 2);
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+}
+
+}  // namespace
+}  // namespace Ondara::App
