@@ -7,7 +7,7 @@
 
 #include "Engine/Platform/Log.h"
 #include "Engine/Platform/Resources.h"
-#include "Engine/Sdl/ResourceFiles.h"
+#include "Engine/Platform/Resources.h"
 
 namespace Engine::Sdl {
 
@@ -44,7 +44,7 @@ SdlAudioBackend::~SdlAudioBackend() {
 }
 
 std::string SdlAudioBackend::FileOf(const std::string& clip) {
-    auto file = FindResourceFile(options.resourceRoots, clip, {EXTENSIONS[0], EXTENSIONS[1]});
+    auto file = Resources::FindFile(options.resourceRoots, clip, EXTENSIONS);
     if (!file) Log::Warning("[SdlAudioBackend] no sound file for \"" + clip + "\"");
     return file ? file->string() : std::string();
 }

@@ -3,9 +3,13 @@
 #include <SDL_image.h>
 
 #include "Engine/Platform/Log.h"
-#include "Engine/Sdl/ResourceFiles.h"
+#include "Engine/Platform/Resources.h"
 
 namespace Engine::Sdl {
+
+namespace {
+constexpr const char* IMAGE_EXTENSIONS[] = {".png"};
+}  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, std::vector<std::filesystem::path> roots, std::size_t capacity)
     : renderer(renderer), roots(std::move(roots)), textures(capacity) {}
@@ -14,7 +18,7 @@ SDL_Texture* SpriteCache::Get(const std::string& spriteId) {
     if (spriteId.empty()) return nullptr;
     if (TexturePtr* found = textures.Find(spriteId)) return found->get();
     TexturePtr texture;
-    if (auto file = FindResourceFile(roots, spriteId, {".png"})) {
+    if (auto file = Resources::FindFile(roots, spriteId, IMAGE_EXTENSIONS)) {
         texture.reset(IMG_LoadTexture(renderer, file->c_str()));
         if (texture) {
             SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
