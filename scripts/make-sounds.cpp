@@ -105,9 +105,23 @@ int main(int argc, char** argv) {
         return 0.3 * Envelope(local, 0.5, 0.01, 0.18) * Tone(notes[beat % 4], local) + bass * Envelope(t, 2.0, 0.05, 100);
     });
 
-    const std::pair<const char*, const Clip*> clips[] = {
-        {"click", &click}, {"sceneforward1", &forward}, {"sceneback1", &back}, {"buildhouse", &build}, {"music", &music}};
-    for (const auto& [name, clip] : clips) {
+    std::vector<std::pair<std::string, Clip>> clips = {
+        {"click", click}, {"sceneforward1", forward}, {"sceneback1", back}, {"buildhouse", build}, {"music", music}};
+    // The other effects are short bells, each on a note of its own along a pentatonic scale.
+    const char* const bells[] = {"firstopening", "lowfunds", "news1", "award", "boost", "astrocreate", "astrodeny",
+                                 "santa", "rocketdeparture2", "rocketlandingtrimmed", "rocketslowdown", "rocketdoor",
+                                 "researchdo", "fullscreenactivate", "wheeloffortunetick", "vortex", "silocollect",
+                                 "silobuy", "rewardopening", "rewardcoming", "newconstruct", "meteorfall", "lasershot",
+                                 "buycar", "bulletastro"};
+    const double scale[5] = {1.0, 9.0 / 8, 5.0 / 4, 3.0 / 2, 5.0 / 3};
+    for (std::size_t i = 0; i < std::size(bells); ++i) {
+        const double frequency = 330.0 * scale[i % 5] * (1 << (i / 5 % 3));
+        clips.emplace_back(bells[i], Make(RATE, 0.25, [frequency](double t) {
+                               return 0.35 * Envelope(t, 0.25, 0.004, 0.08) * Tone(frequency, t);
+                           }));
+    }
+    for (const auto& [name, clipValue] : clips) {
+        const Clip* clip = &clipValue;
         const std::string path = folder + "/" + name + ".wav";
         if (!WriteWav(path, *clip)) {
             std::fprintf(stderr, "cannot write %s\n", path.c_str());

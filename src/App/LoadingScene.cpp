@@ -1,7 +1,7 @@
 #include "App/LoadingScene.h"
 
 #include "App/PreferencesFlusher.h"
-#include "App/SceneBuilding.h"
+#include "Engine/UI/UIFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Slider.h"
 #include "Foundation/SceneFlow/LevelChangerManager.h"
@@ -11,6 +11,8 @@
 #include "Foundation/Storage/LocalDatabase.h"
 
 namespace Ondara::App {
+
+using namespace Engine::UIFactory;
 
 namespace {
 

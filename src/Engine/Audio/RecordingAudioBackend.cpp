@@ -1,40 +1,25 @@
 #include "Engine/Audio/RecordingAudioBackend.h"
 
-#include <utility>
-
 namespace Engine {
 
-void RecordingAudioBackend::Play(Source source, const std::string& clip, bool loop) {
-    Call call;
-    call.kind = Call::Kind::PLAY;
+RecordingAudioBackend::Call& RecordingAudioBackend::Record(Call::Kind kind, Source source) {
+    Call& call = log.emplace_back();
+    call.kind = kind;
     call.source = source;
+    return call;
+}
+
+void RecordingAudioBackend::Play(Source source, const std::string& clip, bool loop) {
+    Call& call = Record(Call::Kind::PLAY, source);
     call.clip = clip;
     call.loop = loop;
-    log.push_back(std::move(call));
 }
 
-void RecordingAudioBackend::Stop(Source source) {
-    Call call;
-    call.kind = Call::Kind::STOP;
-    call.source = source;
-    log.push_back(std::move(call));
-}
+void RecordingAudioBackend::Stop(Source source) { Record(Call::Kind::STOP, source); }
 
-void RecordingAudioBackend::SetVolume(Source source, float volume01) {
-    Call call;
-    call.kind = Call::Kind::VOLUME;
-    call.source = source;
-    call.volume = volume01;
-    log.push_back(std::move(call));
-}
+void RecordingAudioBackend::SetVolume(Source source, float volume01) { Record(Call::Kind::VOLUME, source).volume = volume01; }
 
-void RecordingAudioBackend::SetMute(Source source, bool muted) {
-    Call call;
-    call.kind = Call::Kind::MUTE;
-    call.source = source;
-    call.muted = muted;
-    log.push_back(std::move(call));
-}
+void RecordingAudioBackend::SetMute(Source source, bool muted) { Record(Call::Kind::MUTE, source).muted = muted; }
 
 std::vector<std::string> RecordingAudioBackend::PlayedClips(Source source) const {
     std::vector<std::string> clips;

@@ -36,6 +36,8 @@ public:
     bool muted(Source source) const;
 
 private:
+    Call& Record(Call::Kind kind, Source source);
+
     std::vector<Call> log;
 };
 

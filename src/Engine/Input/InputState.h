@@ -7,10 +7,8 @@
 #include "Engine/Core/Vector2.h"
 
 namespace Engine {
-class Runtime;
-}
 
-namespace Engine {
+class Runtime;
 
 enum class TouchPhase { BEGAN, MOVED, STATIONARY, ENDED, CANCELED };
 
@@ -34,14 +32,14 @@ struct PointerInput {
 };
 
 // The player's input of the current frame, one per runtime (Input is the
-// static facade). The front end (or a test) feeds
-// events between frames; the runtime calls BeginFrame at the start of each
-// frame, which makes what arrived since the previous frame this frame's state.
-// Positions are logical screen pixels, origin top left, y down.
+// static facade). The front end (or a test) feeds events between frames; the
+// runtime calls BeginFrame at the start of each frame, which makes what arrived
+// since the previous frame this frame's state. Positions are logical screen
+// pixels, origin top left, y down.
 //
-// The primary pointer follows the Unity convention: mouse button 0, which the
-// first finger on the screen also drives, so code reading GetMouseButtonDown(0)
-// works with a mouse and with touches.
+// The primary pointer is mouse button 0, which the first finger on the screen
+// also drives, so code reading GetMouseButtonDown(0) works with a mouse and
+// with touches alike.
 class InputState {
 public:
     static constexpr int MOUSE_POINTER = -1;

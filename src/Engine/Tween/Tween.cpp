@@ -5,6 +5,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Time/Time.h"
 
 namespace Engine {
 
@@ -100,7 +101,8 @@ bool Tween::Advance(double scaledSeconds, double unscaledSeconds) {
     }
     if (!started) Start();
     played += step;
-    if (loopCount > 0 && played >= static_cast<double>(length) * loopCount - 1e-9) {
+    // The tolerance absorbs float durations (0.2f is a little over 0.2) and summed frame times.
+    if (loopCount > 0 && played >= static_cast<double>(length) * loopCount - TimeState::EPSILON) {
         Finish();
         return false;
     }

@@ -22,6 +22,27 @@ std::shared_ptr<Tween> On(const Target* target, const char* property, std::funct
     return tween;
 }
 
+// One axis of the (local) position; the other axes stay as they are at each step.
+std::shared_ptr<Tween> MoveAlong(Transform* transform, int axis, bool local, float end, float duration, const char* property) {
+    auto read = [transform, local] { return local ? transform->localPosition() : transform->position(); };
+    return On<float>(
+        transform, property,
+        [read, axis] {
+            const Vector3 p = read();
+            return axis == 0 ? p.x : p.y;
+        },
+        [transform, read, axis, local](float value) {
+            Vector3 p = read();
+            (axis == 0 ? p.x : p.y) = value;
+            if (local) {
+                transform->SetLocalPosition(p);
+            } else {
+                transform->SetPosition(p);
+            }
+        },
+        end, duration);
+}
+
 // The end angles reached from start the short way round, axis by axis.
 Vector3 ShortWay(Vector3 start, Vector3 end) {
     auto wrap = [](float from, float to) {
@@ -65,25 +86,11 @@ std::shared_ptr<Tween> Tweens::Move(Transform* transform, Vector3 end, float dur
 }
 
 std::shared_ptr<Tween> Tweens::MoveX(Transform* transform, float end, float duration) {
-    return On<float>(
-        transform, "position.x", [transform] { return transform->position().x; },
-        [transform](float x) {
-            Vector3 p = transform->position();
-            p.x = x;
-            transform->SetPosition(p);
-        },
-        end, duration);
+    return MoveAlong(transform, 0, false, end, duration, "position.x");
 }
 
 std::shared_ptr<Tween> Tweens::MoveY(Transform* transform, float end, float duration) {
-    return On<float>(
-        transform, "position.y", [transform] { return transform->position().y; },
-        [transform](float y) {
-            Vector3 p = transform->position();
-            p.y = y;
-            transform->SetPosition(p);
-        },
-        end, duration);
+    return MoveAlong(transform, 1, false, end, duration, "position.y");
 }
 
 std::shared_ptr<Tween> Tweens::LocalMove(Transform* transform, Vector3 end, float duration) {
@@ -93,25 +100,11 @@ std::shared_ptr<Tween> Tweens::LocalMove(Transform* transform, Vector3 end, floa
 }
 
 std::shared_ptr<Tween> Tweens::LocalMoveX(Transform* transform, float end, float duration) {
-    return On<float>(
-        transform, "localPosition.x", [transform] { return transform->localPosition().x; },
-        [transform](float x) {
-            Vector3 p = transform->localPosition();
-            p.x = x;
-            transform->SetLocalPosition(p);
-        },
-        end, duration);
+    return MoveAlong(transform, 0, true, end, duration, "localPosition.x");
 }
 
 std::shared_ptr<Tween> Tweens::LocalMoveY(Transform* transform, float end, float duration) {
-    return On<float>(
-        transform, "localPosition.y", [transform] { return transform->localPosition().y; },
-        [transform](float y) {
-            Vector3 p = transform->localPosition();
-            p.y = y;
-            transform->SetLocalPosition(p);
-        },
-        end, duration);
+    return MoveAlong(transform, 1, true, end, duration, "localPosition.y");
 }
 
 std::shared_ptr<Tween> Tweens::Scale(Transform* transform, Vector3 end, float duration) {
@@ -148,19 +141,19 @@ std::shared_ptr<Tween> Tweens::PunchScale(Transform* transform, Vector3 punch, f
 
 std::shared_ptr<Tween> Tweens::AnchorPos(RectTransform* rect, Vector2 end, float duration) {
     return On<Vector2>(
-        rect, "anchoredPosition", [rect] { return rect->anchoredPosition(); },
+        rect->transform(), "anchoredPosition", [rect] { return rect->anchoredPosition(); },
         [rect](Vector2 v) { rect->SetAnchoredPosition(v); }, end, duration);
 }
 
 std::shared_ptr<Tween> Tweens::AnchorPosX(RectTransform* rect, float end, float duration) {
     return On<float>(
-        rect, "anchoredPosition.x", [rect] { return rect->anchoredPosition().x; },
+        rect->transform(), "anchoredPosition.x", [rect] { return rect->anchoredPosition().x; },
         [rect](float x) { rect->SetAnchoredPositionX(x); }, end, duration);
 }
 
 std::shared_ptr<Tween> Tweens::AnchorPosY(RectTransform* rect, float end, float duration) {
     return On<float>(
-        rect, "anchoredPosition.y", [rect] { return rect->anchoredPosition().y; },
+        rect->transform(), "anchoredPosition.y", [rect] { return rect->anchoredPosition().y; },
         [rect](float y) { rect->SetAnchoredPositionY(y); }, end, duration);
 }
 

@@ -18,8 +18,9 @@ class Transform;
 
 // Makes tweens on the current runtime. Each starts from the value the property
 // has when it starts (after its delay), uses OUT_QUAD unless told otherwise,
-// and targets what it animates (the Transform for the transform shortcuts), so
-// Tweens::Kill(target) stops it.
+// and targets what it animates, so Tweens::Kill(target) stops it: the Transform
+// for moves, scales, turns and anchored positions alike; the group or graphic
+// for fades and colours.
 class Tweens {
 public:
     enum class RotateMode {

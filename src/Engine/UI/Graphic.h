@@ -12,7 +12,7 @@ namespace Engine {
 class RectTransform;
 class Tween;
 
-// Something a canvas draws in the object's rectangle; the base of Image, Text
+// Something a canvas draws in the object's rectangle; the base of Image, UIText
 // and Blur. With raycastTarget it takes the pointer events over its rectangle.
 class Graphic : public Behaviour {
 public:

@@ -51,7 +51,7 @@ void InputField::Store(std::string text, bool notify) {
 }
 
 void InputField::Show() {
-    if (Text* shown = textComponent.Get()) shown->text = value;
+    if (UIText* shown = textComponent.Get()) shown->text = value;
     if (Graphic* hint = placeholder.Get()) hint->SetEnabled(value.empty());
 }
 
@@ -93,6 +93,13 @@ void InputField::OnEnable() {
 void InputField::OnDisable() {
     if (focused) EndEdit();
     Selectable::OnDisable();
+}
+
+void InputField::OnCloned(const CloneMap& map) {
+    Selectable::OnCloned(map);
+    textComponent = map.Map(textComponent);
+    placeholder = map.Map(placeholder);
+    focused = false;
 }
 
 void InputField::Update() {

@@ -4,7 +4,7 @@
 
 #include "Engine/UI/ControlEvent.h"
 #include "Engine/UI/Selectable.h"
-#include "Engine/UI/Text.h"
+#include "Engine/UI/UIText.h"
 
 namespace Engine {
 
@@ -15,7 +15,7 @@ namespace Engine {
 // with the text. characterLimit counts characters (UTF-8 code points), 0: none.
 class InputField : public Selectable, public PointerClickHandler, public DeselectHandler {
 public:
-    Ref<Text> textComponent;
+    Ref<UIText> textComponent;
     Ref<Graphic> placeholder;  // shown while the text is empty
     int characterLimit = 0;
     ControlEvent<const std::string&> onValueChanged;
@@ -40,6 +40,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void OnCloned(const CloneMap& map) override;
 
 private:
     void Store(std::string text, bool notify);

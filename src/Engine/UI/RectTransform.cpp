@@ -60,15 +60,12 @@ void RectTransform::Reshape(Change change) {
     for (auto& [each, position] : kept) each->SetAnchoredPosition(position);
 }
 
-void RectTransform::SetAnchorMin(Vector2 value) {
-    Reshape([&] { minAnchor = value; });
-}
+void RectTransform::SetAnchorMin(Vector2 value) { SetAnchors(value, maxAnchor); }
 
-void RectTransform::SetAnchorMax(Vector2 value) {
-    Reshape([&] { maxAnchor = value; });
-}
+void RectTransform::SetAnchorMax(Vector2 value) { SetAnchors(minAnchor, value); }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    if (min == minAnchor && max == maxAnchor) return;
     Reshape([&] {
         minAnchor = min;
         maxAnchor = max;
@@ -76,6 +73,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 }
 
 void RectTransform::SetPivot(Vector2 value) {
+    if (value == pivotPoint) return;
     Reshape([&] { pivotPoint = value; });
 }
 

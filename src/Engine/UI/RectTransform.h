@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/Vector2.h"
@@ -32,6 +34,9 @@ public:
     static RectTransform* Create(std::string name, Transform* parent = nullptr);
     static RectTransform* Create(std::string name, RectTransform* parent) {
         return Create(std::move(name), parent != nullptr ? parent->transform() : nullptr);
+    }
+    static RectTransform* Create(std::string name, std::nullptr_t) {
+        return Create(std::move(name), static_cast<Transform*>(nullptr));
     }
     // The object's rectangle, added when it has none.
     static RectTransform* Of(GameObject* object);

@@ -25,7 +25,23 @@ void HangFromTop(RectTransform& rect, float y, float height) {
 }  // namespace
 
 RecycledList::RecycledList(const RecycledList& other)
-    : Behaviour(other), spacing(other.spacing), paddingTop(other.paddingTop), paddingBottom(other.paddingBottom) {}
+    : Behaviour(other),
+      spacing(other.spacing),
+      paddingTop(other.paddingTop),
+      paddingBottom(other.paddingBottom),
+      sizes(other.sizes),
+      offsets(other.offsets),
+      visible(other.visible),
+      pool(other.pool),
+      leadingSpacer(other.leadingSpacer),
+      initialized(other.initialized) {}
+
+void RecycledList::OnCloned(const CloneMap& map) {
+    for (auto* views : {&visible, &pool}) {
+        for (Ref<RecycledCellView>& view : *views) view = map.Map(view);
+    }
+    leadingSpacer = map.Map(leadingSpacer);
+}
 
 void RecycledList::Awake() {
     if (GetComponent<ScrollRect>() == nullptr) gameObject()->AddComponent<ScrollRect>()->horizontal = false;

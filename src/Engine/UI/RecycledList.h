@@ -34,7 +34,7 @@ public:
     ControlEvent<bool> scrollingChanged;
 
     RecycledList() = default;
-    // A copy starts without views, pool or data source.
+    // A copy has no data source; it knows the copies of the views and the spacer.
     RecycledList(const RecycledList& other);
 
     // The list reloads on its next late update; a data source that is a scene
@@ -80,6 +80,7 @@ protected:
     void Awake() override;
     void LateUpdate() override;
     void OnDestroy() override;
+    void OnCloned(const CloneMap& map) override;
 
 private:
     void SetSource(RecycledListDataSource* source, std::shared_ptr<const Detail::ObjectLife> life);

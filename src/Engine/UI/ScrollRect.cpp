@@ -126,6 +126,12 @@ void ScrollRect::SetContentPosition(Vector2 position) {
     if (position != current) moved->SetAnchoredPosition(position);
 }
 
+void ScrollRect::OnCloned(const CloneMap& map) {
+    content = map.Map(content);
+    viewport = map.Map(viewport);
+    dragging = false;
+}
+
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { speed = Vector2::zero(); }
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {

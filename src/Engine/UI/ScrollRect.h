@@ -49,6 +49,7 @@ public:
 
 protected:
     void LateUpdate() override;
+    void OnCloned(const CloneMap& map) override;
 
 private:
     struct Bounds {

@@ -30,6 +30,8 @@ void Selectable::OnDisable() {
 
 void Selectable::Update() { UpdateSelectionState(false); }
 
+void Selectable::OnCloned(const CloneMap& map) { targetGraphic = map.Map(targetGraphic); }
+
 void Selectable::OnPointerDown(PointerEventData&) {
     if (!IsInteractable()) return;
     pointerDown = true;

@@ -45,10 +45,10 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    // Selectables keep their look in step with groups above; subclasses that
-    // override Update call UpdateSelectionState themselves.
+    // Keeps the look in step with the groups above; an override calls Selectable::Update.
     void Update() override;
     void UpdateSelectionState(bool instant);
+    void OnCloned(const CloneMap& map) override;
     // Applies a state's look; the default tints the target graphic.
     virtual void DoStateTransition(SelectionState newState, bool instant);
 

@@ -65,6 +65,12 @@ void Slider::OnEnable() {
     UpdateVisuals();
 }
 
+void Slider::OnCloned(const CloneMap& map) {
+    Selectable::OnCloned(map);
+    fillRect = map.Map(fillRect);
+    handleRect = map.Map(handleRect);
+}
+
 void Slider::SetFromPointer(Vector2 screenPoint) {
     // The track is the fill's parent (or the handle's), else the slider itself.
     const RectTransform* track = nullptr;

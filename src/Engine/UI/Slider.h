@@ -37,6 +37,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnCloned(const CloneMap& map) override;
 
 private:
     void Set(float value, bool notify);

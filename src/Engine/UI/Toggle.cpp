@@ -26,6 +26,11 @@ void Toggle::OnEnable() {
     Show(true);
 }
 
+void Toggle::OnCloned(const CloneMap& map) {
+    Selectable::OnCloned(map);
+    graphic = map.Map(graphic);
+}
+
 void Toggle::Show(bool instant) {
     if (Graphic* mark = graphic.Get()) mark->CrossFadeAlpha(on ? 1.0f : 0.0f, instant ? 0.0f : FADE_SECONDS, true);
 }

@@ -20,6 +20,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnCloned(const CloneMap& map) override;
 
 private:
     void Show(bool instant);

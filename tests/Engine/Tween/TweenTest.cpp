@@ -6,6 +6,9 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Tween/Ease.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -151,6 +154,25 @@ TEST(TweenTest, KillByTargetAndDestroyedTargets) {
     EXPECT_FALSE(kept->IsActive());
     EXPECT_FALSE(kept->IsComplete());
     EXPECT_EQ(completed, 1);
+}
+
+TEST(TweenTest, UIShortcutsReachTheirEnds) {
+    Testing::TestEngine engine;
+    auto* rect = Engine::RectTransform::Create("badge");
+    auto* group = rect->gameObject()->AddComponent<Engine::CanvasGroup>();
+    auto* image = rect->gameObject()->AddComponent<Engine::Image>();
+    Tweens::AnchorPos(rect, {30, -40}, 0.2f);
+    Tweens::Fade(group, 0.25f, 0.2f);
+    Tweens::ColorTo(image, Engine::Color(1, 0, 0, 0.5f), 0.2f);
+    auto hidden = Tweens::AnchorPosX(rect, 500, 1);
+    hidden->SetDelay(0.5f);
+    engine.RunFor(0.2);
+    EXPECT_EQ(rect->anchoredPosition(), Engine::Vector2(30, -40));
+    EXPECT_EQ(group->alpha, 0.25f);
+    EXPECT_EQ(image->color, Engine::Color(1, 0, 0, 0.5f));
+    // Anchored positions are the transform's: killing by the transform stops them.
+    EXPECT_EQ(Tweens::Kill(rect->transform()), 1);
+    EXPECT_FALSE(hidden->IsActive());
 }
 
 TEST(TweenTest, TheStartValueIsReadWhenTheDelayEnds) {

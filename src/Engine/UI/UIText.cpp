@@ -1,4 +1,4 @@
-#include "Engine/UI/Text.h"
+#include "Engine/UI/UIText.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-void Text::AppendDrawCommands(const ScreenQuad& quad, float groupAlpha, DrawList& list) const {
+void UIText::AppendDrawCommands(const ScreenQuad& quad, float groupAlpha, DrawList& list) const {
     if (text.empty()) return;
     DrawCommand command;
     command.kind = DrawCommand::Kind::TEXT;

@@ -6,10 +6,12 @@
 
 namespace Engine {
 
-// A text as the player reads it. `text` is kept verbatim, tags included, so a
-// test compares exactly what the game set; rich-text tags are read only when
-// drawing (see RichText). fontSize is in the canvas's units.
-class Text : public Graphic {
+// A text as the player reads it (named apart from the Engine::Text helpers).
+// `text` is kept verbatim, tags included, so a test compares exactly what the
+// game set; rich-text tags are read only when drawing (see RichText). fontSize
+// is in the canvas's units. Not a raycast target unless told, so labels never
+// take taps from what lies below them.
+class UIText : public Graphic {
 public:
     enum class FontStyle { NORMAL, BOLD };
 
@@ -19,7 +21,7 @@ public:
     TextAlign alignment = TextAlign::CENTER;
     bool richText = true;
 
-    Text() { raycastTarget = false; }
+    UIText() { raycastTarget = false; }
 
     void AppendDrawCommands(const ScreenQuad& quad, float groupAlpha, DrawList& list) const override;
 };

@@ -1,0 +1,31 @@
+#include "Foundation/Sound/SoundSeams.h"
+
+#include "Engine/Core/Runtime.h"
+
+namespace Ondara::SoundSeams {
+
+namespace {
+
+struct SettingsState {
+    int qualityLevel = 1;
+    Engine::Event<> fpsDropped;
+};
+
+SettingsState& State() { return Engine::Runtime::Require().GetExtension<SettingsState>(); }
+
+}  // namespace
+
+int QualityLevel() { return State().qualityLevel; }
+
+void SetQualityLevel(int level) { State().qualityLevel = level; }
+
+Engine::Event<>& FpsDropped() { return State().fpsDropped; }
+
+void SwapToggle(Engine::GameObject* toggle, bool on) {
+    (void)toggle;
+    (void)on;
+}
+
+Engine::Transform* ActiveCameraTransform() { return nullptr; }
+
+}  // namespace Ondara::SoundSeams
