@@ -26,6 +26,11 @@ struct CoroutineHandle {
 // Inside it: co_await WaitForSeconds, WaitForSecondsRealtime, NextFrame,
 // WaitForEndOfFrame, WaitForFixedUpdate, WaitUntil, WaitWhile, an
 // AsyncOperation, or another Coroutine (which runs as part of this one).
+//
+// g++ 12 destroys a temporary awaiter twice when a routine or task is
+// destroyed while suspended on it (a stopped routine, a destroyed owner). An
+// awaiter that owns something (a lambda capturing a shared_ptr) must be a
+// named local: `auto wait = WaitWhile(...); co_await wait;`.
 class [[nodiscard]] Coroutine {
 public:
     struct promise_type {
