@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Economy/Colonies/GameColoniesManager.h"
+#include "Economy/Planets/PlanetData.h"
+#include "Economy/Research/EpicResearchManager.h"
+#include "Economy/Research/ResearchManager.h"
+#include "Economy/Shipping/ShippingManager.h"
+
+namespace Ondara {
+
+// The economy's values of the game scene: catalogues of colony types,
+// vehicles, research and planets, and the fleet's building stages. Each call
+// makes fresh records (the managers change them at run time).
+class EconomySceneData {
+public:
+    // 20 types, smallest first; type n is level n.
+    static std::vector<std::shared_ptr<GameColoniesManager::ColonyHouseModel>> ColonyTypes();
+    // 10 models; model n is level n.
+    static std::vector<std::shared_ptr<ShippingManager::CarModel>> VehicleModels();
+    // The lowest capacity limit of each of the five building stages.
+    static std::vector<int> ShippingStageLimits();
+    static std::vector<ResearchManager::TierModel> BasicResearchTiers();
+    static std::vector<int> BasicTierLocks();
+    static std::vector<EpicResearchManager::TierModel> EpicResearchTiers();
+    // 20 planets; no mineral is worth exactly 1 money per gram.
+    static std::vector<Planets::PlanetData> Planets();
+};
+
+}  // namespace Ondara

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Engine/Core/Behaviour.h"
+
+namespace Ondara {
+
+// The feedback of a refused purchase.
+class NotAllowedButton : public Engine::Behaviour {
+public:
+    static constexpr const char* LOW_FUNDS_SOUND = "lowfunds";
+
+    // Plays "lowfunds".
+    static void ClickNotAllowedButtonStatic();
+};
+
+}  // namespace Ondara

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Engine/Core/Behaviour.h"
+#include "Interface/RecycledListState.h"
+#include "Interface/ResearchData.h"
+
+namespace Ondara {
+
+// The list of a research panel: its rows in panel order and its recycled list.
+class ResearchPanelController : public Engine::Behaviour {
+public:
+    std::vector<std::shared_ptr<ResearchData>> PanelData;
+    RecycledListState scroller;
+
+    // Re-localizes every row's description and refills its values.
+    void RefreshLanguage();
+};
+
+class BasicResearchPanelController : public ResearchPanelController {};
+class EpicResearchPanelController : public ResearchPanelController {};
+
+}  // namespace Ondara

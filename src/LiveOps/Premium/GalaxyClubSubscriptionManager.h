@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Engine/Core/SceneSingleton.h"
+
+namespace Ondara {
+
+// The premium membership, as far as other parts ask about it; the store side
+// and the privileges' timers come with the shop.
+class GalaxyClubSubscriptionManager : public Engine::SceneSingleton<GalaxyClubSubscriptionManager> {
+public:
+    bool premiumActive = false;
+
+    bool IsPremiumActive() const { return premiumActive; }
+    // IsPremiumActive of the live manager; false without one.
+    static bool IsPremiumActiveNow() { return Instance != nullptr && Instance->IsPremiumActive(); }
+};
+
+}  // namespace Ondara

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Engine/Core/SceneSingleton.h"
+
+namespace Ondara {
+
+// The daily rewards, as far as the warning badges ask about them.
+class DailyRewardsManager : public Engine::SceneSingleton<DailyRewardsManager> {
+public:
+    bool rewardCollectable = false;
+
+    bool CanCollectDailyReward() const { return rewardCollectable; }
+};
+
+}  // namespace Ondara

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "Engine/Core/SceneSingleton.h"
+
+namespace Ondara {
+
+// The gem collector, as far as play fills it: levels with capacities, the
+// gathered gems, saved on every addition. The payout and its panel come with
+// the shop.
+class UfoBank : public Engine::SceneSingleton<UfoBank> {
+public:
+    struct UfoBankModel {
+        double maxCapacity = 0;
+    };
+
+    std::vector<UfoBankModel> ufoBankList = {{100}, {250}, {500}, {1000}, {2500}};
+    int ufoBankLevel = 0;
+    double gatheredGem = 0;
+
+    // Nothing during the first second of game time; then adds the amount
+    // (twice while premium) up to the level's capacity, and saves either way.
+    void SavedGemPlus(double amount);
+    void GetMyGatheredDiamonds();
+    void SetMyGatheredDiamonds();
+    double Capacity() const;
+
+protected:
+    void Awake() override { GetMyGatheredDiamonds(); }
+};
+
+}  // namespace Ondara

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Engine/Core/PersistentSingleton.h"
+
+namespace Ondara {
+
+// The shop's item manager, as far as research purchases reach it: the confetti.
+class PurchasableItemManager : public Engine::PersistentSingleton<PurchasableItemManager> {
+public:
+    struct VisualEffects {
+        int confettiPlayed = 0;
+        // Spawns the confetti at the shop's confetti points (counted until the shop lands).
+        void PlayConfettiEffect() { ++confettiPlayed; }
+    };
+
+    bool IsInitialized = false;
+    VisualEffects visualEffects;
+};
+
+}  // namespace Ondara

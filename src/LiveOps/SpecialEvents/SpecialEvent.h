@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Time/DateTime.h"
+
+namespace Ondara {
+
+// One seasonal event, as far as the economy asks about it: its window and its
+// custom astronaut. Offers, badges and decorations come with the live events.
+class SpecialEvent {
+public:
+    std::string name;
+    Engine::DateTime startDate;
+    Engine::DateTime endDate;
+    Engine::Ref<Engine::GameObject> customAstronautModel;  // none: ordinary astronauts
+    float customAstronautSpawnChance = 0;                  // percent
+    bool started = false;
+
+    // True while the UTC clock lies strictly between the start and end dates.
+    bool IsEventActive() const;
+    void UpdateDiscountStatus() {}
+    // Puts the event into the colony; here it only marks the event started.
+    void StartEvent() { started = true; }
+};
+
+}  // namespace Ondara

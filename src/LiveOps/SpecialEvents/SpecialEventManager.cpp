@@ -1,0 +1,19 @@
+#include "LiveOps/SpecialEvents/SpecialEventManager.h"
+
+namespace Ondara {
+
+std::shared_ptr<SpecialEvent> SpecialEventManager::GetActiveEvent() const {
+    for (const auto& event : specialEvents) {
+        if (event != nullptr && event->IsEventActive()) return event;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<SpecialEvent> SpecialEventManager::GetEvent(const std::string& eventName) const {
+    for (const auto& event : specialEvents) {
+        if (event != nullptr && event->name == eventName) return event;
+    }
+    return nullptr;
+}
+
+}  // namespace Ondara

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/SceneSingleton.h"
+#include "LiveOps/SpecialEvents/SpecialEvent.h"
+
+namespace Ondara {
+
+// The game scene's seasonal events, as far as the economy asks about them.
+class SpecialEventManager : public Engine::SceneSingleton<SpecialEventManager> {
+public:
+    std::vector<std::shared_ptr<SpecialEvent>> specialEvents;
+
+    // The first active event, or none.
+    std::shared_ptr<SpecialEvent> GetActiveEvent() const;
+    // The first event with that name, or none.
+    std::shared_ptr<SpecialEvent> GetEvent(const std::string& eventName) const;
+};
+
+}  // namespace Ondara

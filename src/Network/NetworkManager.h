@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Engine/Core/PersistentSingleton.h"
+
+namespace Ondara::Network {
+
+// The backend session, as far as other parts ask about it: the cloud-save
+// check. Sign-in and the online features come with the session.
+class NetworkManager : public Engine::PersistentSingleton<NetworkManager> {
+public:
+    static constexpr float CLOUD_CHECK_GRACE_SECONDS = 5;
+
+    bool IsThereCloudSave = false;
+    bool IsCloudDataProcessed = false;
+
+    // Whether a cloud copy may still be offered: with one found, until it is
+    // processed; with none found yet, until the check ends or 5 s have passed
+    // since the scene loaded.
+    bool ShouldWaitForCloudSave() const;
+    // ShouldWaitForCloudSave of the live session; false without one.
+    static bool WaitForCloudSaveNow() { return Instance != nullptr && Instance->ShouldWaitForCloudSave(); }
+};
+
+}  // namespace Ondara::Network

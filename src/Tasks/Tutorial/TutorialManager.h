@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Engine/Core/SceneSingleton.h"
+
+namespace Ondara::Tasks::Tutorial {
+
+// The tutorial, as far as other parts ask about it: the step in progress and
+// the switch. The steps themselves come with the tutorial.
+class TutorialManager : public Engine::SceneSingleton<TutorialManager> {
+public:
+    static constexpr int STEP_COUNT = 11;
+    static constexpr int LOCKED_PHASE_LAST_STEP = 8;
+
+    double tutorialBoostCooldown = 1800;  // seconds
+    int currentTutorialIndex = 0;
+    bool disableTutorial = false;
+    int tutorialStepCount = STEP_COUNT;
+
+    bool IsLockedPhaseOver() const { return currentTutorialIndex > LOCKED_PHASE_LAST_STEP || disableTutorial; }
+    bool IsTutorialFinished() const { return currentTutorialIndex >= tutorialStepCount || disableTutorial; }
+
+    // For callers that must go on without a tutorial: no manager counts as switched off.
+    static bool LockedPhaseOver() { return Instance == nullptr || Instance->IsLockedPhaseOver(); }
+    static bool TutorialFinished() { return Instance == nullptr || Instance->IsTutorialFinished(); }
+};
+
+}  // namespace Ondara::Tasks::Tutorial
