@@ -1,20 +1,52 @@
 #include "App/GameScene.h"
 
-#include "Engine/UI/UIFactory.h"
 #include "Economy/EconomySceneBuilder.h"
+#include "Economy/Seams/LocalizationFacade.h"
+#include "Economy/Wallet/AnimalCreator.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/UIFactory.h"
+#include "Foundation/Panels/GameSceneManager.h"
 #include "Foundation/Panels/PanelsSceneBuilder.h"
 
 namespace Ondara::App {
 
 using namespace Engine::UIFactory;
 
+namespace {
+
+// The privacy-policy panel: the consent text and the agree button the wallet
+// waits for before game time runs.
+void FillPolicyPanel(const PanelsScene& panels) {
+    if (panels.navigator == nullptr) return;
+    const GameSceneManager::Scene policy = panels.navigator->GetScene("policy");
+    Engine::GameObject* panel = policy ? policy->panelObject.Get() : nullptr;
+    Engine::Transform* card = panel != nullptr ? panel->transform()->Find("Background") : nullptr;
+    if (card == nullptr) return;
+    auto* cardRect = Engine::RectTransform::Of(card->gameObject());
+
+    auto* text = AddText(MakeBox("ConsentText", cardRect, 0, 120, 420, 300), LocalizationFacade::GetText("consent_desc"),
+                         30, Engine::Color::white());
+    text->raycastTarget = false;
+    auto* buttonRect = MakeBox("AgreeButton", cardRect, 0, -200, 260, 90);
+    AddImage(buttonRect, Engine::Color::FromBytes(255, 170, 40), 24);
+    AddText(MakeBox("Label", buttonRect, 0, 0, 260, 90), LocalizationFacade::GetText("accept"), 34,
+            Engine::Color::FromBytes(16, 20, 40));
+    auto* button = buttonRect->gameObject()->AddComponent<Engine::Button>();
+    button->onClick.AddListener([] {
+        if (AnimalCreator::Instance != nullptr) AnimalCreator::Instance->policyAgreeButton();
+    });
+}
+
+}  // namespace
+
 void BuildGameScene() {
     auto* canvas = MakeCanvas("GameCanvas", 0);
     AddImage(MakeStretched("Sky", canvas), Engine::Color::FromBytes(24, 28, 56), 0, false);
     AddText(MakeBox("Placeholder", canvas, 0, 0, 480, 100), "The colony is on its way", 32, Engine::Color::white());
     // The economy finds its panels through the navigator, so the panels come first.
-    AddPanelsToGameScene();
+    const PanelsScene panels = AddPanelsToGameScene();
     AddEconomyToGameScene();
+    FillPolicyPanel(panels);
 }
 
 }  // namespace Ondara::App

@@ -6,7 +6,10 @@
 #include <sqlite3.h>
 
 #include "App/GameApp.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Platform/Log.h"
+#include "Engine/Time/Time.h"
+#include "Foundation/Panels/GameSceneManager.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Foundation/SceneFlow/SceneHelper.h"
 #include "Foundation/Storage/LocalData.h"
@@ -63,6 +66,9 @@ TEST(GameAppHeadless, ReachesTheGameSceneAndLeavesASaveAndALog) {
     Engine::Log::CloseFile();
 
     EXPECT_NE(ReadFile(data / "game.log").find("Localization initialized!"), std::string::npos);
+    // A new game reports its first start to the analytics services' local files.
+    EXPECT_NE(ReadFile(data / "analytics_events.jsonl").find("\"first_start\""), std::string::npos);
+    EXPECT_NE(ReadFile(data / "app_events.jsonl").find("\"first_start\""), std::string::npos);
 
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((data / "prefs.db").c_str(), &db), SQLITE_OK);
@@ -73,6 +79,31 @@ TEST(GameAppHeadless, ReachesTheGameSceneAndLeavesASaveAndALog) {
     EXPECT_EQ(sqlite3_column_int(query, 1), 2);
     sqlite3_finalize(query);
     sqlite3_close(db);
+}
+
+TEST(GameAppHeadless, ANewPlayerAcceptsThePolicyAndTimeRunsAgain) {
+    Testing::TempDir data;
+    {
+        GameApp app({true, 0, data.path().string()});
+        auto step = [&](double seconds) {
+            for (int i = 0; i < static_cast<int>(seconds * 60); ++i) app.runtime().Step(GameApp::FRAME_SECONDS);
+        };
+        step(4);
+        ASSERT_NE(GameSceneManager::Instance, nullptr);
+        ASSERT_TRUE(GameSceneManager::Instance->CheckSceneOpen("policy"));
+        EXPECT_EQ(Engine::Time::timeScale(), 0.0f) << "game time waits for the consent";
+
+        step(1);  // the panel has slid in
+        Engine::Input::SimulatePointerDown(270, 690);
+        step(0.1);
+        Engine::Input::SimulatePointerUp(270, 690);
+        step(0.1);
+
+        EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+        EXPECT_EQ(Storage::LocalDatabase::Instance->GetInt(Storage::LocalData::Policy), 1);
+        app.Shutdown();
+    }
+    Engine::Log::CloseFile();
 }
 
 }  // namespace
