@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -61,6 +62,44 @@ TEST_F(EventRulesTest, BadgeNamesAreMadeFromTheSpecialEventsName) {
     EXPECT_EQ(FirebaseNames(), (Lines{"Valentine_Day_Big_Badge", "Valentine_Day_Small_Badge"}));
     EXPECT_EQ(FacebookNames(), (Lines{"Valentine Day Big Badge", "Valentine Day Small Badge"}));
     EXPECT_EQ(FirebaseValue(0, "Bundle"), SentValue(std::string("valentine_bundle")));
+}
+
+// The values the events fill in themselves, as the app-analytics service gets them.
+TEST_F(EventRulesTest, OwnValuesAreSentAsTheEventsDefineThem) {
+    struct Case {
+        const char* name;
+        std::function<void()> fire;
+        std::vector<std::pair<std::string, SentValue>> values;
+    };
+    const Case cases[] = {
+        {"colony", [] { M::ColonyUpgradeEvent.Fire(3, 500.0); },
+         {{"item_id", std::int64_t{3}}, {"virtual_currency_name", std::string("Money")}, {"value", 500.0}}},
+        {"vehicle", [] { M::VehicleUpgradeEvent.Fire(2, 900.0); },
+         {{"Vehicle", std::int64_t{2}}, {"virtual_currency_name", std::string("Money")}, {"value", 900.0}}},
+        {"basic research", [] { M::DoBasicUpgradeEvent.Fire("Drill", 5, 75.0); },
+         {{"Drill", std::int64_t{5}}, {"virtual_currency_name", std::string("Money")}, {"value", 75.0}}},
+        {"impression", [] { M::ImpressionSuccessEvent.Fire("unity", "rv_unit", "rv_instance", 0.02); },
+         {{"ad_platform", std::string("ironSource")},
+          {"ad_source", std::string("unity")},
+          {"ad_unit_name", std::string("rv_unit")},
+          {"ad_format", std::string("rv_instance")},
+          {"currency", std::string("USD")},
+          {"value", 0.02}}},
+        {"planet pass", [] { M::PlanetPassEvent.Fire(0, 1); }, {{"from", std::int64_t{1}}, {"to", std::int64_t{2}}}},
+        {"gem collector", [] { M::GemCollectorClickEvent.Fire(2, 30); }, {{"level_2", std::int64_t{30}}}},
+        {"time machine", [] { M::TimeMachineMenuOpenEvent.Fire(7); }, {{"Science_Points", std::int64_t{7}}}},
+        {"spend", [] { M::CurrencySpendEvent.Fire(CurrencyType::GEM, 5, ResourceSource("boost", "x2")); },
+         {{"item_name", std::string("boost x2")}, {"virtual_currency_name", std::string("Gem")}, {"value", 5.0}}},
+        {"shared", [] { M::RebootOneEvent.Fire(true, true); },
+         {{"level", std::int64_t{3}}, {"money_amount", std::string("1234.5")}, {"gem_amount", std::string("42")}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        analytics.eventAnalytics->calls.clear();
+        test.fire();
+        ASSERT_EQ(analytics.eventAnalytics->calls.size(), 1u);
+        for (const auto& [key, value] : test.values) EXPECT_EQ(FirebaseValue(0, key), value) << key;
+    }
 }
 
 TEST_F(EventRulesTest, ResearchKeysKeepOnlyLettersAndDigits) {
