@@ -1,9 +1,13 @@
 #include "App/LoadingScene.h"
 
+#include <memory>
+
 #include "App/PreferencesFlusher.h"
 #include "Engine/UI/UIFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Slider.h"
+#include "Foundation/Localization/NumberFormatter.h"
+#include "Foundation/Localization/PackageNumberNames.h"
 #include "Foundation/SceneFlow/LevelChangerManager.h"
 #include "Foundation/SceneFlow/LoadingScp.h"
 #include "Foundation/SceneFlow/LoadingSceneEventManager.h"
@@ -42,9 +46,13 @@ Engine::Slider* MakeProgressSlider(const std::string& name, Engine::RectTransfor
 }  // namespace
 
 void BuildLoadingScene() {
-    // Both keep to themselves when they already live from an earlier load.
+    // These keep to themselves when they already live from an earlier load.
     Engine::GameObject::Create("LocalDatabase")->AddComponent<Storage::LocalDatabase>();
     Engine::GameObject::Create("PreferencesFlusher")->AddComponent<PreferencesFlusher>();
+    auto* formatter = Engine::GameObject::Create("NumberFormatter")->AddComponent<UI::Helpers::NumberFormatter>();
+    if (UI::Helpers::NumberFormatter::Instance == formatter) {
+        formatter->SetLookup(std::make_shared<UI::Helpers::PackageNumberNames>());
+    }
 
     auto* canvas = MakeCanvas("LoadingCanvas", 0);
     AddImage(MakeStretched("Background", canvas), kBackground);

@@ -9,6 +9,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Time/Time.h"
+#include "Foundation/Localization/NumberFormatter.h"
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Foundation/SceneFlow/SceneHelper.h"
@@ -62,6 +63,10 @@ TEST(GameAppHeadless, ReachesTheGameSceneAndLeavesASaveAndALog) {
         EXPECT_EQ(app.RunHeadless(3), 0);
         EXPECT_TRUE(SceneHelper::IsGameScene());
         EXPECT_EQ(Storage::LocalDatabase::Instance, store) << "the key store outlives the loading scene";
+        ASSERT_NE(UI::Helpers::NumberFormatter::Instance, nullptr);
+        const std::string amount = UI::Helpers::NumberFormatter::Instance->FormatNumber(2.5e9, UI::Helpers::NumberFormatType::TYPE_0);
+        EXPECT_NE(amount.find("BILLION"), std::string::npos) << amount;
+        EXPECT_EQ(amount.find("Localization Error"), std::string::npos) << amount;
     }
     Engine::Log::CloseFile();
 

@@ -179,7 +179,8 @@ std::string AmountFormatter::GetLongLocalizedNameUpper(NumberNameModel& model) {
 }
 
 std::string AmountFormatter::LocalizedText(const std::string& key) const {
-    if (!lookup || !lookup->IsInitialized()) return LOCALIZATION_ERROR;
+    // Plain texts read empty before localization is ready; only the number names show the error.
+    if (!lookup || !lookup->IsInitialized()) return "";
     return lookup->GetText(key);
 }
 

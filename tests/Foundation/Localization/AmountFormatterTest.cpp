@@ -160,7 +160,8 @@ TEST_F(AmountFormatterTest, NamesReadLocalizationErrorUntilLocalizationIsReady) 
     lookup->initialized = false;
     EXPECT_EQ(Format(1234567, 1), "1.23 <color=#666666><size=80%>Localization Error</size></color>");
     EXPECT_EQ(Format(1234567, 0), "1.235 <color=#666666><size=70%>Localization Error</size></color>");
-    EXPECT_EQ(Format(12345, 24), "12,345<br><size=48%>Localization Error</size>");
+    EXPECT_EQ(Format(12345, 24), "12,345<br><size=48%></size>");
+    EXPECT_EQ(Format(1234567, 24), "1.23<size=28%><br>Localization Error</size></color> <size=48%></size>");
 
     // The error is not cached.
     lookup->initialized = true;

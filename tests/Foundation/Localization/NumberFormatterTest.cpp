@@ -2,6 +2,8 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Economy/Wallet/AnimalCreator.h"
+#include "Foundation/Storage/LocalDatabase.h"
 #include "Foundation/Localization/NumberFormatter.h"
 #include "support/TestEngine.h"
 
@@ -26,6 +28,26 @@ TEST(NumberFormatter, SurvivesSceneLoadsAndAGameSceneDuplicateGoesAway) {
     engine.StepFrames(2);
     EXPECT_EQ(NumberFormatter::Instance, first);
     EXPECT_EQ(NumberFormatter::Instance->FormatNumber(12345.678, NumberFormatType::TYPE_0), "12,345");
+}
+
+TEST(NumberFormatter, TestDisplayShowsTheWalletMoneyWhileActive) {
+    Testing::TestEngine engine;
+    auto* formatter = Engine::GameObject::Create("NumberFormatter")->AddComponent<NumberFormatter>();
+    Engine::GameObject* display = Engine::GameObject::Create("TestText");
+    formatter->testText = display->AddComponent<Engine::UIText>();
+    engine.Step();
+    EXPECT_EQ(formatter->testText->text, "") << "no wallet yet";
+
+    Engine::GameObject::Create("LocalDatabase")->AddComponent<Ondara::Storage::LocalDatabase>();
+    auto* wallet = Engine::GameObject::Create("Wallet")->AddComponent<Ondara::AnimalCreator>();
+    wallet->SetMoney(42.37);
+    engine.Step();
+    EXPECT_EQ(formatter->testText->text, formatter->TestText(42.37));
+
+    display->SetActive(false);
+    wallet->SetMoney(5);
+    engine.Step();
+    EXPECT_EQ(formatter->testText->text, formatter->TestText(42.37));
 }
 
 }  // namespace
