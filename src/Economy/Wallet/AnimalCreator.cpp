@@ -337,11 +337,16 @@ void AnimalCreator::CountColoniesAndFleet() {
         }
     }
     totalCarCapacityAsKgPerMin = 0;
+    int vehicles = 0;
     if (const ShippingManager* fleet = ShippingManager::Instance) {
         for (const auto& spot : fleet->carSpotList) {
-            if (spot->carSpec != nullptr) totalCarCapacityAsKgPerMin += spot->carSpec->carCapacity;
+            if (spot->carSpec == nullptr) continue;
+            totalCarCapacityAsKgPerMin += spot->carSpec->carCapacity;
+            ++vehicles;
         }
     }
+    // An empty fleet has no mean; it reads as 0 rather than dividing by zero.
+    averageCarCapacity = vehicles > 0 ? totalCarCapacityAsKgPerMin / vehicles : 0;
 }
 
 void AnimalCreator::EaseHudScales() {

@@ -42,6 +42,7 @@ public:
     double dolarPerGramForOre = 0;
     double diggingRateAsGramPerSec = 0.055;
     double totalCarCapacityAsKgPerMin = 0;
+    double averageCarCapacity = 0;  // kg per minute per spot holding a vehicle
     int specialItemSpawnChance = 1;  // per mille
     bool overrideItemSpawnChance = false;
     int walkingnum = 0;

@@ -167,6 +167,7 @@ TEST_F(IncomeLoopTest, AnEmptyFleetReadsAsFullNotAsADivisionByZero) {
     }
     engine.Step();
     EXPECT_EQ(wallet->totalCarCapacityAsKgPerMin, 0);
+    EXPECT_EQ(wallet->averageCarCapacity, 0);
     EXPECT_EQ(wallet->moneyPerSec, 0);
     EXPECT_EQ(wallet->warningSitu, 2);
     EXPECT_TRUE(std::isfinite(wallet->moneyNum));
@@ -181,6 +182,15 @@ TEST_F(IncomeLoopTest, TheFleetTextsShowCapacityAndSize) {
     const std::string minute = Engine::Text::ToUpperInvariant(Ondara::LocalizationFacade::GetText("time_min"));
     EXPECT_EQ(Ondara::UiWrite::GetText(fleet->MaxShippingRateUIObj), "1,234,567 Kg/" + minute);
     EXPECT_EQ(Ondara::UiWrite::GetText(fleet->FleetSizeUIObj), "<color=#398BFF>1 of 7</color>");
+}
+
+TEST_F(IncomeLoopTest, TheFleetsMeanCountsOnlySpotsHoldingAVehicle) {
+    fleet->carList[0]->carCapacity = 3;
+    fleet->carList[1]->carCapacity = 8;
+    fleet->SpotUpgrader(2, 2);
+    engine.Step();
+    EXPECT_EQ(wallet->totalCarCapacityAsKgPerMin, 11);
+    EXPECT_EQ(wallet->averageCarCapacity, 5.5);  // two of four spots hold a vehicle
 }
 
 TEST_F(IncomeLoopTest, ATapSendsOneAstronautAtOnceAndHoldingSendsTwiceAsFast) {
