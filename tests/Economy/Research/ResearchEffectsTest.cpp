@@ -167,6 +167,36 @@ TEST_F(ResearchEffectsTest, EpicEffectsCombineTheirItems) {
     EXPECT_EQ(epic->GetResearchLevel(Type::gMeteorPriceIncreaseByRate), 0);
 }
 
+TEST_F(ResearchEffectsTest, EachPriceReductionItemIsFlooredOnItsOwn) {
+    using Type = EpicResearchManager::EpicResearchType;
+    struct Kind {
+        Type type;
+        double EpicResearchManager::*factor;
+    };
+    const Kind kinds[] = {{Type::eHenHousesCostReductionByRate, &EpicResearchManager::eHenHousesCostReductionByRate},
+                          {Type::fCarCostReductionByRate, &EpicResearchManager::fCarCostReductionByRate},
+                          {Type::oResearchValueDecrease, &EpicResearchManager::oResearchValueDecrease}};
+    struct Case {
+        std::vector<std::pair<double, int>> items;  // magnitude, level
+        double factor;
+    };
+    const Case cases[] = {
+        {{{50, 2}}, 0.01},                    // exactly 100 %
+        {{{50, 3}}, 0.01},                    // 150 %
+        {{{60, 2}, {75, 2}}, 0.01 * 0.01},    // two above 100 % do not multiply back up
+        {{{60, 2}, {25, 2}}, 0.01 * 0.5},
+        {{{25, 1}, {10, 3}}, 0.75 * 0.7},
+    };
+    for (const Kind& kind : kinds) {
+        for (const Case& c : cases) {
+            std::vector<std::shared_ptr<EpicResearchManager::EpicResearchModel>> items;
+            for (const auto& [magnitude, level] : c.items) items.push_back(EpicItem("x", kind.type, magnitude, level));
+            Epic(items);
+            EXPECT_DOUBLE_EQ(epic->*kind.factor, c.factor) << static_cast<int>(kind.type) << " " << c.items.size();
+        }
+    }
+}
+
 TEST_F(ResearchEffectsTest, TheTurretsRefreshLeavesTheHoldButtonAlone) {
     using Type = EpicResearchManager::EpicResearchType;
     auto* button = Engine::GameObject::Create("Deploy")->AddComponent<Ondara::DeployAstronautButton>();
