@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 
 #include "Economy/EconomyFixture.h"
@@ -194,6 +195,50 @@ TEST_F(ResearchEffectsTest, EachPriceReductionItemIsFlooredOnItsOwn) {
             Epic(items);
             EXPECT_DOUBLE_EQ(epic->*kind.factor, c.factor) << static_cast<int>(kind.type) << " " << c.items.size();
         }
+    }
+}
+
+// A saved epic level reaches the number that the rest of the economy reads.
+TEST_F(ResearchEffectsTest, SavedEpicLevelsReachWhereTheyAreUsed) {
+    colonies->coloniesList[0]->colonyCapacity = 1e6;
+    colonies->GetColony(0).colonyPopulation = 10;
+    struct Case {
+        const char* item;
+        int level;
+        double factor;
+        std::function<double()> used;
+    };
+    const Case cases[] = {
+        {"Cheaper Vehicles", 4, 0.8, [&] { return fleet->CarPrice(*fleet->carList[1]); }},
+        {"Space Real Estate", 4, 0.8, [&] { return colonies->ColonyPrice(2); }},
+        {"Mineral Auctions", 5, 1.5, [&] { return wallet->dolarPerGramForOre; }},
+        {"Cave-Mining Tech", 5, 1.5, [&] { return scene.stats->miningRate; }},
+        {"Cave-Mining Tech", 5, 1.5, [&] {
+             const double before = wallet->mineralAsKg;
+             engine.Step();
+             return wallet->mineralAsKg - before;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        EpicResearchManager::EpicResearchModel* item = nullptr;
+        for (const auto& tier : epic->tierList) {
+            for (const auto& candidate : tier.tierSpec) {
+                if (candidate->eResearchName == c.item) item = candidate.get();
+            }
+        }
+        ASSERT_NE(item, nullptr);
+        const auto usedAt = [&](int level) {
+            database->Set(item->StoredKey, level);
+            epic->InitData();
+            epic->RefreshAllEpicResearchesValues(false, true);
+            engine.Step();
+            return c.used();
+        };
+        const double plain = usedAt(0);
+        ASSERT_GT(plain, 0);
+        EXPECT_NEAR(usedAt(c.level) / plain, c.factor, 1e-12);
+        usedAt(0);
     }
 }
 
