@@ -13,8 +13,8 @@ double PrestigeManager::IncomeFactor() {
 }
 
 void PrestigeManager::Awake() {
-    prestigeStable = ReadStoredDouble(Storage::LocalData::PrestigeStable);
-    prestigeGathered = ReadStoredDouble(Storage::LocalData::PrestigeGathered);
+    prestigeStable = ReadStoredDouble(Storage::LocalData::PrestigeStable, MAX_STORED_POINTS);
+    prestigeGathered = ReadStoredDouble(Storage::LocalData::PrestigeGathered, MAX_STORED_POINTS);
 }
 
 }  // namespace Ondara

@@ -105,12 +105,6 @@ void EpicResearchManager::UMR(double input) {
     if (researchMultiplierButtons) researchMultiplierButtons->UpdateMultiplierButtons();
 }
 
-void EpicResearchManager::FloorCostFactors() {
-    eHenHousesCostReductionByRate = std::max(eHenHousesCostReductionByRate, MIN_COST_FACTOR);
-    fCarCostReductionByRate = std::max(fCarCostReductionByRate, MIN_COST_FACTOR);
-    oResearchValueDecrease = std::max(oResearchValueDecrease, MIN_COST_FACTOR);
-}
-
 void EpicResearchManager::RefreshAllEpicResearchesValues(bool exceptHoldButton, bool refreshExternal) {
     using Type = EpicResearchType;
     ResetAllEpicResearchValues();
@@ -122,7 +116,7 @@ void EpicResearchManager::RefreshAllEpicResearchesValues(bool exceptHoldButton, 
             const int level = item->currentResearchNum;
             const double value = level * item->magnitudePerResearch;
             const double rise = 1 + value / 100;
-            const double fall = 1 - value / 100;
+            const double fall = CostFactor(value);
             totalEpicResearchNum += level;
             switch (item->eResearchType) {
                 case Type::aAstroCreationSpeedByValueAsPerSec: aAstroCreationSpeedByValueAsPerSec += value; break;
@@ -170,7 +164,6 @@ void EpicResearchManager::RefreshAllEpicResearchesValues(bool exceptHoldButton, 
             }
         }
     }
-    FloorCostFactors();
     if (GameSiloManager::Instance != nullptr) GameSiloManager::Instance->FixSolarPanelVisual(efficiencyLevel, storageLevel);
     IsInitialized = true;
 }

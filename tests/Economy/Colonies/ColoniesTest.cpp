@@ -136,6 +136,7 @@ TEST_P(OccupancyTest, RoundsOccupancyAndRaisesTheMatchingWarning) {
 
 INSTANTIATE_TEST_SUITE_P(Occupancies, OccupancyTest,
                          ::testing::Values(OccupancyCase{169, 84, 3, 0, false},    // 84.5
+                                           OccupancyCase{170, 85, 1, 1, false},    // exactly 85
                                            OccupancyCase{171, 86, 1, 1, false},    // 85.5
                                            OccupancyCase{198, 99, 1, 1, false},    // 99
                                            OccupancyCase{199, 100, 2, 1, true},    // 99.5
