@@ -4,7 +4,7 @@
 
 #include "Economy/EconomyFixture.h"
 #include "Economy/KeyStore.h"
-#include "Economy/Seams/PrestigeManager.h"
+#include "Economy/Prestige/PrestigeManager.h"
 
 namespace Testing {
 namespace {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "Economy/Research/ResearchModel.h"
-#include "Economy/Seams/WordIDs.h"
 #include "Engine/Async/Coroutine.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/SceneSingleton.h"
+#include "Foundation/Localization/WordIDs.h"
 
 namespace Ondara {
 

@@ -1,12 +1,12 @@
 #include <cmath>
 
 #include "Economy/EconomyFixture.h"
-#include "Economy/Seams/HouseWaypoints.h"
-#include "Interface/ColoniesLineButton.h"
-#include "Interface/ColoniesLineObjs.h"
-#include "Interface/StatsDisplay.h"
-#include "Interface/UiWrite.h"
+#include "Economy/Widgets/StatsDisplay.h"
+#include "Economy/Widgets/UiWrite.h"
+#include "Interface/Colonies/ColoniesLineButton.h"
+#include "Interface/Colonies/ColoniesLineObjs.h"
 #include "LiveOps/Rewards/UfoBank.h"
+#include "World/Walkers/HouseWaypoints.h"
 
 namespace Testing {
 namespace {

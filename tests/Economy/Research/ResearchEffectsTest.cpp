@@ -3,12 +3,12 @@
 
 #include "Economy/EconomyFixture.h"
 #include "Economy/Research/ResearchDataController.h"
-#include "Economy/Seams/GameSiloManager.h"
-#include "Economy/Seams/RocketMultiplierTimer.h"
-#include "Interface/DeployAstronautButton.h"
-#include "Interface/ResearchPanelController.h"
-#include "Interface/UiWrite.h"
+#include "Economy/Silo/GameSiloManager.h"
+#include "Economy/Widgets/UiWrite.h"
+#include "Interface/Hud/DeployAstronautButton.h"
+#include "Interface/Research/ResearchPanelController.h"
 #include "Tasks/Tutorial/TutorialManager.h"
+#include "World/Rocket/RocketMultiplierTimer.h"
 
 namespace Testing {
 namespace {

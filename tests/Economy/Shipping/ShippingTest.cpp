@@ -4,7 +4,7 @@
 
 #include "Economy/EconomyFixture.h"
 #include "Economy/Shipping/ShippingBoxManager.h"
-#include "Interface/ShippingCellView.h"
+#include "Interface/Shipping/ShippingCellView.h"
 #include "LiveOps/Rewards/UfoBank.h"
 
 namespace Testing {
