@@ -8,6 +8,7 @@
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Foundation/Panels/PanelsSceneBuilder.h"
+#include "Interface/InterfaceSceneBuilder.h"
 #include "LiveOps/LiveOpsSceneBuilder.h"
 #include "World/WorldSceneBuilder.h"
 
@@ -51,6 +52,7 @@ void BuildGameScene() {
     const PanelsScene panels = AddFoundationToGameScene();
     AddEconomyToGameScene();
     AddWorldToGameScene();
+    AddInterfaceToGameScene(panels);
     AddLiveOpsToGameScene();
     FillPolicyPanel(panels);
 }

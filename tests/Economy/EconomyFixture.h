@@ -23,6 +23,7 @@
 #include "Foundation/Panels/PanelsSceneBuilder.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/LocalDatabase.h"
+#include "Interface/Hud/WarningNotif.h"
 #include "LiveOps/LiveOpsSceneBuilder.h"
 #include "World/WorldSceneBuilder.h"
 #include "support/LogCapture.h"
@@ -58,6 +59,8 @@ protected:
         panels = Ondara::AddFoundationToGameScene();
         scene = Ondara::AddEconomyToGameScene();
         Ondara::AddWorldToGameScene();
+        // The HUD's badges, which the economy raises.
+        Engine::GameObject::Create("WarningNotif")->AddComponent<Ondara::WarningNotif>();
         Ondara::AddLiveOpsToGameScene();
         wallet = scene.wallet;
         colonies = scene.colonies;

@@ -20,7 +20,7 @@
 #include "Foundation/Storage/LocalData.h"
 #include "Interface/Colonies/ColoniesLineButton.h"
 #include "Interface/Colonies/ColoniesLineObjs.h"
-#include "Interface/Hud/WarningNotif.h"
+#include "Economy/Views/WarningNotifView.h"
 #include "World/Construction/ChangeableObjects.h"
 #include "World/Walkers/HouseWaypoints.h"
 
@@ -299,7 +299,7 @@ void GameColoniesManager::BarFixer() {
     } else if (warningSitu != 2 && percent >= 100) {
         PlaceWarnings(redWarningPref);
         warningSitu = 2;
-        WarningNotif::ColonyWarningNotificationOpen();
+        if (WarningNotifView::Instance != nullptr) WarningNotifView::Instance->ColonyWarningNotificationOpen();
     } else if (warningSitu != 3 && percent <= 84) {
         ClearWarnings();
         warningSitu = 3;

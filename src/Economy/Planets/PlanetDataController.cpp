@@ -13,7 +13,7 @@
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/SaveManagerScript.h"
 #include "Interface/Galaxy/GalaxyPanelController.h"
-#include "Interface/Hud/MainUIController.h"
+#include "Economy/Views/MainUIView.h"
 #include "World/Rocket/RocketAnimation.h"
 
 namespace Ondara::Planets {
@@ -40,7 +40,7 @@ void PlanetDataController::PassPlanet(int planetIndex) {
     Analytics::AnalyticsManager::PlanetPassEvent.Fire(mapIndex, planetIndex);
     QuillonAnalytics::FireLocalEvent(LocalEventType::PASSED_PLANET);
     if (GalaxyPanelController::Instance != nullptr) GalaxyPanelController::Instance->ClosePopup();
-    if (MainUIController::Instance != nullptr) MainUIController::Instance->DisableUI();
+    if (MainUIView::Instance != nullptr) MainUIView::Instance->DisableUI();
     ManagerCalls::DisableBlur();
     KeyStore().Set(Storage::LocalData::SceneRocket, 1);
     if (AnimalCreator* wallet = AnimalCreator::Instance; wallet != nullptr && wallet->rocketAnimation) {
@@ -58,7 +58,7 @@ void PlanetDataController::PassPlanet(int planetIndex) {
             story->waitingForRateUs = true;
             story->DisableUIObjects();
         }
-        if (MainUIController::Instance != nullptr) MainUIController::Instance->ActivateUI();
+        if (MainUIView::Instance != nullptr) MainUIView::Instance->ActivateUI();
         ManagerCalls::DisableBlur();
     }
     Analytics::AnalyticsManager::FirePlanetMilestones(planetIndex);

@@ -14,7 +14,7 @@
 #include "Foundation/ManagerCalls.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Utils/AsyncTimingUtils.h"
-#include "Interface/Hud/DeployAstronautButton.h"
+#include "Economy/Views/DeployButtonView.h"
 #include "Interface/Research/ResearchMultiplierButtons.h"
 #include "Interface/Research/ResearchPanelController.h"
 #include "World/Construction/ChangeableObjects.h"
@@ -158,7 +158,7 @@ void EpicResearchManager::RefreshAllEpicResearchesValues(bool exceptHoldButton, 
                 case Type::vDeployAllAstronautOneClick:
                     if (exceptHoldButton) break;
                     vDeployAllAstronautOneClick = value;
-                    if (level > 0 && DeployAstronautButton::Instance != nullptr) DeployAstronautButton::Instance->ActivateHoldButton();
+                    if (level > 0 && DeployButtonView::Instance != nullptr) DeployButtonView::Instance->ActivateHoldButton();
                     break;
                 case Type::wMeteorsOccurFrequently: wMeteorsOccurFrequently *= value / 100 - 1; break;
             }

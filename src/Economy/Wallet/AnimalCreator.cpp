@@ -27,8 +27,8 @@
 #include "Foundation/ManagerCalls.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Utils/AsyncTimingUtils.h"
-#include "Interface/Hud/DeployAstronautButton.h"
-#include "Interface/Hud/WarningNotif.h"
+#include "Economy/Views/DeployButtonView.h"
+#include "Economy/Views/WarningNotifView.h"
 #include "LiveOps/SpecialEvents/SpecialEventManager.h"
 #include "Tasks/Tutorial/TutorialManager.h"
 #include "World/Effects/ResourceGatherEffect.h"
@@ -161,7 +161,7 @@ void AnimalCreator::GetFirstGemReward() {
         const BoostManagement* turret = BoostManagement::Instance;
         if (Storage::LocalDatabase::Instance == nullptr || turret == nullptr) return;
         if (KeyStore().GetInt(LocalData::TurretIap) == 0 && turret->turretBoostNum != 3 && turret->turretCtr > 0) {
-            WarningNotif::TurretNotifOpen();
+            if (WarningNotifView::Instance != nullptr) WarningNotifView::Instance->TurretNotifOpen();
         }
     });
 }
@@ -232,7 +232,7 @@ void AnimalCreator::OnApplicationQuit() {
 void AnimalCreator::OnApplicationFocus(bool focused) {
     (void)focused;
     SaveMoneyAndMineral();
-    if (DeployAstronautButton::Instance != nullptr) DeployAstronautButton::Instance->ButtonUpPhase();
+    if (DeployButtonView::Instance != nullptr) DeployButtonView::Instance->ButtonUpPhase();
 }
 
 void AnimalCreator::ActivateHalloweenTemporary() {
@@ -276,7 +276,7 @@ bool AnimalCreator::CanIClone() {
 void AnimalCreator::Update() {
     const float dt = Engine::Time::deltaTime();
     PeriodicGemSave();
-    DeployAstronautButton* deployButton = DeployAstronautButton::Instance;
+    DeployButtonView* deployButton = DeployButtonView::Instance;
     if (deployButton != nullptr) deployButton->SetDisable(!CanICreateAstronaut() || !RocketAtRest());
     ServeCreationRequests();
     const Planets::PlanetData* planet = Planets::PlanetDataController::CurrentPlanet();
@@ -311,7 +311,7 @@ void AnimalCreator::PeriodicGemSave() {
 }
 
 void AnimalCreator::ServeCreationRequests() {
-    const DeployAstronautButton* deployButton = DeployAstronautButton::Instance;
+    const DeployButtonView* deployButton = DeployButtonView::Instance;
     for (int request = 0; request < astroCreateNum; ++request) {
         if (CanICreateAstronaut() && RocketAtRest()) {
             ChickenCreator();
@@ -423,7 +423,7 @@ void AnimalCreator::UpdateShippingWarning(int load) {
     } else if (load > 98 && warningSitu != 2) {
         PlaceShippingWarning(red);
         warningSitu = 2;
-        WarningNotif::TransportWarningNotificationOpen();
+        if (WarningNotifView::Instance != nullptr) WarningNotifView::Instance->TransportWarningNotificationOpen();
     } else if (load <= 84 && warningSitu != 3) {
         Engine::Destroy(warningObj);
         warningObj.Reset();

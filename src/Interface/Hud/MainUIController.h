@@ -2,25 +2,37 @@
 
 #include <vector>
 
+#include "Economy/Views/MainUIView.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
-#include "Engine/Core/SceneSingleton.h"
 
-namespace Ondara {
+namespace Ondara::UI::Controller {
 
-// Stand-in until its subsystem is built: DisableUI and ActivateUI hide and show the whole interface.
-// Hides and shows the whole game interface at once.
-class MainUIController : public Engine::SceneSingleton<MainUIController> {
+// Shows and hides the panels canvas, the HUD canvas and the further UI
+// objects together, when a full-screen mode starts or ends.
+class MainUIController : public MainUIView {
 public:
-    Engine::Ref<Engine::GameObject> panelsCanvas;
-    Engine::Ref<Engine::GameObject> hudCanvas;
-    std::vector<Engine::Ref<Engine::GameObject>> otherUIObjects;
+    static inline MainUIController* Instance = nullptr;
 
-    void DisableUI() { SetAll(false); }
-    void ActivateUI() { SetAll(true); }
+    Engine::Ref<Engine::GameObject> panelsUi;
+    Engine::Ref<Engine::GameObject> hudUi;
+    std::vector<Engine::Ref<Engine::GameObject>> otherUiObjects;
+
+    void ActivateUI() override { SetAll(true); }
+    void DisableUI() override { SetAll(false); }
+
+protected:
+    void Awake() override { Instance = this; }
+    void OnDestroy() override {
+        if (Instance == this) Instance = nullptr;
+    }
 
 private:
     void SetAll(bool active);
 };
 
-}  // namespace Ondara
+}  // namespace Ondara::UI::Controller
+
+namespace Ondara {
+using UI::Controller::MainUIController;
+}
