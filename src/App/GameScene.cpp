@@ -7,6 +7,8 @@
 #include "Engine/UI/UIFactory.h"
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Foundation/Panels/PanelsSceneBuilder.h"
+#include "Foundation/Storage/StorageSceneBuilder.h"
+#include "Network/NetworkSceneBuilder.h"
 
 namespace Ondara::App {
 
@@ -45,7 +47,9 @@ void BuildGameScene() {
     AddText(MakeBox("Placeholder", canvas, 0, 0, 480, 100), "The colony is on its way", 32, Engine::Color::white());
     // The economy finds its panels through the navigator, so the panels come first.
     const PanelsScene panels = AddPanelsToGameScene();
+    AddSaveCycleToGameScene();
     AddEconomyToGameScene();
+    Network::AddNetworkToGameScene();
     FillPolicyPanel(panels);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Economy/Colonies/GameColoniesManager.h"
+#include "Economy/EconomySaveSteps.h"
 #include "Economy/EconomySceneData.h"
 #include "Economy/Planets/PlanetDataController.h"
 #include "Economy/Planets/StoryManager.h"
@@ -201,6 +202,7 @@ EconomyScene AddEconomyToGameScene() {
     door->transform()->SetLocalEulerAngles({240, 270, 90});
     fleet.garageObj = door;
     fleetObject->SetActive(true);
+    AddEconomySaveSteps();
     return scene;
 }
 
