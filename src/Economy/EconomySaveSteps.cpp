@@ -3,7 +3,7 @@
 #include "Economy/Colonies/GameColoniesManager.h"
 #include "Economy/Planets/StoryManager.h"
 #include "Economy/Research/EpicResearchManager.h"
-#include "Economy/Seams/PrestigeManager.h"
+#include "Economy/Prestige/PrestigeManager.h"
 #include "Economy/Shipping/ShippingManager.h"
 #include "Economy/Stats/StatsManager.h"
 #include "Economy/Wallet/AnimalCreator.h"

@@ -1,5 +1,5 @@
 #include "Economy/EconomyFixture.h"
-#include "Economy/Seams/PrestigeManager.h"
+#include "Economy/Prestige/PrestigeManager.h"
 #include "Foundation/Storage/SaveManagerScript.h"
 
 namespace Testing {

@@ -1,0 +1,17 @@
+#include "Foundation/FoundationSceneBuilder.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Foundation/Notifications/NotifManager.h"
+#include "Foundation/Storage/SaveManagerScript.h"
+
+namespace Ondara {
+
+PanelsScene AddFoundationToGameScene() {
+    PanelsScene panels = AddPanelsToGameScene();
+    Engine::GameObject::Create("NotifManager")->AddComponent<NotifManager>();
+    // The subsystems fill in their parts of the copy with SaveManagerScript::SetStep.
+    Engine::GameObject::Create("SaveManagerScript")->AddComponent<SaveManagerScript>();
+    return panels;
+}
+
+}  // namespace Ondara
