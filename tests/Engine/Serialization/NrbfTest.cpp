@@ -6,36 +6,13 @@
 
 #include "Engine/Serialization/NrbfReader.h"
 #include "Engine/Serialization/NrbfWriter.h"
+#include "support/StreamBytes.h"
 
 namespace {
 
 using namespace Engine::Nrbf;
 
-// Little-endian bytes of hand-made streams.
-class Bytes {
-public:
-    Bytes& U8(int value) {
-        out.push_back(static_cast<char>(value));
-        return *this;
-    }
-    Bytes& I32(std::int32_t value) {
-        for (int i = 0; i < 4; ++i) U8(static_cast<int>((static_cast<std::uint32_t>(value) >> (8 * i)) & 0xFF));
-        return *this;
-    }
-    Bytes& Text(const std::string& text) {
-        U8(static_cast<int>(text.size()));  // short strings only: one length byte
-        out += text;
-        return *this;
-    }
-    Bytes& Header(std::int32_t rootId = 1, std::int32_t major = 1) { return U8(0).I32(rootId).I32(-1).I32(major).I32(0); }
-    Bytes& ObjectArray(std::int32_t id, std::int32_t length) { return U8(16).I32(id).I32(length); }
-    Bytes& String(std::int32_t id, const std::string& text) { return U8(6).I32(id).Text(text); }
-    Bytes& End() { return U8(11); }
-    std::string str() const { return out; }
-
-private:
-    std::string out;
-};
+using Bytes = Testing::StreamBytes;
 
 std::shared_ptr<const ClassObject> Point(int x) {
     return std::make_shared<ClassObject>(ClassObject{
