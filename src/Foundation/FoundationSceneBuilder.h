@@ -5,7 +5,8 @@
 namespace Ondara {
 
 // Adds the foundation to the game scene being built: the panels, sound and
-// settings of AddPanelsToGameScene, and the notification rail.
+// settings of AddPanelsToGameScene, the notification rail and the local
+// occurrence log.
 PanelsScene AddFoundationToGameScene();
 
 }  // namespace Ondara

@@ -38,7 +38,7 @@ void PlanetDataController::PassPlanet(int planetIndex) {
     ManagerCalls::DisableBlur();
     const int mapIndex = StoryManager::Instance != nullptr ? StoryManager::Instance->mapIndex : 0;
     Analytics::AnalyticsManager::PlanetPassEvent.Fire(mapIndex, planetIndex);
-    QuillonAnalytics::FireLocalEvent(LocalEventType::PASSED_PLANET);
+    if (auto* log = Analytics::QuillonAnalytics::Instance) log->FireLocalEvent(Analytics::LocalGameEventType::PASSED_PLANET);
     if (GalaxyPanelView::Instance != nullptr) GalaxyPanelView::Instance->ClosePopup();
     if (MainUIView::Instance != nullptr) MainUIView::Instance->DisableUI();
     ManagerCalls::DisableBlur();

@@ -24,6 +24,10 @@ public:
 
     std::optional<EventAstronaut> ActiveEventAstronaut() const override;
     void StartEvent(const std::string& eventName) override;
+
+protected:
+    // Every new local occurrence asks the active event to re-evaluate its discounts.
+    void Awake() override;
 };
 
 }  // namespace Ondara
