@@ -3,6 +3,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Foundation/Analytics/QuillonAnalytics.h"
 #include "Foundation/Notifications/NotifManager.h"
+#include "Foundation/Storage/SaveManagerScript.h"
 
 namespace Ondara {
 
@@ -11,6 +12,8 @@ PanelsScene AddFoundationToGameScene() {
     Engine::GameObject::Create("NotifManager")->AddComponent<NotifManager>();
     // Kept from the first load on; a later load's copy removes itself.
     Engine::GameObject::Create("QuillonAnalytics")->AddComponent<Analytics::QuillonAnalytics>();
+    // The subsystems fill in their parts of the copy with SaveManagerScript::SetStep.
+    Engine::GameObject::Create("SaveManagerScript")->AddComponent<SaveManagerScript>();
     return panels;
 }
 
