@@ -1,6 +1,7 @@
 #include "Economy/Research/ResearchManager.h"
 
 #include <cmath>
+#include <limits>
 
 #include "Economy/Colonies/GameColoniesManager.h"
 #include "Economy/EconomyMath.h"
@@ -118,15 +119,19 @@ bool ResearchManager::IsTierLocked(int tierNum) const {
 
 void ResearchManager::CheckResearchNotificationTimer() {
     if (totalResearchNum >= NOTICE_STOP_LEVELS) return;
-    if (researchTimer < NOTICE_MAX_SECONDS && researchTimer < static_cast<float>(notifCounter + 3) * 10.0f) {
+    // In float: a stored counter near the int limit must not overflow here.
+    if (researchTimer < NOTICE_MAX_SECONDS && researchTimer < (static_cast<float>(notifCounter) + 3) * 10.0f) {
         researchTimer += Engine::Time::deltaTime();
         return;
     }
     researchTimer = 0;
     if (TutorialView::LockedPhaseOver() && !CloudSaveView::WaitForCloudSaveNow()) {
         ManagerCalls::Notify("researchwarning", true);
-        notifCounter += 1;
-        KeyStore().Set(Storage::LocalData::NotifCounter, notifCounter);
+        // A counter at the int limit stays there, and is not written again.
+        if (notifCounter < std::numeric_limits<int>::max()) {
+            notifCounter += 1;
+            KeyStore().Set(Storage::LocalData::NotifCounter, notifCounter);
+        }
     }
 }
 
