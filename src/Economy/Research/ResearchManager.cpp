@@ -8,13 +8,13 @@
 #include "Economy/KeyStore.h"
 #include "Economy/Research/ResearchLevels.h"
 #include "Economy/Shipping/ShippingManager.h"
+#include "Economy/Views/CloudSaveView.h"
+#include "Economy/Views/ResearchPanelView.h"
+#include "Economy/Views/TutorialView.h"
 #include "Engine/Time/Time.h"
 #include "Foundation/ManagerCalls.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Utils/AsyncTimingUtils.h"
-#include "Interface/Research/ResearchPanelController.h"
-#include "Network/NetworkManager.h"
-#include "Tasks/Tutorial/TutorialManager.h"
 
 namespace Ondara {
 
@@ -125,7 +125,7 @@ void ResearchManager::CheckResearchNotificationTimer() {
         return;
     }
     researchTimer = 0;
-    if (Tasks::Tutorial::TutorialManager::LockedPhaseOver() && !Network::NetworkManager::WaitForCloudSaveNow()) {
+    if (TutorialView::LockedPhaseOver() && !CloudSaveView::WaitForCloudSaveNow()) {
         ManagerCalls::Notify("researchwarning", true);
         // A counter at the int limit stays there, and is not written again.
         if (notifCounter < std::numeric_limits<int>::max()) {
