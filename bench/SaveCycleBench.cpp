@@ -1,8 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
 #include <string>
 
 #include "Economy/EconomySceneBuilder.h"
@@ -16,6 +13,7 @@
 #include "Foundation/Storage/SaveManagerScript.h"
 #include "LiveOps/LiveOpsSceneBuilder.h"
 #include "World/WorldSceneBuilder.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -25,26 +23,10 @@ using Ondara::SaveWriter;
 using Ondara::Storage::LocalDatabase;
 using Ondara::Storage::StoredKeyType;
 
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ondara-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    std::filesystem::path path;
-};
-
 // The game scene's store with every key the economy registers at start, over SQLite.
 struct SavedScene {
-    TemporaryFolder folder;
-    Engine::SqlitePreferencesStore preferences{folder.path};
+    Testing::TempDir folder;
+    Engine::SqlitePreferencesStore preferences{folder.path()};
     Engine::ManualClockSource clock;
     Engine::Runtime runtime;
     LocalDatabase* store = nullptr;
@@ -56,7 +38,7 @@ struct SavedScene {
         store = Engine::GameObject::Create("LocalDatabase")->AddComponent<LocalDatabase>();
         store->Set(Ondara::Storage::LocalData::Policy, 1);
         Ondara::AddFoundationToGameScene();
-        Ondara::AddEconomyToGameScene();
+        Ondara::AddEconomyToGameScene(Ondara::WorldFigureParts());
         Ondara::AddWorldToGameScene();
         Ondara::AddLiveOpsToGameScene();
         for (int frame = 0; frame < 120; ++frame) runtime.Step(1.0 / 60.0);  // past the start-up timeline
