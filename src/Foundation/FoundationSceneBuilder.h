@@ -4,9 +4,9 @@
 
 namespace Ondara {
 
-// Adds the foundation to the game scene being built: the panels, sound and
-// settings of AddPanelsToGameScene, the notification rail and the local
-// occurrence log.
+// Adds the foundation to the game scene being built: the analytics service
+// hosts and the play-time tracker, the panels, sound and settings of
+// AddPanelsToGameScene, the notification rail and the local occurrence log.
 PanelsScene AddFoundationToGameScene();
 
 }  // namespace Ondara
