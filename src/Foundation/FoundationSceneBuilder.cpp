@@ -8,6 +8,7 @@
 #include "Foundation/Analytics/Hosts/GameplayTimeTracker.h"
 #include "Foundation/Analytics/QuillonAnalytics.h"
 #include "Foundation/Notifications/NotifManager.h"
+#include "Foundation/Storage/SaveManagerScript.h"
 
 namespace Ondara {
 
@@ -39,6 +40,8 @@ PanelsScene AddFoundationToGameScene() {
     Engine::GameObject::Create("NotifManager")->AddComponent<NotifManager>();
     // Kept from the first load on; a later load's copy removes itself.
     Engine::GameObject::Create("QuillonAnalytics")->AddComponent<Analytics::QuillonAnalytics>();
+    // The subsystems fill in their parts of the copy with SaveManagerScript::SetStep.
+    Engine::GameObject::Create("SaveManagerScript")->AddComponent<SaveManagerScript>();
     return panels;
 }
 
