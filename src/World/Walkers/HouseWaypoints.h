@@ -8,7 +8,8 @@
 
 namespace Ondara {
 
-// Stand-in until its subsystem is built: a building's or conveyor's own path, in walking order, that copies carry along.
+// A building's (or the conveyor's) own path, in walking order; the colonies
+// append it to the shared road. Copies carry their own points along.
 class HouseWaypoints : public Engine::Behaviour {
 public:
     std::vector<Engine::Ref<Engine::Transform>> houseWaypoints;
