@@ -10,6 +10,7 @@
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Foundation/Panels/PanelsSceneBuilder.h"
 #include "LiveOps/LiveOpsSceneBuilder.h"
+#include "Network/NetworkSceneBuilder.h"
 #include "Tasks/Tutorial/TutorialManager.h"
 #include "World/Rocket/RocketAnimation.h"
 #include "World/WorldSceneBuilder.h"
@@ -72,6 +73,7 @@ void BuildGameScene() {
     if (RocketAnimation::Instance != nullptr) RocketAnimation::Instance->tripRaisesMultiplier = TripRaisesMultiplier;
     Engine::GameObject::Create("Deploy Key")->AddComponent<DeployKey>();
     AddLiveOpsToGameScene();
+    Network::AddNetworkToGameScene();
     FillPolicyPanel(panels);
 }
 
