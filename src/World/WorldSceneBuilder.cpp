@@ -102,6 +102,8 @@ void AddWorldToGameScene() {
         wallet->chicRotateSpeed = 600;
         wallet->animalPref = ColonyScenery::Astronaut(look, kit, look.astronaut, models);
         wallet->bulletAstroModel = ColonyScenery::Astronaut(look, kit, look.bullet, models);
+        wallet->animalPref->SetName("Astronaut");
+        wallet->bulletAstroModel->SetName("Bullet Astronaut");
         Route("Road", root, look.road, wallet->waypoints);
         Route("Bullet Out", root, look.bulletOut, wallet->bulletAstronautWaypoints);
         Route("Bullet Back", root, look.bulletBack, wallet->bulletAstronautGoBackWaypoints);
