@@ -68,7 +68,7 @@ void BuildGameScene() {
     // Each subsystem adds its own part, lowest first: the economy finds its
     // panels through the navigator, and the world hands the wallet its rocket.
     const PanelsScene panels = AddFoundationToGameScene();
-    AddEconomyToGameScene();
+    AddEconomyToGameScene(WorldFigureParts());
     AddWorldToGameScene();
     if (RocketAnimation::Instance != nullptr) RocketAnimation::Instance->tripRaisesMultiplier = TripRaisesMultiplier;
     Engine::GameObject::Create("Deploy Key")->AddComponent<DeployKey>();

@@ -15,6 +15,8 @@
 #include "World/Rocket/RocketMultiplierTimerDisplay.h"
 #include "World/Scene/ColonyScenery.h"
 #include "World/Turret/BoostManagement.h"
+#include "World/Walkers/AnimalRunningAI.h"
+#include "World/Walkers/HouseWaypoints.h"
 #include "World/Walkers/RandomAstroCreator.h"
 
 namespace Ondara {
@@ -65,6 +67,13 @@ void AddMultiplierHud(AnimalCreator* wallet) {
 }
 
 }  // namespace
+
+FigureParts WorldFigureParts() {
+    FigureParts parts;
+    parts.addWalker = [](Engine::GameObject* astronaut) { astronaut->AddComponent<AnimalRunningAI>(); };
+    parts.addPath = [](Engine::GameObject* holder) -> BuildingPathView* { return holder->AddComponent<HouseWaypoints>(); };
+    return parts;
+}
 
 void AddWorldToGameScene() {
     const ColonyLook look = ColonyLook::Default();

@@ -31,7 +31,7 @@ protected:
         auto* store = Engine::GameObject::Create("LocalDatabase")->AddComponent<Ondara::Storage::LocalDatabase>();
         store->Set(Ondara::Storage::LocalData::Policy, 1);
         Ondara::AddFoundationToGameScene();
-        Ondara::AddEconomyToGameScene();
+        Ondara::AddEconomyToGameScene(Ondara::WorldFigureParts());
         Ondara::AddWorldToGameScene();
         Ondara::AddLiveOpsToGameScene();
         Engine::WorldSystem::Of(engine.runtime()).SetDrawing(true);

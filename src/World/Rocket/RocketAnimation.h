@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "Economy/Views/RocketView.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/SceneSingleton.h"
@@ -14,7 +15,7 @@ namespace Ondara {
 // rocket rests on its pad; setting 1 starts a launch; 5 .. 9 are the landing.
 // Heights and the climb and descent speeds are per physics step; the eased
 // moves use the step's time.
-class RocketAnimation : public Engine::SceneSingleton<RocketAnimation> {
+class RocketAnimation : public Engine::SceneSingleton<RocketAnimation, RocketView> {
 public:
     static constexpr float PAD_HEIGHT = 0.24f;
     static constexpr float CLIMB_TOP = 75;
@@ -28,9 +29,7 @@ public:
     Engine::Ref<Engine::GameObject> greySmokeObj;
     Engine::Ref<Engine::GameObject> fireSmokeObj;  // carries a particle emitter
     Engine::Ref<Engine::GameObject> sceneSmoke;
-    bool sceneSmokePerm = false;
     float rocketSpeed = 2;
-    int Situation = 0;
     float speed = 0;
 
     // Whether a completed trip raises the rocket multiplier: not while the

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Economy/Colonies/GameColoniesManager.h"
+#include "Economy/Views/WalkerView.h"
 #include "Engine/Async/Coroutine.h"
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/Ref.h"
@@ -16,7 +17,7 @@ namespace Ondara {
 // colony, the cave and the rocket (astroSitu 1 house to cave, 2 cave to
 // house, 3 rocket to cave) and counts nowhere; the bullet astronaut (4) walks
 // out, jumps until tapped, walks back and into a colony without counting.
-class AnimalRunningAI : public Engine::Behaviour {
+class AnimalRunningAI : public WalkerView {
 public:
     static constexpr const char* NO_COLONY =
         "An astronaut spawned but there is no colony for it to go! Destroying the astronaut.";
@@ -27,15 +28,10 @@ public:
     static constexpr int IDLE_MIN_CAPACITY = 5;
     static constexpr int TOP_LEVEL = 20;
 
-    int wpIndex = 0;
     Engine::Vector3 randomPos;
     bool perm = true;
-    bool idle = false;
     Engine::Ref<Engine::GameObject> rocketGO;
     Engine::Ref<Engine::GameObject> caveGO;
-    int astroSitu = 0;
-    std::vector<Engine::Ref<Engine::Transform>> wPoints;
-    bool isBulletAstronaut = false;
     int targetColony = -1;  // slot index; -1: none
     std::vector<Engine::Ref<Engine::Transform>> targetColonyWaypoints;
     bool move = true;
@@ -43,7 +39,6 @@ public:
     Engine::Vector3 initialSphereCollider;
     bool noMoreWaypoint = false;
 
-    void UpdateWaypoints(const std::vector<Engine::Ref<Engine::Transform>>& waypoints) { wPoints = waypoints; }
     // Chooses targetColony among the built colonies with a building (and,
     // for a deploy walker, room; for a house or cave walker, a capacity of
     // at least 5) uniformly; false when there is none.

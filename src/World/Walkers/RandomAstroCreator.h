@@ -5,6 +5,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
+#include "Economy/Views/DecorativeWalkersView.h"
 #include "Engine/Core/SceneSingleton.h"
 
 namespace Ondara {
@@ -12,7 +13,7 @@ namespace Ondara {
 // Sends orange idle astronauts out on three random timers: from a colony to
 // the cave, from the cave to a colony and from the rocket to the cave. Each
 // timer fires one walker, or two with even odds, and is drawn again.
-class RandomAstroCreator : public Engine::SceneSingleton<RandomAstroCreator> {
+class RandomAstroCreator : public Engine::SceneSingleton<RandomAstroCreator, DecorativeWalkersView> {
 public:
     static constexpr const char* WALKER_NAME = "Orange Astronaut";
 
@@ -31,7 +32,7 @@ public:
     void CreateHouseToCave() { Create(1); }
     void CreateCaveToHouse() { Create(2); }
     // Only while the rocket rests on its pad.
-    void CreateRocketToCave();
+    void CreateRocketToCave() override;
     // Dresses an orange astronaut: the parts under its first child by name.
     void AstroMatAranger(Engine::GameObject* astronaut) const;
 
