@@ -10,6 +10,9 @@
 #include "Foundation/Panels/PanelsSceneBuilder.h"
 #include "Interface/InterfaceSceneBuilder.h"
 #include "LiveOps/LiveOpsSceneBuilder.h"
+#include "Network/NetworkSceneBuilder.h"
+#include "Tasks/Tutorial/TutorialManager.h"
+#include "World/Rocket/RocketAnimation.h"
 #include "World/WorldSceneBuilder.h"
 
 namespace Ondara::App {
@@ -41,19 +44,24 @@ void FillPolicyPanel(const PanelsScene& panels) {
     });
 }
 
+// A completed rocket trip raises the multiplier unless the tutorial runs its first step.
+bool TripRaisesMultiplier() {
+    const auto* tutorial = Tasks::Tutorial::TutorialManager::Instance;
+    return tutorial == nullptr || tutorial->currentTutorialIndex > 0 || tutorial->disableTutorial;
+}
+
 }  // namespace
 
 void BuildGameScene() {
-    auto* canvas = MakeCanvas("GameCanvas", 0);
-    AddImage(MakeStretched("Sky", canvas), Engine::Color::FromBytes(24, 28, 56), 0, false);
-    AddText(MakeBox("Placeholder", canvas, 0, 0, 480, 100), "The colony is on its way", 32, Engine::Color::white());
     // Each subsystem adds its own part, lowest first: the economy finds its
     // panels through the navigator, and the world hands the wallet its rocket.
     const PanelsScene panels = AddFoundationToGameScene();
-    AddEconomyToGameScene();
+    AddEconomyToGameScene(WorldFigureParts());
     AddWorldToGameScene();
+    if (RocketAnimation::Instance != nullptr) RocketAnimation::Instance->tripRaisesMultiplier = TripRaisesMultiplier;
     AddInterfaceToGameScene(panels);
     AddLiveOpsToGameScene();
+    Network::AddNetworkToGameScene();
     FillPolicyPanel(panels);
 }
 

@@ -23,7 +23,6 @@
 #include "Foundation/Panels/PanelsSceneBuilder.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/LocalDatabase.h"
-#include "Interface/Hud/WarningNotif.h"
 #include "LiveOps/LiveOpsSceneBuilder.h"
 #include "World/WorldSceneBuilder.h"
 #include "support/LogCapture.h"
@@ -57,10 +56,8 @@ protected:
     // Builds the panels and the economy; no frame has run yet.
     void BuildScene() {
         panels = Ondara::AddFoundationToGameScene();
-        scene = Ondara::AddEconomyToGameScene();
+        scene = Ondara::AddEconomyToGameScene(Ondara::WorldFigureParts());
         Ondara::AddWorldToGameScene();
-        // The HUD's badges, which the economy raises.
-        Engine::GameObject::Create("WarningNotif")->AddComponent<Ondara::WarningNotif>();
         Ondara::AddLiveOpsToGameScene();
         wallet = scene.wallet;
         colonies = scene.colonies;

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "Engine/Core/SceneSingleton.h"
+#include "Engine/Core/SingletonView.h"
 
 namespace Ondara {
 
-// The game interface's canvases as full-screen modes hide and show them; the
-// interface's MainUIController fills it in. Instance is null without a HUD.
-class MainUIView : public Engine::SceneSingleton<MainUIView> {
+// Hiding and showing the whole game interface around a planet pass (Interface/Hud/MainUIController).
+class MainUIView : public Engine::SingletonView<MainUIView> {
 public:
-    virtual void ActivateUI() = 0;
     virtual void DisableUI() = 0;
+    virtual void ActivateUI() = 0;
 };
 
 }  // namespace Ondara

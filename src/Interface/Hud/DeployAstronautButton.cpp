@@ -2,7 +2,7 @@
 
 #include "Economy/Colonies/GameColoniesManager.h"
 #include "Economy/Planets/StoryManager.h"
-#include "Economy/Views/WarningNotifView.h"
+#include "Economy/Views/WarningBadges.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Time/Time.h"
 #include "Engine/UI/Button.h"
@@ -35,8 +35,8 @@ Engine::Button* ButtonOf(const Engine::Ref<Engine::GameObject>& object) {
 void WarnWhenColoniesFull(bool canCreate) {
     const GameColoniesManager* colonies = GameColoniesManager::Instance;
     const bool badgeOn = NotifManager::Instance != nullptr && NotifManager::Instance->NotifChecker("colonywarning");
-    if (!canCreate && colonies != nullptr && colonies->warningSitu == 2 && !badgeOn && WarningNotifView::Instance != nullptr) {
-        WarningNotifView::Instance->ColonyWarningNotificationOpen();
+    if (!canCreate && colonies != nullptr && colonies->warningSitu == 2 && !badgeOn) {
+        WarningBadges::ColonyWarningNotificationOpen();
     }
 }
 
@@ -46,17 +46,6 @@ bool BottomBarShown() {
 }
 
 }  // namespace
-
-bool DeployAstronautButton::OnBeforeAwake() {
-    if (!DeployButtonView::OnBeforeAwake()) return false;
-    Instance = this;
-    return true;
-}
-
-void DeployAstronautButton::OnAfterDestroy() {
-    DeployButtonView::OnAfterDestroy();
-    if (Instance == this) Instance = nullptr;
-}
 
 void DeployAstronautButton::PlayCreateSoundWhenDue() {
     const AnimalCreator* wallet = AnimalCreator::Instance;

@@ -8,6 +8,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Core/SceneSingleton.h"
 
 namespace Engine {
 class Button;
@@ -21,9 +22,8 @@ namespace Ondara {
 // Normal mode: held, it sends astronauts while the finger stays down.
 // Advanced mode (the one-click deploy research): a tap starts a run that
 // sends until nothing can be sent, greyed until sending is possible again.
-class DeployAstronautButton : public DeployButtonView {
+class DeployAstronautButton : public Engine::SceneSingleton<DeployAstronautButton, DeployButtonView> {
 public:
-    static inline DeployAstronautButton* Instance = nullptr;
     static constexpr float SOUND_INTERVAL = 0.2f;
     static constexpr const char* CREATE_SOUND = "astrocreate";
 
@@ -55,9 +55,9 @@ public:
     std::string greyAstronautButton, greyAstronautIcon, greyTiledMid, greyLeftBackground, greyCenterBackground,
         greyRightBackground;
 
-    bool creatorButtonPerm = false;       // held (normal mode)
+    // creatorButtonPerm (held), specialAstronautButton (advanced mode) and
+    // disabledByTutorial are the view's, which the economy reads.
     bool isSpecialButtonPressed = false;  // a run is going (advanced mode)
-    bool disabledByTutorial = false;
     float astroCreateSoundTimer = 3;
 
     void ButtonDownPhase();
@@ -78,8 +78,6 @@ public:
     void ActivateAstronautButtons();
 
 protected:
-    bool OnBeforeAwake() override;
-    void OnAfterDestroy() override;
     void OnApplicationPause(bool paused) override;
 
 private:

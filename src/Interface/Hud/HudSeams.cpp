@@ -14,11 +14,6 @@ const Slots* Find() {
 }
 }  // namespace
 
-bool IsLockedPhaseOver() {
-    const Slots* slots = Find();
-    return slots == nullptr || !slots->isLockedPhaseOver || slots->isLockedPhaseOver();
-}
-
 void OpenUFOMarket() {
     const Slots* slots = Find();
     if (slots != nullptr && slots->openUFOMarket) {

@@ -4,12 +4,11 @@
 
 namespace Ondara::HudSeams {
 
-// What the HUD asks of subsystems built above it (tutorial, shop, daily
-// rewards, leaderboards). Each is a slot the owner fills when it builds its
+// What the HUD asks of subsystems built above it (shop, daily rewards,
+// leaderboards). Each is a slot the owner fills when it builds its
 // part of the scene; an empty slot answers as the game does without that
 // owner. All slots are per runtime.
 struct Slots {
-    std::function<bool()> isLockedPhaseOver;       // the tutorial's first steps are over
     std::function<void()> openUFOMarket;           // opens the shop's store panel and reports it
     std::function<void()> reloadLeaderboards;      // both boards, fire-and-forget
     std::function<bool()> canCollectDailyReward;   // a daily reward waits
@@ -18,8 +17,6 @@ struct Slots {
 
 Slots& Get();
 
-// Without a tutorial there is no locked phase.
-bool IsLockedPhaseOver();
 // Without the shop's market the "ufostore" panel opens directly.
 void OpenUFOMarket();
 void ReloadLeaderboards();

@@ -5,27 +5,20 @@
 #include "Economy/Views/MainUIView.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Core/SceneSingleton.h"
 
 namespace Ondara::UI::Controller {
 
 // Shows and hides the panels canvas, the HUD canvas and the further UI
 // objects together, when a full-screen mode starts or ends.
-class MainUIController : public MainUIView {
+class MainUIController : public Engine::SceneSingleton<MainUIController, MainUIView> {
 public:
-    static inline MainUIController* Instance = nullptr;
-
     Engine::Ref<Engine::GameObject> panelsUi;
     Engine::Ref<Engine::GameObject> hudUi;
     std::vector<Engine::Ref<Engine::GameObject>> otherUiObjects;
 
     void ActivateUI() override { SetAll(true); }
     void DisableUI() override { SetAll(false); }
-
-protected:
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
 
 private:
     void SetAll(bool active);

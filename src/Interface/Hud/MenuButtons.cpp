@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Economy/Views/TutorialView.h"
 #include "Foundation/Analytics/AnalyticsManager.h"
 #include "Foundation/ManagerCalls.h"
 #include "Foundation/Panels/GameSceneManager.h"
@@ -100,7 +101,7 @@ void MenuButtons::CountdownOpen() {
 void MenuButtons::CountdownClose() { CloseAll(); }
 
 void OverlayCloser::ClosePanels() {
-    if (HudSeams::IsLockedPhaseOver()) ManagerCalls::CloseScenes(true);
+    if (TutorialView::LockedPhaseOver()) ManagerCalls::CloseScenes(true);
 }
 
 }  // namespace Ondara

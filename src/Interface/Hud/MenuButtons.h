@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Behaviour.h"
+#include "Engine/Core/SceneSingleton.h"
 
 namespace Ondara {
 
@@ -45,22 +46,14 @@ public:
 };
 
 // Hooks of the bottom menu's button animations; none animates yet.
-class MenuButtonAnims : public Engine::Behaviour {
+class MenuButtonAnims : public Engine::SceneSingleton<MenuButtonAnims> {
 public:
-    static inline MenuButtonAnims* Instance = nullptr;
-
     void BoostAnimOpen() {}
     void BoostAnimClose() {}
     void ResearchAnimOpen() {}
     void ResearchAnimClose() {}
     void AchAnimOpen() {}
     void AchAnimClose() {}
-
-protected:
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
 };
 
 }  // namespace Ondara

@@ -1,6 +1,7 @@
 #include "Interface/Hud/WarningNotif.h"
 
 #include "Economy/FastForward/ReBootManager.h"
+#include "Economy/Views/WarningBadges.h"
 #include "Economy/Planets/StoryManager.h"
 #include "Economy/Prestige/PrestigeManager.h"
 #include "Economy/Research/ResearchManager.h"
@@ -53,7 +54,7 @@ void WarningNotif::ResearchWarningClose() {
 }
 
 void WarningNotif::ColonyWarningOpen() { Open("colonywarning"); }
-void WarningNotif::ColonyWarningNotificationOpen() { Badge("colonywarning", true); }
+void WarningNotif::ColonyWarningNotificationOpen() { WarningBadges::ColonyWarningNotificationOpen(); }
 
 void WarningNotif::ColonyWarningClose() {
     Open("colonies");
@@ -61,7 +62,7 @@ void WarningNotif::ColonyWarningClose() {
 }
 
 void WarningNotif::TransportWarningOpen() { Open("transportwarning"); }
-void WarningNotif::TransportWarningNotificationOpen() { Badge("transportwarning", true); }
+void WarningNotif::TransportWarningNotificationOpen() { WarningBadges::TransportWarningNotificationOpen(); }
 
 void WarningNotif::TransportWarningClose() {
     Open("shipping");
@@ -143,7 +144,7 @@ void WarningNotif::DailyRewardWarningClose() {
     Open("dailyrewardinfo");
 }
 
-void WarningNotif::TurretNotifOpen() { Badge("turretnotif", true); }
+void WarningNotif::TurretNotifOpen() { WarningBadges::TurretNotifOpen(); }
 
 void WarningNotif::TurretNotifClose() {
     Open("turret");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Economy/Views/WarningNotifView.h"
+#include "Engine/Core/SceneSingleton.h"
 #include "Engine/Async/Task.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
@@ -12,10 +12,8 @@ namespace Ondara {
 // called by whoever notices the situation, and a closer, bound to the badge
 // or to its panel's button, that clears the badge and opens the panel that
 // deals with it. The badges' state lives in the rail.
-class WarningNotif : public WarningNotifView {
-public:
-    static inline WarningNotif* Instance = nullptr;
-    // How long the planet-change path waits for the galaxy map before it gives up.
+class WarningNotif : public Engine::SceneSingleton<WarningNotif> {
+public:    // How long the planet-change path waits for the galaxy map before it gives up.
     static constexpr double GALAXY_WAIT_SECONDS = 5;
 
     Engine::Ref<Engine::GameObject> planetChangePanel;
@@ -25,28 +23,28 @@ public:
     void ResearchWarningNotificationOpen();
     void ResearchWarningClose();
     void ColonyWarningOpen();
-    void ColonyWarningNotificationOpen() override;
+    void ColonyWarningNotificationOpen();
     void ColonyWarningClose();
     void TransportWarningOpen();
-    void TransportWarningNotificationOpen() override;
+    void TransportWarningNotificationOpen();
     void TransportWarningClose();
     void AchievementWarningOpen() {}
     void AchievementWarningClose() {}
-    void PrestigeWarningOpen() override;
+    void PrestigeWarningOpen();
     void PrestigeWarningClose();
-    void TransitionWarningOpen() override;
+    void TransitionWarningOpen();
     void TransitionWarningClose();
-    void SiloTutorialWarningOpen() override;
+    void SiloTutorialWarningOpen();
     void SiloTutorialWarningClose();
     void GemTutorialWarningOpen();
     void GemTutorialWarningClose();
-    void GemRewardWarningOpen() override;
+    void GemRewardWarningOpen();
     void GemRewardWarningClose();
-    void DailyRewardWarningOpen() override;
+    void DailyRewardWarningOpen();
     void DailyRewardWarningClose();
     void EasterOpen() {}
     void EasterClose() {}
-    void TurretNotifOpen() override;
+    void TurretNotifOpen();
     void TurretNotifClose();
     void TurretPageGo();
     void TurretWarningClose();
@@ -54,20 +52,14 @@ public:
     void RateUsWarningClose();
     void GemCollectorWarningOpen();
     void GemCollectorWarningClose();
-    void DoubleEarningWarningOpen() override;
+    void DoubleEarningWarningOpen();
     void DoubleEarningWarningClose();
-    void FastForwardWarningOpen() override;
+    void FastForwardWarningOpen();
     void FastForwardWarningClose();
 
     // The first planet changes explain themselves over the galaxy view. The
     // wait for the map is limited: past it the HUD comes back.
     Engine::Task<void> OpenPlanetChangePanel();
-
-protected:
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
 };
 
 }  // namespace Ondara

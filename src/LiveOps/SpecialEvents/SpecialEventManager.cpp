@@ -1,6 +1,15 @@
 #include "LiveOps/SpecialEvents/SpecialEventManager.h"
 
+#include "Foundation/Analytics/LocalEvents/SpecialEventSeams.h"
+
 namespace Ondara {
+
+void SpecialEventManager::Awake() {
+    Analytics::SpecialEventSeams::SetActiveEventDiscountsUpdater([] {
+        if (Instance == nullptr) return;
+        if (auto event = Instance->GetActiveEvent()) event->UpdateDiscountStatus();
+    });
+}
 
 std::shared_ptr<SpecialEvent> SpecialEventManager::GetActiveEvent() const {
     for (const auto& event : specialEvents) {
@@ -14,6 +23,19 @@ std::shared_ptr<SpecialEvent> SpecialEventManager::GetEvent(const std::string& e
         if (event != nullptr && event->name == eventName) return event;
     }
     return nullptr;
+}
+
+std::optional<SpecialEventsView::EventAstronaut> SpecialEventManager::ActiveEventAstronaut() const {
+    for (const auto& event : specialEvents) {
+        if (event != nullptr && event->IsEventActive() && event->customAstronautModel) {
+            return EventAstronaut{event->customAstronautModel, event->customAstronautSpawnChance};
+        }
+    }
+    return std::nullopt;
+}
+
+void SpecialEventManager::StartEvent(const std::string& eventName) {
+    if (auto event = GetEvent(eventName)) event->StartEvent();
 }
 
 }  // namespace Ondara

@@ -47,6 +47,7 @@ TEST_F(HudTest, TheTutorialLockKeepsTheEconomysLockFromTheButton) {
 
 TEST_F(HudTest, WarningBadgesRaiseTheirRailItems) {
     BuildAndStart();
+    Engine::GameObject::Create("WarningNotif")->AddComponent<Ondara::WarningNotif>();
     Ondara::WarningNotif::Instance->DailyRewardWarningOpen();
     EXPECT_FALSE(RailItem("dailyrewardwarning"));
     Ondara::DailyRewardsManager::Instance->rewardCollectable = true;
