@@ -50,7 +50,7 @@ void BuildGameScene() {
     // Each subsystem adds its own part, lowest first: the economy finds its
     // panels through the navigator, and the world hands the wallet its rocket.
     const PanelsScene panels = AddFoundationToGameScene();
-    AddEconomyToGameScene();
+    AddEconomyToGameScene(WorldFigureParts());
     AddWorldToGameScene();
     AddLiveOpsToGameScene();
     Network::AddNetworkToGameScene();
