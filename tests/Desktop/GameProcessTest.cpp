@@ -7,7 +7,7 @@
 #include <random>
 #include <thread>
 
-#include "App/GameProcess.h"
+#include "Desktop/GameProcess.h"
 #include "Engine/Platform/SqlitePreferencesStore.h"
 #include "Engine/Text/InvariantNumber.h"
 #include "support/TempDir.h"
