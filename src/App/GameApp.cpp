@@ -35,10 +35,8 @@ GameApp::GameApp(const AppOptions& options) {
     engine = std::make_unique<Engine::Runtime>();
     engine->SetPreferences(preferences.get());
     // The local stand-ins of the analytics services, each writing to its own file
-    // in the data folder. The app-events service reports only once initialised,
-    // which its host does on a phone.
+    // in the data folder; their hosts in the game scene start them.
     Analytics::AnalyticsServices::Install(Analytics::AnalyticsServices::Local(Engine::Application::persistentDataPath()));
-    Analytics::AnalyticsServices::Current()->appEvents->Init({});
 
     Engine::SceneManager::RegisterScene(SceneHelper::LOADING_SCENE, "LoadingScene", BuildLoadingScene);
     Engine::SceneManager::RegisterScene(SceneHelper::GAME_SCENE, "GameScene", BuildGameScene);

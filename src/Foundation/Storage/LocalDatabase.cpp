@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <limits>
 #include <stdexcept>
 
 #include "Engine/Core/Runtime.h"
@@ -11,6 +10,7 @@
 #include "Engine/Text/InvariantNumber.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/SaveManagerScript.h"
+#include "Foundation/Utils/MathUtils.h"
 
 namespace Ondara::Storage {
 
@@ -78,7 +78,7 @@ void LocalDatabase::Write(const StoredKey& key, StoredValue value, bool override
     }
     valueCache[key] = std::move(value);
     writtenInTransaction.push_back(key);
-    prefs.SetString(LAST_KEY, key.Key);
+    lastKeyWritten = key.Key;  // "LastKey" goes in once, with the commit
 }
 
 LocalDatabase::Transaction::Transaction(LocalDatabase& store) : store(store) { store.BeginTransaction(); }
@@ -91,7 +91,10 @@ void LocalDatabase::BeginTransaction() {
 
 void LocalDatabase::CommitTransaction() {
     if (--transactionDepth > 0) return;
-    const bool kept = Prefs().CommitTransaction();
+    auto& prefs = Prefs();
+    if (!lastKeyWritten.empty()) prefs.SetString(LAST_KEY, lastKeyWritten);
+    lastKeyWritten.clear();
+    const bool kept = prefs.CommitTransaction();
     if (!kept) {
         for (const StoredKey& key : writtenInTransaction) valueCache.erase(key);
     }
@@ -176,8 +179,7 @@ double LocalDatabase::GetDouble(const StoredKey& key) {
 bool LocalDatabase::GetAsBool(const StoredKey& key) { return GetInt(key) == 1; }
 
 int LocalDatabase::IncreaseInt(const StoredKey& key, int amount) {
-    const long long wide = static_cast<long long>(GetInt(key)) + amount;
-    const int sum = static_cast<int>(std::clamp<long long>(wide, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    const int sum = MathUtils::AddSaturated(GetInt(key), amount);
     Set(key, sum, false);
     return sum;
 }
