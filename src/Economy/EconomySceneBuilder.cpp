@@ -18,7 +18,7 @@
 #include "Economy/Views/BuildingPathView.h"
 #include "Economy/Views/FigureParts.h"
 #include "Economy/Wallet/AnimalCreator.h"
-#include "Engine/World/PartMaterial.h"
+#include "Engine/Render/PartMaterial.h"
 #include "Foundation/Panels/GameSceneManager.h"
 
 namespace Ondara {

@@ -13,9 +13,9 @@
 #include "Economy/Views/WalkerView.h"
 #include "Economy/Wallet/ResearchFactors.h"
 #include "Economy/Widgets/TextEmphasizeEffect.h"
+#include "Engine/Render/PartMaterial.h"
 #include "Engine/Time/Random.h"
 #include "Engine/Time/Time.h"
-#include "Engine/World/PartMaterial.h"
 #include "Foundation/Analytics/AnalyticsManager.h"
 
 namespace Ondara {
