@@ -76,7 +76,7 @@ public:
             Color32 color = f < mesh.faceColors.size() ? mesh.faceColors[f] : base;
             if (!unlit) color = Shade(color, normal.normalized());
             if (camera.fog) color = Fog(color, centre.magnitude());
-            AddTriangle({a, b, c}, color, renderer.renderQueue);
+            AddTriangle({a, b, c}, color, renderer.renderQueue, renderer.depthOffset);
         }
     }
 
@@ -134,7 +134,7 @@ private:
     }
 
     // Cuts the triangle at the near plane, then projects what is left.
-    void AddTriangle(const std::array<Vector3, 3>& corners3, Color32 color, int queue) {
+    void AddTriangle(const std::array<Vector3, 3>& corners3, Color32 color, int queue, float depthOffset) {
         std::array<Vector3, 4> kept{};
         int count = 0;
         for (int i = 0; i < 3; ++i) {
@@ -163,7 +163,7 @@ private:
             depth += kept[i].z;
         }
         if (maxX < 0 || minX > view.size.x || maxY < 0 || minY > view.size.y) return;
-        depth /= static_cast<float>(count);
+        depth = depth / static_cast<float>(count) + depthOffset;
         faces.push_back({queue, depth, {screen[0], screen[1], screen[2]}, color});
         if (count == 4) faces.push_back({queue, depth, {screen[0], screen[2], screen[3]}, color});
     }
