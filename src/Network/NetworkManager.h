@@ -1,13 +1,22 @@
 #pragma once
 
+#include <string>
+
 #include "Engine/Core/PersistentSingleton.h"
+#include "Network/Client/BearerTokenSource.h"
 
 namespace Ondara::Network {
 
 // The backend session, as far as other parts ask about it: the cloud-save
 // check. Sign-in and the online features come with the session.
-class NetworkManager : public Engine::PersistentSingleton<NetworkManager> {
+class NetworkManager : public Engine::PersistentSingleton<NetworkManager>, public Client::BearerTokenSource {
 public:
+    using Engine::PersistentSingleton<NetworkManager>::Instance;
+
+    // The bearer token of the signed-in account; empty until the sign-in.
+    std::string Token;
+    const std::string& BearerToken() const override { return Token; }
+
     static constexpr float CLOUD_CHECK_GRACE_SECONDS = 5;
 
     bool IsThereCloudSave = false;
@@ -19,6 +28,10 @@ public:
     bool ShouldWaitForCloudSave() const;
     // ShouldWaitForCloudSave of the live session; false without one.
     static bool WaitForCloudSaveNow() { return Instance != nullptr && Instance->ShouldWaitForCloudSave(); }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 }  // namespace Ondara::Network
