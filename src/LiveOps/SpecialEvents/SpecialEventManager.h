@@ -9,6 +9,7 @@
 
 namespace Ondara {
 
+// Stand-in until its subsystem is built: the scene's events, found by name or as the first active one.
 // The game scene's seasonal events, as far as the economy asks about them.
 class SpecialEventManager : public Engine::SceneSingleton<SpecialEventManager> {
 public:

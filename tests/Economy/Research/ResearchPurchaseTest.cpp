@@ -6,11 +6,11 @@
 #include "Economy/EconomyFixture.h"
 #include "Economy/Research/ResearchDataController.h"
 #include "Economy/Research/ResearchUtils.h"
-#include "Economy/Seams/ChangeableObjects.h"
-#include "Economy/Seams/LocalizationFacade.h"
 #include "Engine/Localization/LocalizationSettings.h"
+#include "Foundation/Localization/LocalizationFacade.h"
 #include "LiveOps/Rewards/UfoBank.h"
 #include "LiveOps/Shop/PurchasableItemManager.h"
+#include "World/Construction/ChangeableObjects.h"
 
 namespace Testing {
 namespace {

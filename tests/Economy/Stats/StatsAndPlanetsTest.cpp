@@ -2,12 +2,12 @@
 
 #include "Economy/EconomyFixture.h"
 #include "Economy/EconomySceneData.h"
-#include "Economy/Seams/PrestigeManager.h"
-#include "Economy/Seams/RocketAnimation.h"
+#include "Economy/Prestige/PrestigeManager.h"
 #include "Economy/Stats/MoneyString.h"
+#include "Economy/Widgets/UiWrite.h"
 #include "Foundation/Storage/SaveManagerScript.h"
-#include "Interface/GalaxyPanelController.h"
-#include "Interface/UiWrite.h"
+#include "Interface/Galaxy/GalaxyPanelController.h"
+#include "World/Rocket/RocketAnimation.h"
 
 namespace Testing {
 namespace {

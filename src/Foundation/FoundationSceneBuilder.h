@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Foundation/Panels/PanelsSceneBuilder.h"
+
+namespace Ondara {
+
+// Adds the foundation to the game scene being built: the panels, sound and
+// settings of AddPanelsToGameScene, and the notification rail.
+PanelsScene AddFoundationToGameScene();
+
+}  // namespace Ondara
