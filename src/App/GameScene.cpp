@@ -9,6 +9,7 @@
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Foundation/Panels/PanelsSceneBuilder.h"
 #include "LiveOps/LiveOpsSceneBuilder.h"
+#include "Network/NetworkSceneBuilder.h"
 #include "World/WorldSceneBuilder.h"
 
 namespace Ondara::App {
@@ -52,6 +53,7 @@ void BuildGameScene() {
     AddEconomyToGameScene();
     AddWorldToGameScene();
     AddLiveOpsToGameScene();
+    Network::AddNetworkToGameScene();
     FillPolicyPanel(panels);
 }
 

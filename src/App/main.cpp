@@ -1,4 +1,6 @@
+#include <exception>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "App/GameApp.h"
@@ -12,7 +14,14 @@ int main(int argc, char** argv) {
                   << "usage: ondara [--headless --seconds N] [--data-dir DIR]\n";
         return 2;
     }
-    Ondara::App::GameApp app(options);
-    if (options.headless) return app.RunHeadless(options.seconds);
-    return Ondara::App::RunDesktopWindow(app);
+    std::unique_ptr<Ondara::App::GameApp> app;
+    try {
+        app = std::make_unique<Ondara::App::GameApp>(options);
+    } catch (const std::exception& failure) {
+        // A save the game cannot keep (a data folder it cannot write, another game on it).
+        std::cerr << "ondara: " << failure.what() << "\n";
+        return 1;
+    }
+    if (options.headless) return app->RunHeadless(options.seconds);
+    return Ondara::App::RunDesktopWindow(*app);
 }

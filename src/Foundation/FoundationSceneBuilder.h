@@ -5,7 +5,8 @@
 namespace Ondara {
 
 // Adds the foundation to the game scene being built: the panels, sound and
-// settings of AddPanelsToGameScene, and the notification rail.
+// settings of AddPanelsToGameScene, the notification rail, the local
+// occurrence log and the save cycle.
 PanelsScene AddFoundationToGameScene();
 
 }  // namespace Ondara

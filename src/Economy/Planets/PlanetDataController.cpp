@@ -38,7 +38,7 @@ void PlanetDataController::PassPlanet(int planetIndex) {
     ManagerCalls::DisableBlur();
     const int mapIndex = StoryManager::Instance != nullptr ? StoryManager::Instance->mapIndex : 0;
     Analytics::AnalyticsManager::PlanetPassEvent.Fire(mapIndex, planetIndex);
-    QuillonAnalytics::FireLocalEvent(LocalEventType::PASSED_PLANET);
+    if (auto* log = Analytics::QuillonAnalytics::Instance) log->FireLocalEvent(Analytics::LocalGameEventType::PASSED_PLANET);
     if (GalaxyPanelController::Instance != nullptr) GalaxyPanelController::Instance->ClosePopup();
     if (MainUIController::Instance != nullptr) MainUIController::Instance->DisableUI();
     ManagerCalls::DisableBlur();

@@ -151,7 +151,9 @@ void ResearchDataController::DoEpicResearch(EpicResearchData& row, int researchC
         PurchasableItemManager::Instance->visualEffects.PlayConfettiEffect();
     }
     if (manager != nullptr) manager->RefreshAllEpicResearchesValues(false, refreshExternal);
-    QuillonAnalytics::FireLocalEvent(LocalEventType::DO_ADVANCED_UPGRADE, item.eResearchName);
+    if (auto* log = Analytics::QuillonAnalytics::Instance) {
+        log->FireLocalEvent(Analytics::LocalGameEventType::DO_ADVANCED_UPGRADE, item.eResearchName);
+    }
     if (manager != nullptr) manager->OnPurchase();
 }
 

@@ -19,6 +19,10 @@ public:
     std::shared_ptr<SpecialEvent> GetActiveEvent() const;
     // The first event with that name, or none.
     std::shared_ptr<SpecialEvent> GetEvent(const std::string& eventName) const;
+
+protected:
+    // Every new local occurrence asks the active event to re-evaluate its discounts.
+    void Awake() override;
 };
 
 }  // namespace Ondara

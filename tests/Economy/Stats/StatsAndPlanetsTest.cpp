@@ -4,6 +4,7 @@
 #include "Economy/EconomySceneData.h"
 #include "Economy/Prestige/PrestigeManager.h"
 #include "Economy/Stats/MoneyString.h"
+#include "Foundation/Analytics/QuillonAnalytics.h"
 #include "Economy/Widgets/UiWrite.h"
 #include "Foundation/Storage/SaveManagerScript.h"
 #include "Interface/Galaxy/GalaxyPanelController.h"
@@ -130,7 +131,8 @@ TEST_F(PassPlanetTest, APassStopsSavingReportsAndSendsTheRocketOff) {
     EXPECT_EQ(scene.story->changeIndex, 1);
     EXPECT_TRUE(scene.story->nextSceneRequested);
     EXPECT_FALSE(scene.story->waitingForRateUs);
-    EXPECT_TRUE(log.Contains(Engine::Log::Level::INFO, "PASSED_PLANET"));
+    EXPECT_NE(Ondara::Analytics::QuillonAnalytics::Instance->GetEvent(Ondara::Analytics::LocalGameEventType::PASSED_PLANET),
+              nullptr);
     // Temporary keys are refused from now on.
     wallet->AddMoney(10, true);
     EXPECT_FALSE(database->HasData(LocalData::Money));
