@@ -4,6 +4,8 @@
 #include <string>
 
 #include "App/GameApp.h"
+#include "App/QuitSignals.h"
+#include "Engine/Platform/Log.h"
 #include "App/DesktopWindow.h"
 
 int main(int argc, char** argv) {
@@ -14,12 +16,13 @@ int main(int argc, char** argv) {
                   << "usage: ondara [--headless --seconds N] [--data-dir DIR]\n";
         return 2;
     }
+    if (options.headless) Ondara::App::QuitSignals::Install();
     std::unique_ptr<Ondara::App::GameApp> app;
     try {
         app = std::make_unique<Ondara::App::GameApp>(options);
     } catch (const std::exception& failure) {
         // A save the game cannot keep (a data folder it cannot write, another game on it).
-        std::cerr << "ondara: " << failure.what() << "\n";
+        Engine::Log::Error(std::string("[Ondara] ") + failure.what());
         return 1;
     }
     if (options.headless) return app->RunHeadless(options.seconds);

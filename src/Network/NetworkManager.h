@@ -2,17 +2,18 @@
 
 #include <string>
 
+#include "Economy/Views/CloudSaveView.h"
 #include "Engine/Core/PersistentSingleton.h"
 #include "Network/Client/BearerTokenSource.h"
 
 namespace Ondara::Network {
 
-// Stand-in until its subsystem is built: the session's cloud-save check (ShouldWaitForCloudSave).
+// Stand-in until its subsystem is built: the session's cloud-save check (ShouldWaitForCloudSave) and bearer token (Token).
 // The backend session, as far as other parts ask about it: the cloud-save
 // check. Sign-in and the online features come with the session.
-class NetworkManager : public Engine::PersistentSingleton<NetworkManager>, public Client::BearerTokenSource {
+class NetworkManager : public Engine::PersistentSingleton<NetworkManager, CloudSaveView>, public Client::BearerTokenSource {
 public:
-    using Engine::PersistentSingleton<NetworkManager>::Instance;
+    using Engine::PersistentSingleton<NetworkManager, CloudSaveView>::Instance;
 
     // The bearer token of the signed-in account; empty until the sign-in.
     std::string Token;
@@ -26,9 +27,7 @@ public:
     // Whether a cloud copy may still be offered: with one found, until it is
     // processed; with none found yet, until the check ends or 5 s have passed
     // since the scene loaded.
-    bool ShouldWaitForCloudSave() const;
-    // ShouldWaitForCloudSave of the live session; false without one.
-    static bool WaitForCloudSaveNow() { return Instance != nullptr && Instance->ShouldWaitForCloudSave(); }
+    bool ShouldWaitForCloudSave() const override;
 
 protected:
     void Awake() override;

@@ -66,6 +66,8 @@ LoopbackBackend::LoopbackBackend(int port) : server(std::make_unique<httplib::Se
     }
     if (boundPort <= 0) throw std::runtime_error("The loopback backend could not bind to 127.0.0.1");
     serving = std::thread([this] { server->listen_after_bind(); });
+    // stop() only reaches a server that runs: wait for its accept loop.
+    while (!server->is_running()) std::this_thread::yield();
 }
 
 LoopbackBackend::~LoopbackBackend() {
