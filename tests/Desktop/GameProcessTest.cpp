@@ -57,6 +57,23 @@ TEST(GameProcess, SigtermEndsAHeadlessRunWithTheQuitSave) {
     }
 }
 
+// The window closed by SIGTERM (SDL turns it into a quit) saves like a close.
+TEST(GameProcess, SigtermClosesTheWindowWithTheQuitSave) {
+    TempDir data;
+    SeedPlayingGame(data.path());
+    GameProcess game({"--data-dir", data.path().string()}, false, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+    ASSERT_TRUE(game.WaitForError("Event Name: first_start")) << game.errors();  // the game scene runs
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.errors();
+
+    const std::string marker = "[Ondara] Quit with money ";
+    const auto at = game.errors().find(marker);
+    ASSERT_NE(at, std::string::npos) << game.errors();
+    const std::string moneyAtExit = game.errors().substr(at + marker.size(), game.errors().find('\n', at) - at - marker.size());
+    Engine::SqlitePreferencesStore store(data.path());
+    EXPECT_EQ(store.GetString("money"), moneyAtExit);
+}
+
 TEST(GameProcess, ASecondGameOnTheSameFolderIsRefusedAtStart) {
     TempDir data;
     SeedPlayingGame(data.path());
