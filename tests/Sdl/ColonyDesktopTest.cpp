@@ -66,6 +66,10 @@ TEST(ColonyDesktop, SpacePressesDeployAstronautsWhoWalkToTheColonyAndTheEmptyRoc
     Engine::Sdl::DesktopHost::Options options;
     options.timer = &timer;
     options.screenshotFolder = "screenshots";
+    // Half size: the software renderer fills a quarter of the pixels, and
+    // the picture still shows everything (the render test draws full size).
+    options.windowWidth = 270;
+    options.windowHeight = 480;
     ScriptedGame game(engine.runtime());
     Engine::Sdl::DesktopHost host(game, options);
 
