@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test bench sanitize clean
+.PHONY: all setup configure build run test bench backend sanitize arm64 clean
 
 all: build
 
@@ -25,8 +25,21 @@ test: build
 bench: build
 	./$(BUILD)/bench/ondara_bench
 
+# The loopback stand-in of the game's backend, on 127.0.0.1 (PORT, default 8080).
+backend: build
+	./$(BUILD)/tests/ondara_backend --port $(or $(PORT),8080)
+
 sanitize:
 	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS=-DONDARA_SANITIZE=ON
 
+# The core and its tests cross-built for arm64 (no desktop front end, no
+# benchmarks), each test program run once under qemu-user.
+arm64:
+	./scripts/setup arm64
+	cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+	  -DONDARA_DESKTOP=OFF -DONDARA_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build build-arm64 -j $(JOBS)
+	./scripts/arm64-tests build-arm64
+
 clean:
-	rm -rf $(BUILD) build-sanitize
+	rm -rf $(BUILD) build-sanitize build-arm64

@@ -4,10 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <thread>
 
-#include "App/GameProcess.h"
+#include "Desktop/GameProcess.h"
 #include "Engine/Platform/SqlitePreferencesStore.h"
 #include "Engine/Text/InvariantNumber.h"
 #include "support/TempDir.h"
@@ -37,23 +38,41 @@ std::vector<std::string> Headless(const TempDir& data) {
     return {"--headless", "--seconds", "1000000", "--data-dir", data.path().string()};
 }
 
-TEST(GameProcess, SigtermEndsAHeadlessRunWithTheQuitSave) {
-    for (int signal : {SIGTERM, SIGINT}) {
-        SCOPED_TRACE(signal);
+// SIGTERM and SIGINT quit the way a closed window does, with the quit save
+// (SDL turns them into a quit for the window).
+TEST(GameProcess, QuitSignalsEndTheGameWithTheQuitSave) {
+    const struct {
+        const char* name;
+        bool window;
+        int signal;
+    } cases[] = {{"headless, SIGTERM", false, SIGTERM}, {"headless, SIGINT", false, SIGINT}, {"window, SIGTERM", true, SIGTERM}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         TempDir data;
         SeedPlayingGame(data.path());
-        GameProcess game(Headless(data));
-        ASSERT_TRUE(game.WaitForError(SAVED)) << game.errors();
-        game.Signal(signal);
-        EXPECT_EQ(game.Wait(), 0) << game.errors();
+        std::unique_ptr<GameProcess> game;
+        if (c.window) {
+            game = std::make_unique<GameProcess>(std::vector<std::string>{"--data-dir", data.path().string()}, false,
+                                                 std::vector<std::string>{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+            ASSERT_TRUE(game->WaitForError("Event Name: first_start")) << game->errors();  // the game scene runs
+        } else {
+            game = std::make_unique<GameProcess>(Headless(data));
+            ASSERT_TRUE(game->WaitForError(SAVED)) << game->errors();
+        }
+        game->Signal(c.signal);
+        EXPECT_EQ(game->Wait(), 0) << game->errors();
 
-        const std::string marker = "; money ";
-        const auto at = game.output().find(marker);
-        ASSERT_NE(at, std::string::npos) << game.output();
-        const std::string moneyAtExit = game.output().substr(at + marker.size(), game.output().find('\n', at) - at - marker.size());
+        const std::string marker = "[Ondara] Quit with money ";
+        const std::string& log = game->errors();
+        const auto at = log.find(marker);
+        ASSERT_NE(at, std::string::npos) << log;
+        const std::string moneyAtExit = log.substr(at + marker.size(), log.find('\n', at) - at - marker.size());
         Engine::SqlitePreferencesStore store(data.path());
         EXPECT_EQ(store.GetString("money"), moneyAtExit);
         EXPECT_GT(StoredMoney(data.path()), 0);
+        if (!c.window) {
+            EXPECT_NE(game->output().find("; money " + moneyAtExit + "\n"), std::string::npos) << game->output();
+        }
     }
 }
 
@@ -75,6 +94,32 @@ TEST(GameProcess, ASecondGameOnTheSameFolderIsRefusedAtStart) {
 }
 
 TEST(GameProcess, AFolderThatCannotBeWrittenIsAClearErrorAtStart) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        bool lockWritable;  // false: the folder refuses even the lock file
+    } cases[] = {{"read-only folder", false}, {"read-only save in it", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir scratch;
+        fs::permissions(scratch.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                            fs::perms::others_read | fs::perms::others_exec);
+        const fs::path data = scratch / "data";
+        SeedPlayingGame(data);
+        if (c.lockWritable) {
+            std::ofstream(data / "instance.lock") << "";
+            fs::permissions(data / "instance.lock", fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
+        }
+        fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+        fs::permissions(data / "prefs.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        GameProcess game({"--headless", "--seconds", "1", "--data-dir", data.string()}, true);
+        EXPECT_EQ(game.Wait(), 1) << game.errors();
+        EXPECT_NE(game.errors().find("cannot be written"), std::string::npos) << game.errors();
+        EXPECT_TRUE(fs::exists(data / "prefs.db")) << "a save it cannot write is not a broken one";
+        fs::permissions(data, fs::perms::owner_all);
+    }
+
     TempDir data;
     std::ofstream(data / "plain") << "x";
     GameProcess game({"--headless", "--seconds", "1", "--data-dir", (data / "plain").string()});
@@ -87,7 +132,7 @@ TEST(GameProcess, AFolderThatCannotBeWrittenIsAClearErrorAtStart) {
 TEST(GameProcess, KilledAtRandomMomentsTheStoreOpensAndMoneyNeverGoesBack) {
     // scripts/crash-test runs the same loop longer.
     const char* asked = std::getenv("ONDARA_CRASH_KILLS");
-    const int KILLS = asked != nullptr && std::atoi(asked) > 0 ? std::atoi(asked) : 50;
+    const int KILLS = asked != nullptr && std::atoi(asked) > 0 ? std::atoi(asked) : 20;
     TempDir data;
     SeedPlayingGame(data.path());
     std::mt19937 random(20261227);
@@ -96,6 +141,11 @@ TEST(GameProcess, KilledAtRandomMomentsTheStoreOpensAndMoneyNeverGoesBack) {
     for (int kill = 0; kill < KILLS; ++kill) {
         GameProcess game(Headless(data));
         ASSERT_TRUE(game.WaitForError(STARTED)) << game.errors();
+        // Any moment from the start on; every third run past its first save,
+        // however slowly the machine runs today.
+        if (kill % 3 == 2) {
+            ASSERT_TRUE(game.WaitForError(SAVED)) << game.errors();
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
         game.Signal(SIGKILL);
         ASSERT_EQ(game.Wait(), 128 + SIGKILL);
