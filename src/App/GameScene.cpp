@@ -1,7 +1,9 @@
 #include "App/GameScene.h"
 
 #include "Economy/EconomySceneBuilder.h"
+#include "Economy/Views/DeployButtonView.h"
 #include "Economy/Wallet/AnimalCreator.h"
+#include "Engine/Input/Input.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/UIFactory.h"
 #include "Foundation/FoundationSceneBuilder.h"
@@ -44,6 +46,23 @@ void FillPolicyPanel(const PanelsScene& panels) {
     });
 }
 
+// The desktop's deploy key: each press of the space bar (and each repeat
+// while held) asks the wallet for one astronaut, as a tap on the HUD's button
+// does, and not while the button is locked.
+class DeployKey : public Engine::Behaviour {
+protected:
+    void Update() override {
+        AnimalCreator* wallet = AnimalCreator::Instance;
+        if (wallet == nullptr || !Engine::Input::GetKeyDown(Engine::Key::SPACE)) return;
+        if (const DeployButtonView* button = DeployButtonView::Instance;
+            button != nullptr && (button->disabledByTutorial || button->specialAstronautButton)) {
+            return;
+        }
+        wallet->astroCreateNum += 1;
+        wallet->timer2 = 1;
+    }
+};
+
 // A completed rocket trip raises the multiplier unless the tutorial runs its first step.
 bool TripRaisesMultiplier() {
     const auto* tutorial = Tasks::Tutorial::TutorialManager::Instance;
@@ -60,6 +79,7 @@ void BuildGameScene() {
     AddWorldToGameScene();
     if (RocketAnimation::Instance != nullptr) RocketAnimation::Instance->tripRaisesMultiplier = TripRaisesMultiplier;
     AddInterfaceToGameScene(panels);
+    Engine::GameObject::Create("Deploy Key")->AddComponent<DeployKey>();
     AddLiveOpsToGameScene();
     Network::AddNetworkToGameScene();
     FillPolicyPanel(panels);

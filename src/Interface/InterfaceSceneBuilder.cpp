@@ -1,6 +1,7 @@
 #include "Interface/InterfaceSceneBuilder.h"
 
 #include "Economy/Planets/StoryManager.h"
+#include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/UIFactory.h"
@@ -46,6 +47,20 @@ Engine::GameObject* BuildPlanetChangePanel() {
     return panel->gameObject();
 }
 
+// The world's rocket multiplier widget joins the HUD under its top rows (it
+// is laid out at one unit per pixel; the HUD's units are half a pixel).
+void AdoptMultiplierWidget(const HudScene& hud) {
+    const AnimalCreator* wallet = AnimalCreator::Instance;
+    Engine::GameObject* text = wallet != nullptr ? wallet->astroMultiplierText.Get() : nullptr;
+    Engine::Transform* widget = text != nullptr ? text->transform()->parent() : nullptr;
+    if (widget == nullptr || hud.topHud == nullptr) return;
+    widget->SetParent(hud.topHud->transform(), false);
+    auto* rect = Engine::RectTransform::Of(widget->gameObject());
+    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect->SetAnchoredPosition({0, -356});
+    widget->SetLocalScale({1.4f, 1.4f, 1});
+}
+
 }  // namespace
 
 HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
@@ -59,6 +74,7 @@ HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
     BuildTopHud(hud);
     BuildNotificationRail(hud, *warnings);
     BuildBottomHud(hud);
+    AdoptMultiplierWidget(hud);
     warnings->planetChangePanel = BuildPlanetChangePanel();
 
     auto* frame = Engine::GameObject::Create("MainUIController")->AddComponent<MainUIController>();

@@ -97,6 +97,7 @@ TEST(HudPlay, ANewPlayerDeploysAstronautsAndVisitsEveryMenuPanel) {
         Testing::SteppedTimer timer;
         Engine::Sdl::DesktopHost::Options options;
         options.timer = &timer;
+        options.title = Testing::HOST_WINDOW_TITLE;
         options.screenshotFolder = shots;
         Engine::Sdl::DesktopHost host(source, options);
 
