@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test bench sanitize arm64 clean
+.PHONY: all setup configure build run test bench backend sanitize arm64 clean
 
 all: build
 
@@ -24,6 +24,10 @@ test: build
 
 bench: build
 	./$(BUILD)/bench/ondara_bench
+
+# The loopback stand-in of the game's backend, on 127.0.0.1 (PORT, default 8080).
+backend: build
+	./$(BUILD)/tests/ondara_backend --port $(or $(PORT),8080)
 
 sanitize:
 	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS=-DONDARA_SANITIZE=ON

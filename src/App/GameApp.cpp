@@ -16,18 +16,26 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Text/InvariantNumber.h"
 #include "Foundation/Analytics/AnalyticsServices.h"
+#include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/SceneFlow/SceneHelper.h"
 
 namespace Ondara::App {
 
 GameApp::GameApp(const AppOptions& options) {
-    Engine::Application::Configure({options.dataDir, ONDARA_VERSION, options.headless});
+    Engine::Application::Settings settings;
+    settings.dataDir = options.dataDir;
+    settings.version = ONDARA_VERSION;
+    settings.headless = options.headless;
+    settings.dataFolderName = DATA_FOLDER_NAME;
+    settings.dataDirVariable = DATA_DIR_VARIABLE;
+    Engine::Application::Configure(settings);
     // One game per data folder, and a store it can keep: otherwise it must not start.
     folderLock = std::make_unique<Engine::DataFolderLock>(Engine::Application::persistentDataPath());
     preferences = Engine::SqlitePreferencesStore::Open(Engine::Application::persistentDataPath());
 
     engine = std::make_unique<Engine::Runtime>();
     engine->SetPreferences(preferences.get());
+    LocalizationFacade::UseGameTables();
     // The local stand-ins of the analytics services, each writing to its own file
     // in the data folder; their hosts in the game scene start them.
     Analytics::AnalyticsServices::Install(Analytics::AnalyticsServices::Local(Engine::Application::persistentDataPath()));
@@ -49,6 +57,10 @@ void GameApp::Shutdown(bool quitEventsSent) {
     shutDown = true;
     if (!quitEventsSent) engine->SendQuitEvents();
     preferences->Flush();
+    // What the save must hold now; a bug report's log shows it.
+    if (AnimalCreator::Instance != nullptr) {
+        Engine::Log::Info("[Ondara] Quit with money " + Engine::Text::ToInvariantString(AnimalCreator::Instance->moneyNum));
+    }
 }
 
 int GameApp::RunHeadless(double seconds) {

@@ -5,6 +5,7 @@
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Platform/MemoryPreferencesStore.h"
+#include "Foundation/Localization/LocalizationFacade.h"
 
 namespace Testing {
 
@@ -12,7 +13,10 @@ TestEngine::TestEngine() : TestEngine(Options{}) {}
 
 TestEngine::TestEngine(const Options& options)
     : options(options), preferencesStore(std::make_unique<Engine::MemoryPreferencesStore>()) {
-    Engine::Application::Configure({dataDir.path().string(), ONDARA_VERSION, true});
+    Engine::Application::Settings settings;
+    settings.dataDir = dataDir.path().string();
+    settings.version = ONDARA_VERSION;
+    Engine::Application::Configure(settings);
     wallClock.SetUtcNow(StartUtc());
     Engine::Runtime::Options runtimeOptions;
     runtimeOptions.randomSeed = options.seed;
@@ -20,6 +24,8 @@ TestEngine::TestEngine(const Options& options)
     engine = std::make_unique<Engine::Runtime>(runtimeOptions);
     engine->SetPreferences(preferencesStore.get());
     engine->SetClockSource(&wallClock);
+    // As the game's front end does.
+    Ondara::LocalizationFacade::UseGameTables();
 }
 
 TestEngine::~TestEngine() {
