@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test bench sanitize clean
+.PHONY: all setup configure build run test bench release sanitize clean
 
 all: build
 
@@ -25,8 +25,13 @@ test: build
 bench: build
 	./$(BUILD)/bench/ondara_bench
 
+# The same tests in the builds that show what the default one hides: the
+# optimiser's and the sanitizers'. CMAKE_FLAGS passes on (a compiler launcher).
+release:
+	$(MAKE) test BUILD=build-release CMAKE_FLAGS="-DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)"
+
 sanitize:
-	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS=-DONDARA_SANITIZE=ON
+	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="-DONDARA_SANITIZE=ON $(CMAKE_FLAGS)"
 
 clean:
-	rm -rf $(BUILD) build-sanitize
+	rm -rf $(BUILD) build-release build-sanitize

@@ -9,6 +9,7 @@
 #include "Economy/Seams/PrestigeManager.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Text/TextCase.h"
+#include "Engine/Text/TextUtil.h"
 #include "Economy/Stats/MoneyString.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Interface/UiWrite.h"
@@ -58,7 +59,7 @@ void StatsManager::UpdateValues() {
     mineralValue *= PrestigeManager::IncomeFactor();
     UiWrite::SetText(colonyPopulationText, Format(colonyPopulation, NumberFormatType::TYPE_4));
     UiWrite::SetText(mineralValueText, Format(mineralValue, NumberFormatType::TYPE_1) + "/Kg");
-    UiWrite::SetText(sciencePointBonusText, "+" + Format(banked * 10, NumberFormatType::TYPE_1) + "%");
+    UiWrite::SetText(sciencePointBonusText, Engine::Text::Concat({"+", Format(banked * 10, NumberFormatType::TYPE_1), "%"}));
     UiWrite::SetText(miningRatePerAstronautText, Format(miningRate * 60, NumberFormatType::TYPE_1) + "/Kg/" + UpperText(WordIDs::time_sec));
     UiWrite::SetText(astronautsCloningRateText, Format(astronautRate, NumberFormatType::TYPE_1) + "/" + UpperText(WordIDs::time_min));
     UiWrite::SetText(meteorTakeDownsText, std::to_string(meteorTakeDowns));

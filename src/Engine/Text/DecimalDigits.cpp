@@ -7,20 +7,19 @@
 
 namespace Engine::Text {
 
-DecimalDigits DecimalDigits::FromDouble(double value, int significant) {
-    if (!std::isfinite(value)) throw std::invalid_argument("DecimalDigits needs a finite value");
-    if (significant < 1) throw std::invalid_argument("DecimalDigits needs at least one digit");
+namespace {
 
-    DecimalDigits result;
-    result.negative = std::signbit(value);
-    if (value == 0) return result;
+// Every double's exact decimal expansion has at most 767 significant digits.
+constexpr int EXACT_DIGITS = 770;
 
-    // "d.ddddde-XX": the longest form for 17 digits fits easily.
-    std::array<char, 64> buffer{};
+// Scientific digits of |value| to `significant` digits, as to_chars rounds them.
+DecimalDigits Scientific(double value, int significant) {
+    std::array<char, EXACT_DIGITS + 16> buffer{};
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
                                             std::chars_format::scientific, significant - 1);
     if (error != std::errc{}) throw std::runtime_error("to_chars failed");
 
+    DecimalDigits result;
     const char* p = buffer.data();
     for (; p < end && *p != 'e'; ++p) {
         if (*p != '.') result.digits.push_back(*p);
@@ -31,9 +30,37 @@ DecimalDigits DecimalDigits::FromDouble(double value, int significant) {
         if (*expStart == '+') ++expStart;
         std::from_chars(expStart, end, exponent);
     }
-    while (!result.digits.empty() && result.digits.back() == '0') result.digits.pop_back();
     result.scale = exponent + 1;
     return result;
+}
+
+void DropTrailingZeros(std::string& digits) {
+    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+}
+
+}  // namespace
+
+DecimalDigits DecimalDigits::FromDouble(double value, int significant) {
+    if (!std::isfinite(value)) throw std::invalid_argument("DecimalDigits needs a finite value");
+    if (significant < 1) throw std::invalid_argument("DecimalDigits needs at least one digit");
+
+    DecimalDigits result;
+    result.negative = std::signbit(value);
+    if (value == 0) return result;
+
+    // One digit more, correctly rounded, decides the rounding to `significant`
+    // digits unless that digit is a 5: then only the exact expansion tells a
+    // true half (away from zero) from a value just above or below it.
+    DecimalDigits digits = Scientific(value, significant + 1);
+    if (digits.digits.back() == '5') {
+        DecimalDigits exact = Scientific(value, EXACT_DIGITS);
+        DropTrailingZeros(exact.digits);
+        if (static_cast<int>(exact.digits.size()) > significant + 1) digits = Scientific(value, significant);
+    }
+    digits.negative = result.negative;
+    digits.RoundToDecimals(significant - digits.scale);
+    DropTrailingZeros(digits.digits);
+    return digits;
 }
 
 void DecimalDigits::RoundToDecimals(int decimals) {
@@ -58,7 +85,7 @@ void DecimalDigits::RoundToDecimals(int decimals) {
         ++digits[i];
         digits.resize(i + 1);
     }
-    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+    DropTrailingZeros(digits);
     if (digits.empty()) scale = 0;
 }
 

@@ -1,4 +1,5 @@
 #include <memory>
+#include <ostream>
 
 #include "Economy/EconomyFixture.h"
 #include "Economy/Research/ResearchDataController.h"
@@ -105,6 +106,10 @@ struct NoticeCase {
     int counter;
     double firstNoticeSeconds;
 };
+
+void PrintTo(const NoticeCase& c, std::ostream* out) {
+    *out << "counter " << c.counter << " first notice at " << c.firstNoticeSeconds << " s";
+}
 
 class ResearchNoticeTest : public ResearchEffectsTest, public ::testing::WithParamInterface<NoticeCase> {};
 

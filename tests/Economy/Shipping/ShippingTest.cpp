@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include "Economy/EconomyFixture.h"
 #include "Economy/Shipping/ShippingBoxManager.h"
 #include "Interface/ShippingCellView.h"
@@ -80,6 +82,10 @@ struct CarCapacityCase {
     double l;
     double capacity;
 };
+
+void PrintTo(const CarCapacityCase& c, std::ostream* out) {
+    *out << "base " << c.base << " times i " << c.i << " and l " << c.l << " gives " << c.capacity;
+}
 
 class CarCapacityTest : public ShippingTest, public ::testing::WithParamInterface<CarCapacityCase> {};
 

@@ -5,6 +5,7 @@
 #include "Economy/Seams/PrestigeManager.h"
 #include "Economy/Seams/RocketAnimation.h"
 #include "Economy/Stats/MoneyString.h"
+#include "Engine/Text/TextUtil.h"
 #include "Foundation/Storage/SaveManagerScript.h"
 #include "Interface/GalaxyPanelController.h"
 #include "Interface/UiWrite.h"
@@ -89,7 +90,7 @@ TEST_F(StatsTest, ThePanelsTextsChangeOnlyWhileItIsShown) {
     auto& money = MoneyString::Instance();
     // 2 a gram × 3 × (2 × 0.1 + 1)
     EXPECT_EQ(Ondara::UiWrite::GetText(stats.mineralValueText), money.Format(2 * 3 * 1.2, NumberFormatType::TYPE_1) + "/Kg");
-    EXPECT_EQ(Ondara::UiWrite::GetText(stats.sciencePointBonusText), "+" + money.Format(20, NumberFormatType::TYPE_1) + "%");
+    EXPECT_EQ(Ondara::UiWrite::GetText(stats.sciencePointBonusText), Engine::Text::Concat({"+", money.Format(20, NumberFormatType::TYPE_1), "%"}));
 }
 
 TEST(PlanetCatalogueTest, NoMineralIsWorthExactlyOneAndNamesAreUniqueKeys) {
