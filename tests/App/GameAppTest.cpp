@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -20,6 +23,21 @@
 namespace Ondara::App {
 namespace {
 
+// A --data-dir added after these keeps them bad.
+std::vector<std::vector<std::string>> BadCommandLines() {
+    return {{"--seconds"},           {"--seconds", "soon"},     {"--seconds", "-1"},       {"--seconds", "nan"},
+            {"--seconds", "inf"},    {"--seconds", "1e18"},     {"--seconds", "31536001"}, {"--seconds", "0x10"},
+            {"--data-dir", ""},      {"--fullscreen"},          {"-h"},                    {"seconds"},
+            {"--headless=yes"}};
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 bool Parse(std::vector<std::string> args, AppOptions& options, std::string& error) {
     args.insert(args.begin(), "ondara");
     std::vector<char*> argv;
@@ -35,20 +53,32 @@ TEST(GameAppArguments, ReadsTheHeadlessRunAndRefusesNonsense) {
     EXPECT_EQ(options.seconds, 2.5);
     EXPECT_EQ(options.dataDir, "/tmp/x");
 
-    const std::vector<std::vector<std::string>> bad = {
-        {"--seconds"}, {"--seconds", "soon"}, {"--seconds", "-1"}, {"--seconds", "nan"}, {"--data-dir"}, {"--fullscreen"}};
-    for (const auto& args : bad) {
+    for (const char* seconds : {"0", "31536000"}) {
+        AppOptions limit;
+        EXPECT_TRUE(Parse({"--seconds", seconds}, limit, error)) << seconds << ": " << error;
+    }
+
+    for (const auto& args : BadCommandLines()) {
         AppOptions ignored;
-        EXPECT_FALSE(Parse(args, ignored, error)) << args[0];
+        EXPECT_FALSE(Parse(args, ignored, error)) << ::testing::PrintToString(args);
         EXPECT_FALSE(error.empty());
     }
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+// The program itself refuses them with exit code 2 and a message, before it
+// opens a window or a save.
+TEST(GameAppArguments, TheProgramExitsWithCodeTwoOnABadCommandLine) {
+    Testing::TempDir data;
+    for (const auto& args : BadCommandLines()) {
+        std::string command = std::string("'") + ONDARA_PROGRAM + "'";
+        for (const std::string& arg : args) command += " '" + arg + "'";
+        command += " --data-dir '" + data.path().string() + "' 2>'" + (data / "stderr").string() + "'";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << command;
+        EXPECT_EQ(WEXITSTATUS(status), 2) << command;
+        EXPECT_NE(ReadFile(data / "stderr").find("usage: ondara"), std::string::npos) << command;
+        EXPECT_FALSE(std::filesystem::exists(data / "prefs.db")) << command;
+    }
 }
 
 TEST(GameAppHeadless, ReachesTheGameSceneAndLeavesASaveAndALog) {
@@ -84,6 +114,27 @@ TEST(GameAppHeadless, ReachesTheGameSceneAndLeavesASaveAndALog) {
     EXPECT_EQ(sqlite3_column_int(query, 1), 2);
     sqlite3_finalize(query);
     sqlite3_close(db);
+}
+
+// game.log goes with bug reports: it names the data folder without the account's home.
+TEST(GameAppHeadless, TheLogNamesTheDataFolderWithTheHomeAsTilde) {
+    Testing::TempDir home;
+    const char* previous = std::getenv("HOME");
+    const std::string savedHome = previous != nullptr ? previous : "";
+    ASSERT_EQ(setenv("HOME", home.path().c_str(), 1), 0);
+    {
+        GameApp app({true, 0, (home / "save").string()});
+        app.Shutdown();
+    }
+    Engine::Log::CloseFile();
+    if (previous != nullptr) {
+        setenv("HOME", savedHome.c_str(), 1);
+    } else {
+        unsetenv("HOME");
+    }
+    const std::string log = ReadFile(home / "save" / "game.log");
+    EXPECT_NE(log.find("data in ~/save"), std::string::npos) << log;
+    EXPECT_EQ(log.find(home.path().string()), std::string::npos) << log;
 }
 
 TEST(GameAppHeadless, ANewPlayerAcceptsThePolicyAndTimeRunsAgain) {

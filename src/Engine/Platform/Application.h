@@ -32,6 +32,12 @@ public:
     // Empty variables count as unset.
     static std::filesystem::path ResolveDataDir(const std::string& commandLineDir, const EnvironmentLookup& environment);
 
+    // A path as logs write it, with the home folder ($HOME, else the
+    // account's) as "~": game.log goes with bug reports, the account's name
+    // should not. Paths outside the home folder stay as they are.
+    static std::string PathForLog(const std::filesystem::path& path);
+    static std::string PathForLog(const std::filesystem::path& path, const EnvironmentLookup& environment);
+
     static std::string persistentDataPath();
     static std::string version();
     // A random UUID (version 4) kept in the data folder's device_id file,
