@@ -11,6 +11,8 @@
 #include "Engine/Platform/MemoryPreferencesStore.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/LocalDatabase.h"
+#include "LiveOps/LiveOpsSceneBuilder.h"
+#include "World/WorldSceneBuilder.h"
 
 namespace {
 
@@ -35,6 +37,8 @@ void IncomeLoopFrame(benchmark::State& state) {
         store->Set(Ondara::GameColoniesManager::PopulationKey(slot), 10000);
     }
     const Ondara::EconomyScene scene = Ondara::AddEconomyToGameScene();
+    Ondara::AddWorldToGameScene();
+    Ondara::AddLiveOpsToGameScene();
     for (int frame = 0; frame < 120; ++frame) runtime.Step(1.0 / 60.0);  // past the start-up timeline
     for (auto _ : state) {
         runtime.Step(1.0 / 60.0);

@@ -1,12 +1,15 @@
 #include "App/GameScene.h"
 
 #include "Economy/EconomySceneBuilder.h"
-#include "Economy/Seams/LocalizationFacade.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/UIFactory.h"
+#include "Foundation/FoundationSceneBuilder.h"
+#include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Foundation/Panels/PanelsSceneBuilder.h"
+#include "LiveOps/LiveOpsSceneBuilder.h"
+#include "World/WorldSceneBuilder.h"
 
 namespace Ondara::App {
 
@@ -43,9 +46,12 @@ void BuildGameScene() {
     auto* canvas = MakeCanvas("GameCanvas", 0);
     AddImage(MakeStretched("Sky", canvas), Engine::Color::FromBytes(24, 28, 56), 0, false);
     AddText(MakeBox("Placeholder", canvas, 0, 0, 480, 100), "The colony is on its way", 32, Engine::Color::white());
-    // The economy finds its panels through the navigator, so the panels come first.
-    const PanelsScene panels = AddPanelsToGameScene();
+    // Each subsystem adds its own part, lowest first: the economy finds its
+    // panels through the navigator, and the world hands the wallet its rocket.
+    const PanelsScene panels = AddFoundationToGameScene();
     AddEconomyToGameScene();
+    AddWorldToGameScene();
+    AddLiveOpsToGameScene();
     FillPolicyPanel(panels);
 }
 

@@ -4,32 +4,21 @@
 
 #include "Economy/Colonies/GameColoniesManager.h"
 #include "Economy/EconomySceneData.h"
+#include "Economy/FastForward/ReBootManager.h"
 #include "Economy/Planets/PlanetDataController.h"
 #include "Economy/Planets/StoryManager.h"
+#include "Economy/Prestige/PrestigeManager.h"
 #include "Economy/Research/EpicResearchManager.h"
 #include "Economy/Research/ResearchManager.h"
-#include "Economy/Seams/AnimalRunningAI.h"
-#include "Economy/Seams/BoostManagement.h"
-#include "Economy/Seams/ChangeableObjects.h"
-#include "Economy/Seams/GameSiloManager.h"
-#include "Economy/Seams/HouseWaypoints.h"
-#include "Economy/Seams/NotifManager.h"
-#include "Economy/Seams/PartMaterial.h"
-#include "Economy/Seams/PrestigeManager.h"
-#include "Economy/Seams/RandomAstroCreator.h"
-#include "Economy/Seams/ReBootManager.h"
-#include "Economy/Seams/ResourceGatherEffect.h"
-#include "Economy/Seams/RocketAnimation.h"
-#include "Economy/Seams/RocketMultiplierTimer.h"
 #include "Economy/Shipping/ShippingBoxManager.h"
 #include "Economy/Shipping/ShippingManager.h"
+#include "Economy/Silo/GameSiloManager.h"
 #include "Economy/Stats/StatsManager.h"
 #include "Economy/Wallet/AnimalCreator.h"
+#include "Engine/Render/PartMaterial.h"
 #include "Foundation/Panels/GameSceneManager.h"
-#include "LiveOps/Premium/GalaxyClubSubscriptionManager.h"
-#include "LiveOps/Rewards/DailyRewardsManager.h"
-#include "LiveOps/Rewards/UfoBank.h"
-#include "LiveOps/SpecialEvents/SpecialEventManager.h"
+#include "World/Walkers/AnimalRunningAI.h"
+#include "World/Walkers/HouseWaypoints.h"
 
 namespace Ondara {
 
@@ -73,7 +62,7 @@ GameObject* AstronautTemplate(const std::string& name, Transform* parent, const 
             GameObject::Create("gem", piece->transform())->SetActive(false);
             continue;
         }
-        piece->AddComponent<PartMaterial>()->material = look + "_" + part;
+        piece->AddComponent<Engine::PartMaterial>()->material = look + "_" + part;
     }
     return astronaut;
 }
@@ -122,20 +111,8 @@ EconomyScene AddEconomyToGameScene() {
     scene.epicResearch->tierList = EconomySceneData::EpicResearchTiers();
     epicObject->SetActive(true);
 
-    // The world's stand-ins the income loop and the research talk to.
-    auto* rocket = GameObject::Create("Rocket", rootTransform)->AddComponent<RocketAnimation>();
-    GameObject::Create("RocketMultiplierTimer", rootTransform)->AddComponent<RocketMultiplierTimer>();
-    GameObject::Create("RandomAstroCreator", rootTransform)->AddComponent<RandomAstroCreator>();
-    GameObject::Create("ResourceGatherEffect", rootTransform)->AddComponent<ResourceGatherEffect>();
-    GameObject::Create("BoostManagement", rootTransform)->AddComponent<BoostManagement>();
-    GameObject::Create("ChangeableObjects", rootTransform)->AddComponent<ChangeableObjects>();
     GameObject::Create("GameSiloManager", rootTransform)->AddComponent<GameSiloManager>();
     GameObject::Create("ReBootManager", rootTransform)->AddComponent<ReBootManager>();
-    GameObject::Create("NotifManager", rootTransform)->AddComponent<NotifManager>();
-    GameObject::Create("UfoBank", rootTransform)->AddComponent<UfoBank>();
-    GameObject::Create("GalaxyClubSubscriptionManager", rootTransform)->AddComponent<GalaxyClubSubscriptionManager>();
-    GameObject::Create("DailyRewardsManager", rootTransform)->AddComponent<DailyRewardsManager>();
-    GameObject::Create("SpecialEventManager", rootTransform)->AddComponent<SpecialEventManager>();
 
     GameObject* walletObject = Staged("AnimalCreator", rootTransform);
     scene.wallet = walletObject->AddComponent<AnimalCreator>();
@@ -149,7 +126,6 @@ EconomyScene AddEconomyToGameScene() {
     wallet.bulletAstronautWaypoints = Points(bulletRoute->transform(), "Out", {{0, 0, 0}, {-4, 0, 6}, {-8, 0, 8}});
     wallet.bulletAstronautGoBackWaypoints =
         Points(bulletRoute->transform(), "Back", {{-8, 0, 8}, {-4, 0, 6}, {0, 0, 6}, {5, 0, 12}, {10, 0, 20}, {10, 0, 24}, {10, 0, 26}});
-    wallet.rocketAnimation = rocket;
     walletObject->SetActive(true);
 
     GameObject* coloniesObject = Staged("GameColoniesManager", rootTransform);

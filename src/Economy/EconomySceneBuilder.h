@@ -28,8 +28,9 @@ struct EconomyScene {
 // Adds the economy to the game scene being built: the planet catalogue, the
 // research managers, the wallet and income loop, the colonies and the fleet
 // with their scene objects (road, buildings, vehicles, warning markers), and
-// the stand-ins of the later subsystems the economy calls. Needs the key
-// store; uses the panel navigator's "colonies" panels when it exists.
+// the stand-ins of the economy's own later parts (prestige, solar panels, fast
+// forward). Needs the key store; uses the panel navigator's "colonies" panels
+// when it exists.
 EconomyScene AddEconomyToGameScene();
 
 }  // namespace Ondara

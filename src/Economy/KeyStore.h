@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "Foundation/Storage/LocalDatabase.h"
 
 namespace Ondara {
@@ -8,8 +10,10 @@ namespace Ondara {
 // loading scene makes it before the game scene).
 Storage::LocalDatabase& KeyStore();
 
-// A double kept as text; a text that is not a number (a damaged cloud save or
-// patch) reads as 0, with a warning, instead of stopping the scene.
-double ReadStoredDouble(const Storage::StoredKey& key);
+// A stored amount (money, gems, mineral, points) kept as double text. The
+// store is outside input (a cloud restore or promo patch writes it): a text
+// that is not a number, NaN, an infinity, a negative value or one above
+// maximum reads as 0, with one warning naming the key.
+double ReadStoredDouble(const Storage::StoredKey& key, double maximum = std::numeric_limits<double>::max());
 
 }  // namespace Ondara

@@ -4,6 +4,7 @@
 
 namespace Ondara::Network {
 
+// Stand-in until its subsystem is built: the session's cloud-save check (ShouldWaitForCloudSave).
 // The backend session, as far as other parts ask about it: the cloud-save
 // check. Sign-in and the online features come with the session.
 class NetworkManager : public Engine::PersistentSingleton<NetworkManager> {

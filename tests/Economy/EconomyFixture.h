@@ -12,24 +12,27 @@
 #include "Economy/Planets/StoryManager.h"
 #include "Economy/Research/EpicResearchManager.h"
 #include "Economy/Research/ResearchManager.h"
-#include "Economy/Seams/NotifManager.h"
 #include "Economy/Shipping/ShippingManager.h"
 #include "Economy/Stats/StatsManager.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Audio/RecordingAudioBackend.h"
 #include "Engine/Core/GameObject.h"
+#include "Foundation/FoundationSceneBuilder.h"
+#include "Foundation/Notifications/NotifManager.h"
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Foundation/Panels/PanelsSceneBuilder.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/LocalDatabase.h"
+#include "LiveOps/LiveOpsSceneBuilder.h"
+#include "World/WorldSceneBuilder.h"
 #include "support/LogCapture.h"
 #include "support/RecordingAnalytics.h"
 #include "support/TestEngine.h"
 
 namespace Testing {
 
-// A headless game scene with the panels and the economy as the game builds
-// them, over a fresh key store (the privacy consent already given), recording
+// A headless game scene with the panels, the economy and the subsystems
+// above it as the game builds them, over a fresh key store (the privacy consent already given), recording
 // analytics and a recording audio backend.
 class EconomyTest : public ::testing::Test {
 protected:
@@ -52,8 +55,10 @@ protected:
 
     // Builds the panels and the economy; no frame has run yet.
     void BuildScene() {
-        panels = Ondara::AddPanelsToGameScene();
+        panels = Ondara::AddFoundationToGameScene();
         scene = Ondara::AddEconomyToGameScene();
+        Ondara::AddWorldToGameScene();
+        Ondara::AddLiveOpsToGameScene();
         wallet = scene.wallet;
         colonies = scene.colonies;
         fleet = scene.fleet;

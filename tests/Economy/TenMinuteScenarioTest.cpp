@@ -1,9 +1,9 @@
 #include <cmath>
 
 #include "Economy/EconomyFixture.h"
-#include "Interface/ColoniesLineButton.h"
-#include "Interface/DeployAstronautButton.h"
-#include "Interface/StatsDisplay.h"
+#include "Economy/Widgets/StatsDisplay.h"
+#include "Interface/Colonies/ColoniesLineButton.h"
+#include "Interface/Hud/DeployAstronautButton.h"
 
 namespace Testing {
 namespace {

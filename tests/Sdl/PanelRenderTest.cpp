@@ -85,4 +85,28 @@ TEST(PanelRender, AnOpenPanelLiesOverTheBlurredDarkenedColony) {
     }
 }
 
+// The game's first frames may open a panel (the welcome-back offer) before
+// the navigator has parked its panels: it must still be drawn.
+TEST(PanelRender, APanelOpenedBeforeTheSetUpIsDrawnOverTheBlur) {
+    Testing::TestEngine engine;
+    Engine::GameObject::Create("LocalDatabase")->AddComponent<Ondara::Storage::LocalDatabase>();
+    AddStripedWorld();
+    Ondara::PanelsScene scene = Ondara::AddPanelsToGameScene();
+    scene.navigator->SceneOpener("welcome back", 0, false);
+    engine.RunFor(0.7);
+
+    Engine::Sdl::OffscreenTarget target(540, 960);
+    target.Draw(engine.runtime().drawList());
+    ASSERT_TRUE(target.SavePng("panel-opened-early.png"));  // into the build folder
+    EXPECT_EQ(target.PixelAt(270, 500), PANEL_CARD);
+    int lowest = 0;
+    int highest = 0;
+    EXPECT_LT(GreenSpread(target, lowest, highest), 60);
+
+    scene.navigator->SceneOpener("", 10, true);
+    engine.RunFor(0.4);
+    target.Draw(engine.runtime().drawList());
+    EXPECT_EQ(GreenSpread(target, lowest, highest), 255) << "closed: the colony is sharp again";
+}
+
 }  // namespace

@@ -8,21 +8,21 @@
 #include "Economy/KeyStore.h"
 #include "Economy/Research/EpicResearchManager.h"
 #include "Economy/Research/ResearchManager.h"
-#include "Economy/Seams/ChangeableObjects.h"
-#include "Economy/Seams/HouseWaypoints.h"
-#include "Economy/Seams/LocalizationFacade.h"
-#include "Economy/Seams/SeamCalls.h"
 #include "Economy/Stats/MoneyString.h"
 #include "Economy/Wallet/AnimalCreator.h"
+#include "Economy/Widgets/SliderPercentageBar.h"
+#include "Economy/Widgets/StatsDisplay.h"
+#include "Economy/Widgets/UiWrite.h"
 #include "Engine/Async/Async.h"
 #include "Engine/Platform/Log.h"
+#include "Foundation/Localization/LocalizationFacade.h"
+#include "Foundation/ManagerCalls.h"
 #include "Foundation/Storage/LocalData.h"
-#include "Interface/ColoniesLineButton.h"
-#include "Interface/ColoniesLineObjs.h"
-#include "Interface/SliderPercentageBar.h"
-#include "Interface/StatsDisplay.h"
-#include "Interface/UiWrite.h"
-#include "Interface/WarningNotif.h"
+#include "Interface/Colonies/ColoniesLineButton.h"
+#include "Interface/Colonies/ColoniesLineObjs.h"
+#include "Interface/Hud/WarningNotif.h"
+#include "World/Construction/ChangeableObjects.h"
+#include "World/Walkers/HouseWaypoints.h"
 
 namespace Ondara {
 
@@ -295,7 +295,7 @@ void GameColoniesManager::BarFixer() {
     if (warningSitu != 1 && percent >= 85 && percent <= 99) {
         PlaceWarnings(yellowWarningPref);
         warningSitu = 1;
-        SeamCalls::Notify("colonywarning", false);
+        ManagerCalls::Notify("colonywarning", false);
     } else if (warningSitu != 2 && percent >= 100) {
         PlaceWarnings(redWarningPref);
         warningSitu = 2;
@@ -303,7 +303,7 @@ void GameColoniesManager::BarFixer() {
     } else if (warningSitu != 3 && percent <= 84) {
         ClearWarnings();
         warningSitu = 3;
-        SeamCalls::Notify("colonywarning", false);
+        ManagerCalls::Notify("colonywarning", false);
     }
     a = b = c = 0;
 }

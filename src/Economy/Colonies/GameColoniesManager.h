@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "Economy/Seams/WordIDs.h"
 #include "Engine/Async/Task.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/SceneSingleton.h"
 #include "Engine/Core/Transform.h"
+#include "Foundation/Localization/WordIDs.h"
 #include "Foundation/Storage/StoredKey.h"
 
 namespace Ondara {

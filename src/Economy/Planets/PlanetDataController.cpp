@@ -5,16 +5,16 @@
 
 #include "Economy/KeyStore.h"
 #include "Economy/Planets/StoryManager.h"
-#include "Economy/Seams/PrestigeManager.h"
-#include "Economy/Seams/QuillonAnalytics.h"
-#include "Economy/Seams/RocketAnimation.h"
-#include "Economy/Seams/SeamCalls.h"
+#include "Economy/Prestige/PrestigeManager.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Foundation/Analytics/AnalyticsManager.h"
+#include "Foundation/Analytics/QuillonAnalytics.h"
+#include "Foundation/ManagerCalls.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/SaveManagerScript.h"
-#include "Interface/GalaxyPanelController.h"
-#include "Interface/MainUIController.h"
+#include "Interface/Galaxy/GalaxyPanelController.h"
+#include "Interface/Hud/MainUIController.h"
+#include "World/Rocket/RocketAnimation.h"
 
 namespace Ondara::Planets {
 
@@ -34,32 +34,32 @@ const PlanetData* PlanetDataController::CurrentPlanet() {
 void PlanetDataController::PassPlanet(int planetIndex) {
     if (SaveManagerScript::Instance != nullptr) SaveManagerScript::Instance->IsPlanetChanging = true;
     if (GalaxyPanelController::Instance != nullptr) GalaxyPanelController::Instance->CloseGalaxyPanel();
-    SeamCalls::CloseScenes(false);
-    SeamCalls::DisableBlur();
+    ManagerCalls::CloseScenes(false);
+    ManagerCalls::DisableBlur();
     const int mapIndex = StoryManager::Instance != nullptr ? StoryManager::Instance->mapIndex : 0;
     Analytics::AnalyticsManager::PlanetPassEvent.Fire(mapIndex, planetIndex);
-    QuillonAnalytics::FireLocalEvent(LocalEventType::PASSED_PLANET);
+    if (auto* log = Analytics::QuillonAnalytics::Instance) log->FireLocalEvent(Analytics::LocalGameEventType::PASSED_PLANET);
     if (GalaxyPanelController::Instance != nullptr) GalaxyPanelController::Instance->ClosePopup();
     if (MainUIController::Instance != nullptr) MainUIController::Instance->DisableUI();
-    SeamCalls::DisableBlur();
+    ManagerCalls::DisableBlur();
     KeyStore().Set(Storage::LocalData::SceneRocket, 1);
     if (AnimalCreator* wallet = AnimalCreator::Instance; wallet != nullptr && wallet->rocketAnimation) {
         wallet->rocketAnimation->Situation = 1;
         wallet->rocketAnimation->sceneSmokePerm = true;
     }
-    SeamCalls::CloseScenes(false);
+    ManagerCalls::CloseScenes(false);
     StoryManager* story = StoryManager::Instance;
     if (story != nullptr) story->changeIndex = planetIndex;
     const double banked = PrestigeManager::Instance != nullptr ? PrestigeManager::Instance->prestigeStable : 0;
     const bool waitForRateUs = planetIndex == 2 && banked == 0;
     if (waitForRateUs) {
-        SeamCalls::OpenScene("rateus", 0, true);
+        ManagerCalls::OpenScene("rateus", 0, true);
         if (story != nullptr) {
             story->waitingForRateUs = true;
             story->DisableUIObjects();
         }
         if (MainUIController::Instance != nullptr) MainUIController::Instance->ActivateUI();
-        SeamCalls::DisableBlur();
+        ManagerCalls::DisableBlur();
     }
     Analytics::AnalyticsManager::FirePlanetMilestones(planetIndex);
     if (story != nullptr) story->NextSceneActivator();

@@ -5,20 +5,20 @@
 #include "Economy/KeyStore.h"
 #include "Economy/Research/ResearchLevels.h"
 #include "Economy/Research/ResearchManager.h"
-#include "Economy/Seams/ChangeableObjects.h"
-#include "Economy/Seams/GameSiloManager.h"
-#include "Economy/Seams/LocalizationFacade.h"
-#include "Economy/Seams/RocketMultiplierTimer.h"
-#include "Economy/Seams/SeamCalls.h"
 #include "Economy/Shipping/ShippingManager.h"
+#include "Economy/Silo/GameSiloManager.h"
+#include "Economy/Widgets/UiWrite.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Time/Time.h"
+#include "Foundation/Localization/LocalizationFacade.h"
+#include "Foundation/ManagerCalls.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Utils/AsyncTimingUtils.h"
-#include "Interface/DeployAstronautButton.h"
-#include "Interface/ResearchMultiplierButtons.h"
-#include "Interface/ResearchPanelController.h"
-#include "Interface/UiWrite.h"
+#include "Interface/Hud/DeployAstronautButton.h"
+#include "Interface/Research/ResearchMultiplierButtons.h"
+#include "Interface/Research/ResearchPanelController.h"
+#include "World/Construction/ChangeableObjects.h"
+#include "World/Rocket/RocketMultiplierTimer.h"
 
 namespace Ondara {
 
@@ -105,12 +105,6 @@ void EpicResearchManager::UMR(double input) {
     if (researchMultiplierButtons) researchMultiplierButtons->UpdateMultiplierButtons();
 }
 
-void EpicResearchManager::FloorCostFactors() {
-    eHenHousesCostReductionByRate = std::max(eHenHousesCostReductionByRate, MIN_COST_FACTOR);
-    fCarCostReductionByRate = std::max(fCarCostReductionByRate, MIN_COST_FACTOR);
-    oResearchValueDecrease = std::max(oResearchValueDecrease, MIN_COST_FACTOR);
-}
-
 void EpicResearchManager::RefreshAllEpicResearchesValues(bool exceptHoldButton, bool refreshExternal) {
     using Type = EpicResearchType;
     ResetAllEpicResearchValues();
@@ -122,7 +116,7 @@ void EpicResearchManager::RefreshAllEpicResearchesValues(bool exceptHoldButton, 
             const int level = item->currentResearchNum;
             const double value = level * item->magnitudePerResearch;
             const double rise = 1 + value / 100;
-            const double fall = 1 - value / 100;
+            const double fall = CostFactor(value);
             totalEpicResearchNum += level;
             switch (item->eResearchType) {
                 case Type::aAstroCreationSpeedByValueAsPerSec: aAstroCreationSpeedByValueAsPerSec += value; break;
@@ -170,7 +164,6 @@ void EpicResearchManager::RefreshAllEpicResearchesValues(bool exceptHoldButton, 
             }
         }
     }
-    FloorCostFactors();
     if (GameSiloManager::Instance != nullptr) GameSiloManager::Instance->FixSolarPanelVisual(efficiencyLevel, storageLevel);
     IsInitialized = true;
 }
@@ -193,7 +186,7 @@ void EpicResearchManager::OnPurchase() {
 }
 
 void EpicResearchManager::FocusOnUpgrade(const std::string& researchName) {
-    SeamCalls::OpenScene("research", 0, true);
+    ManagerCalls::OpenScene("research", 0, true);
     UiWrite::SetRaycastTarget(OverlayOf(hiderImage), true);
     if (ResearchManager::Instance != nullptr) ResearchManager::Instance->OpenEpicResearchTab();
     int target = -1;

@@ -1,15 +1,16 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Economy/Research/ResearchModel.h"
-#include "Economy/Seams/WordIDs.h"
 #include "Engine/Async/Coroutine.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/SceneSingleton.h"
+#include "Foundation/Localization/WordIDs.h"
 
 namespace Ondara {
 
@@ -75,8 +76,11 @@ public:
         std::vector<std::shared_ptr<EpicResearchModel>> tierSpec;
     };
 
-    // The least a price factor falls to: reductions never make a price zero or negative.
+    // The least one item's price factor falls to: a reduction of 100 % or more
+    // never makes a price zero or negative, and two of them cannot multiply
+    // back to a full price.
     static constexpr double MIN_COST_FACTOR = 0.01;
+    static double CostFactor(double percent) { return std::max(1 - percent / 100, MIN_COST_FACTOR); }
     static constexpr const char* FOCUS_FAILED = "Something bad happened! Can't focus on r&d upgrade.";
 
     double aAstroCreationSpeedByValueAsPerSec = 0;
@@ -141,9 +145,9 @@ public:
     void NIMRPA(double input) { nIncreaseMiningRatePerAstronaut *= input / 100 + 1; }
     void PIPW(double input) { pIncreasePortalWorth *= input / 100 + 1; }
     void QSA(double input) { qIncreaseMeteorWorth *= input / 100 + 1; }
-    void EHHCRBR(double input) { eHenHousesCostReductionByRate *= 1 - input / 100; }
-    void FCCRBR(double input) { fCarCostReductionByRate *= 1 - input / 100; }
-    void ORVD(double input) { oResearchValueDecrease *= 1 - input / 100; }
+    void EHHCRBR(double input) { eHenHousesCostReductionByRate *= CostFactor(input); }
+    void FCCRBR(double input) { fCarCostReductionByRate *= CostFactor(input); }
+    void ORVD(double input) { oResearchValueDecrease *= CostFactor(input); }
     void WMOF(double input) { wMeteorsOccurFrequently *= input / 100 - 1; }
     void UMR(double input);
     void VAD(double input) { vDeployAllAstronautOneClick = input; }
@@ -151,9 +155,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-
-private:
-    void FloorCostFactors();
 };
 
 }  // namespace Ondara

@@ -5,16 +5,16 @@
 #include "Economy/EconomyMath.h"
 #include "Economy/KeyStore.h"
 #include "Economy/Research/ResearchUtils.h"
-#include "Economy/Seams/LocalizationFacade.h"
-#include "Economy/Seams/QuillonAnalytics.h"
-#include "Economy/Seams/SeamCalls.h"
 #include "Economy/Stats/MoneyString.h"
 #include "Economy/Wallet/AnimalCreator.h"
+#include "Economy/Widgets/TextEmphasizeEffect.h"
 #include "Engine/Text/TextUtil.h"
 #include "Foundation/Analytics/AnalyticsManager.h"
+#include "Foundation/Analytics/QuillonAnalytics.h"
+#include "Foundation/Localization/LocalizationFacade.h"
+#include "Foundation/ManagerCalls.h"
 #include "Foundation/Utils/Roman.h"
-#include "Interface/NotAllowedButton.h"
-#include "Interface/TextEmphasizeEffect.h"
+#include "Interface/Components/NotAllowedButton.h"
 #include "LiveOps/Rewards/UfoBank.h"
 #include "LiveOps/Shop/PurchasableItemManager.h"
 
@@ -107,7 +107,7 @@ void ResearchDataController::DoBasicResearch(BasicResearchData& row, int researc
     AddToCollector(BASIC_COLLECTOR_GEMS * count);
     item.currentResearchNum = newLevel;
     KeyStore().Set(item.StoredKey, newLevel);
-    SeamCalls::PlaySound("researchdo");
+    ManagerCalls::PlaySound("researchdo");
     Analytics::AnalyticsManager::DoBasicUpgradeEvent.Fire(item.researchName, newLevel, price);
     UpdateBasicResearchData(row);
     ResearchManager* manager = ResearchManager::Instance;
@@ -115,7 +115,7 @@ void ResearchDataController::DoBasicResearch(BasicResearchData& row, int researc
         manager->RefreshAllResearchValues(refreshExternal);
         manager->researchTimer = 0;
     }
-    SeamCalls::Notify("researchwarning", false);
+    ManagerCalls::Notify("researchwarning", false);
     if (wallet != nullptr && wallet->shouldEmphasizeEps && wallet->epsEmphasizer) wallet->epsEmphasizer->Emphasize();
     if (item.researchType == BasicType::oMaxRocketFlowBonus && wallet != nullptr && wallet->astroMaxMultiplierText) {
         wallet->astroMaxMultiplierText->transform()->SetLocalScale({1.3f, 1.3f, 1.3f});
@@ -145,14 +145,16 @@ void ResearchDataController::DoEpicResearch(EpicResearchData& row, int researchC
     AddToCollector(EPIC_COLLECTOR_GEMS * count);
     item.currentResearchNum = newLevel;
     KeyStore().Set(item.StoredKey, newLevel);
-    SeamCalls::PlaySound("researchdo");
+    ManagerCalls::PlaySound("researchdo");
     Analytics::AnalyticsManager::DoAdvancedUpgradeEvent.Fire(item.eResearchName, newLevel, price);
     UpdateEpicResearchData(row);
     if (item.playConfetti && PurchasableItemManager::Instance != nullptr) {
         PurchasableItemManager::Instance->visualEffects.PlayConfettiEffect();
     }
     if (manager != nullptr) manager->RefreshAllEpicResearchesValues(false, refreshExternal);
-    QuillonAnalytics::FireLocalEvent(LocalEventType::DO_ADVANCED_UPGRADE, item.eResearchName);
+    if (auto* log = Analytics::QuillonAnalytics::Instance) {
+        log->FireLocalEvent(Analytics::LocalGameEventType::DO_ADVANCED_UPGRADE, item.eResearchName);
+    }
     if (manager != nullptr) manager->OnPurchase();
 }
 

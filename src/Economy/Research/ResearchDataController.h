@@ -6,8 +6,8 @@
 
 #include "Economy/Research/EpicResearchManager.h"
 #include "Economy/Research/ResearchManager.h"
+#include "Economy/Views/ResearchData.h"
 #include "Engine/Core/Behaviour.h"
-#include "Interface/ResearchData.h"
 
 namespace Ondara::Research {
 

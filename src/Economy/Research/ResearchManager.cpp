@@ -6,12 +6,12 @@
 #include "Economy/EconomyMath.h"
 #include "Economy/KeyStore.h"
 #include "Economy/Research/ResearchLevels.h"
-#include "Economy/Seams/SeamCalls.h"
 #include "Economy/Shipping/ShippingManager.h"
 #include "Engine/Time/Time.h"
+#include "Foundation/ManagerCalls.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Utils/AsyncTimingUtils.h"
-#include "Interface/ResearchPanelController.h"
+#include "Interface/Research/ResearchPanelController.h"
 #include "Network/NetworkManager.h"
 #include "Tasks/Tutorial/TutorialManager.h"
 
@@ -124,7 +124,7 @@ void ResearchManager::CheckResearchNotificationTimer() {
     }
     researchTimer = 0;
     if (Tasks::Tutorial::TutorialManager::LockedPhaseOver() && !Network::NetworkManager::WaitForCloudSaveNow()) {
-        SeamCalls::Notify("researchwarning", true);
+        ManagerCalls::Notify("researchwarning", true);
         notifCounter += 1;
         KeyStore().Set(Storage::LocalData::NotifCounter, notifCounter);
     }
@@ -140,7 +140,7 @@ void ResearchManager::OpenEpicResearchTab() {
     if (epicResearchObj) epicResearchObj->SetActive(true);
 }
 
-void ResearchManager::CloseResearchPopup() { SeamCalls::CloseScenes(false); }
+void ResearchManager::CloseResearchPopup() { ManagerCalls::CloseScenes(false); }
 
 void ResearchManager::RefreshLanguage() {
     if (researchPanelController) researchPanelController->RefreshLanguage();

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "Economy/Research/ResearchModel.h"
-#include "Economy/Seams/WordIDs.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/SceneSingleton.h"
+#include "Foundation/Localization/WordIDs.h"
 
 namespace Ondara {
 

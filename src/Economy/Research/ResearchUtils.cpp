@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "Economy/EconomyMath.h"
-#include "Economy/Seams/LocalizationFacade.h"
+#include "Economy/Views/ResearchData.h"
 #include "Economy/Wallet/AnimalCreator.h"
-#include "Interface/ResearchData.h"
+#include "Foundation/Localization/LocalizationFacade.h"
 
 namespace Ondara::Research {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Economy/Seams/HouseWaypoints.h"
 #include "Engine/Time/Time.h"
+#include "World/Walkers/HouseWaypoints.h"
 
 namespace Ondara {
 

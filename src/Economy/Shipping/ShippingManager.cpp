@@ -15,7 +15,7 @@
 #include "Engine/Time/Time.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Utils/AsyncTimingUtils.h"
-#include "Interface/ShippingPanelController.h"
+#include "Interface/Shipping/ShippingPanelController.h"
 
 namespace Ondara {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "Economy/Seams/WordIDs.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/SceneSingleton.h"
+#include "Foundation/Localization/WordIDs.h"
 #include "Foundation/Storage/StoredKey.h"
 
 namespace Ondara {

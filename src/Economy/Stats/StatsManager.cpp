@@ -4,15 +4,15 @@
 
 #include "Economy/KeyStore.h"
 #include "Economy/Planets/PlanetDataController.h"
+#include "Economy/Prestige/PrestigeManager.h"
 #include "Economy/Research/ResearchManager.h"
-#include "Economy/Seams/LocalizationFacade.h"
-#include "Economy/Seams/PrestigeManager.h"
+#include "Economy/Stats/MoneyString.h"
 #include "Economy/Wallet/AnimalCreator.h"
+#include "Economy/Widgets/UiWrite.h"
 #include "Engine/Text/TextCase.h"
 #include "Engine/Text/TextUtil.h"
-#include "Economy/Stats/MoneyString.h"
+#include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/Storage/LocalData.h"
-#include "Interface/UiWrite.h"
 
 namespace Ondara {
 

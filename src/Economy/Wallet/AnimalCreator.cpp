@@ -8,35 +8,35 @@
 #include "Economy/KeyStore.h"
 #include "Economy/Planets/PlanetDataController.h"
 #include "Economy/Planets/StoryManager.h"
+#include "Economy/Prestige/PrestigeManager.h"
 #include "Economy/Research/EpicResearchManager.h"
 #include "Economy/Research/ResearchManager.h"
-#include "Economy/Seams/AnimalRunningAI.h"
-#include "Economy/Seams/BoostManagement.h"
-#include "Economy/Seams/LocalizationFacade.h"
-#include "Economy/Seams/PartMaterial.h"
-#include "Economy/Seams/PrestigeManager.h"
-#include "Economy/Seams/RandomAstroCreator.h"
-#include "Economy/Seams/ResourceGatherEffect.h"
-#include "Economy/Seams/RocketAnimation.h"
-#include "Economy/Seams/RocketMultiplierTimer.h"
-#include "Economy/Seams/SeamCalls.h"
 #include "Economy/Shipping/ShippingManager.h"
 #include "Economy/Stats/MoneyString.h"
 #include "Economy/Stats/StatsManager.h"
+#include "Economy/Widgets/SliderPercentageBar.h"
+#include "Economy/Widgets/StatsDisplay.h"
+#include "Economy/Widgets/TextEmphasizeEffect.h"
+#include "Economy/Widgets/UiWrite.h"
+#include "Engine/Render/PartMaterial.h"
 #include "Engine/Text/TextCase.h"
 #include "Engine/Time/Random.h"
 #include "Engine/Time/Time.h"
 #include "Foundation/Analytics/AnalyticsManager.h"
+#include "Foundation/Localization/LocalizationFacade.h"
+#include "Foundation/ManagerCalls.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Utils/AsyncTimingUtils.h"
-#include "Interface/DeployAstronautButton.h"
-#include "Interface/SliderPercentageBar.h"
-#include "Interface/StatsDisplay.h"
-#include "Interface/TextEmphasizeEffect.h"
-#include "Interface/UiWrite.h"
-#include "Interface/WarningNotif.h"
+#include "Interface/Hud/DeployAstronautButton.h"
+#include "Interface/Hud/WarningNotif.h"
 #include "LiveOps/SpecialEvents/SpecialEventManager.h"
 #include "Tasks/Tutorial/TutorialManager.h"
+#include "World/Effects/ResourceGatherEffect.h"
+#include "World/Rocket/RocketAnimation.h"
+#include "World/Rocket/RocketMultiplierTimer.h"
+#include "World/Turret/BoostManagement.h"
+#include "World/Walkers/AnimalRunningAI.h"
+#include "World/Walkers/RandomAstroCreator.h"
 
 namespace Ondara {
 
@@ -149,7 +149,7 @@ double AnimalCreator::FarmValue() {
 void AnimalCreator::GetFirstGemReward() {
     if (StoryManager::Instance != nullptr) StoryManager::Instance->gemRewardSitu = 1;
     KeyStore().Set(LocalData::GemRewardSitu, 1);
-    SeamCalls::CloseAllScenes();
+    ManagerCalls::CloseAllScenes();
     const ResourceSource source("first_time_gem_reward", "first_time_gem_reward");
     if (ResourceGatherEffect::Instance != nullptr) {
         ResourceGatherEffect::Instance->GiveGemWithAnimation(FIRST_GEM_REWARD, Engine::Vector3::zero(), source, false);
@@ -167,7 +167,7 @@ void AnimalCreator::GetFirstGemReward() {
 }
 
 void AnimalCreator::GemTutorialOk() {
-    SeamCalls::OpenScene("research", 0, true);
+    ManagerCalls::OpenScene("research", 0, true);
     if (ResearchManager* research = Basic()) {
         if (research->researchObj) research->researchObj->SetActive(false);
         if (research->epicResearchObj) research->epicResearchObj->SetActive(true);
@@ -203,7 +203,7 @@ void AnimalCreator::Start() {
 
 Engine::Coroutine AnimalCreator::PolicyRoutine() {
     co_await Engine::WaitForSeconds(1);
-    SeamCalls::OpenScene("policy", 0, false);
+    ManagerCalls::OpenScene("policy", 0, false);
     freezeTime();
 }
 
@@ -214,7 +214,7 @@ void AnimalCreator::freezeTime() {
 void AnimalCreator::policyAgreeButton() {
     Engine::Time::SetTimeScale(1);
     KeyStore().Set(LocalData::Policy, 1);
-    SeamCalls::CloseAllScenes();
+    ManagerCalls::CloseAllScenes();
     isPolicyDone = true;
 }
 
@@ -317,7 +317,7 @@ void AnimalCreator::ServeCreationRequests() {
             ChickenCreator();
         } else if (deployButton == nullptr || !deployButton->specialAstronautButton) {
             if (AstroSoundTimer > 1) {
-                SeamCalls::PlaySound("astrodeny");
+                ManagerCalls::PlaySound("astrodeny");
                 AstroSoundTimer = 0;
             } else {
                 AstroSoundTimer += Engine::Time::deltaTime();
@@ -418,7 +418,7 @@ void AnimalCreator::UpdateShippingWarning(int load) {
     const Engine::Ref<Engine::GameObject> red = colonies != nullptr ? colonies->redWarningPref : Engine::Ref<Engine::GameObject>();
     if ((load >= 85 && load <= 98 && warningSitu != 1) || showYellowWarningOnShippingNoMatterWhat) {
         PlaceShippingWarning(yellow);
-        SeamCalls::Notify("transportwarning", false);
+        ManagerCalls::Notify("transportwarning", false);
         warningSitu = 1;
     } else if (load > 98 && warningSitu != 2) {
         PlaceShippingWarning(red);
@@ -427,7 +427,7 @@ void AnimalCreator::UpdateShippingWarning(int load) {
     } else if (load <= 84 && warningSitu != 3) {
         Engine::Destroy(warningObj);
         warningObj.Reset();
-        SeamCalls::Notify("transportwarning", false);
+        ManagerCalls::Notify("transportwarning", false);
         warningSitu = 3;
     }
 }
@@ -532,7 +532,7 @@ void AnimalCreator::EditAstronaut(Engine::GameObject* astronaut, float itemSpawn
         } else {
             continue;
         }
-        auto* look = part->gameObject()->GetComponent<PartMaterial>();
+        auto* look = part->gameObject()->GetComponent<Engine::PartMaterial>();
         if (look == nullptr) continue;
         // The first astronaut dressed fixes the ordinary looks.
         if (remembered->empty()) *remembered = look->material;

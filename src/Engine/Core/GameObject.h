@@ -30,6 +30,10 @@ class GameObject final : public Object {
 public:
     // Creates an active object in the active scene (under parent, if given).
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+    // The first object active in the hierarchy with the tag (roots in creation
+    // order, each searched depth first), or null; all of them.
+    static GameObject* FindWithTag(std::string_view tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
     ~GameObject() override;
     GameObject(const GameObject&) = delete;

@@ -41,6 +41,84 @@ Quaternion Quaternion::Inverse(const Quaternion& q) {
     return {-q.x / norm, -q.y / norm, -q.z / norm, q.w / norm};
 }
 
+Quaternion Quaternion::normalized() const {
+    const double norm = std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y + static_cast<double>(z) * z +
+                                  static_cast<double>(w) * w);
+    if (norm < 1e-12) return identity();
+    return {static_cast<float>(x / norm), static_cast<float>(y / norm), static_cast<float>(z / norm),
+            static_cast<float>(w / norm)};
+}
+
+Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 upwards) {
+    const Vector3 f = forward.normalized();
+    if (f == Vector3::zero()) return identity();
+    Vector3 r = Vector3::Cross(upwards, f).normalized();
+    if (r == Vector3::zero()) {
+        // Looking along the up axis: any right angle to it will do.
+        r = Vector3::Cross(std::abs(f.z) < 0.9f ? Vector3::forward() : Vector3::right(), f).normalized();
+    }
+    const Vector3 u = Vector3::Cross(f, r);
+    // The matrix with columns r, u, f, turned into a quaternion.
+    const double m00 = r.x, m01 = u.x, m02 = f.x;
+    const double m10 = r.y, m11 = u.y, m12 = f.y;
+    const double m20 = r.z, m21 = u.z, m22 = f.z;
+    const double trace = m00 + m11 + m22;
+    double qx, qy, qz, qw;
+    if (trace > 0) {
+        const double s = std::sqrt(trace + 1.0) * 2;
+        qw = 0.25 * s;
+        qx = (m21 - m12) / s;
+        qy = (m02 - m20) / s;
+        qz = (m10 - m01) / s;
+    } else if (m00 > m11 && m00 > m22) {
+        const double s = std::sqrt(1.0 + m00 - m11 - m22) * 2;
+        qw = (m21 - m12) / s;
+        qx = 0.25 * s;
+        qy = (m01 + m10) / s;
+        qz = (m02 + m20) / s;
+    } else if (m11 > m22) {
+        const double s = std::sqrt(1.0 + m11 - m00 - m22) * 2;
+        qw = (m02 - m20) / s;
+        qx = (m01 + m10) / s;
+        qy = 0.25 * s;
+        qz = (m12 + m21) / s;
+    } else {
+        const double s = std::sqrt(1.0 + m22 - m00 - m11) * 2;
+        qw = (m10 - m01) / s;
+        qx = (m02 + m20) / s;
+        qy = (m12 + m21) / s;
+        qz = 0.25 * s;
+    }
+    return Quaternion(static_cast<float>(qx), static_cast<float>(qy), static_cast<float>(qz), static_cast<float>(qw))
+        .normalized();
+}
+
+Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) {
+    const double k = std::clamp(static_cast<double>(t), 0.0, 1.0);
+    double cosine = Dot(a, b);
+    Quaternion end = b;
+    if (cosine < 0) {  // the shorter way round
+        cosine = -cosine;
+        end = {-b.x, -b.y, -b.z, -b.w};
+    }
+    double wa = 1 - k;
+    double wb = k;
+    if (cosine < 0.9995) {
+        const double angle = std::acos(std::clamp(cosine, -1.0, 1.0));
+        const double sine = std::sin(angle);
+        wa = std::sin((1 - k) * angle) / sine;
+        wb = std::sin(k * angle) / sine;
+    }
+    return Quaternion(static_cast<float>(wa * a.x + wb * end.x), static_cast<float>(wa * a.y + wb * end.y),
+                      static_cast<float>(wa * a.z + wb * end.z), static_cast<float>(wa * a.w + wb * end.w))
+        .normalized();
+}
+
+float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
+    const double cosine = std::min(1.0, std::abs(static_cast<double>(Dot(a.normalized(), b.normalized()))));
+    return static_cast<float>(2 * std::acos(cosine) * RAD_TO_DEG);
+}
+
 Vector3 Quaternion::eulerAngles() const {
     // Rotation matrix of y * x * z; see Euler.
     const double qx = x, qy = y, qz = z, qw = w;

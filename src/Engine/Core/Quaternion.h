@@ -17,6 +17,15 @@ struct Quaternion {
     static Quaternion Euler(float x, float y, float z) { return Euler(Vector3(x, y, z)); }
     static Quaternion AngleAxis(float degrees, Vector3 axis);
     static Quaternion Inverse(const Quaternion& q);
+    // The rotation whose forward (local z) points along forward and whose up
+    // lies in the plane of forward and upwards; identity for a zero forward.
+    static Quaternion LookRotation(Vector3 forward, Vector3 upwards = Vector3::up());
+    // Spherical interpolation along the shorter arc; t is clamped to [0, 1].
+    static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
+    static float Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    // The angle in degrees between two rotations.
+    static float Angle(const Quaternion& a, const Quaternion& b);
+    Quaternion normalized() const;
 
     // Each angle in [0, 360).
     Vector3 eulerAngles() const;

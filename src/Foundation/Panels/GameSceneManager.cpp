@@ -47,6 +47,9 @@ void GameSceneManager::SetUpScenes() {
         for (std::size_t j = 0; j < scene.sceneObjsXPos.size(); ++j) {
             scene.sceneObjsXPos[j] = slideDistance * static_cast<float>(j);
         }
+        // A panel opened before the set-up keeps its slide: parking it now
+        // would leave it hidden but marked open behind the blur.
+        if (scene.isOpen) continue;
         if (Engine::GameObject* panel = scene.panelObject.Get()) {
             panel->transform()->SetLocalPosition({slideDistance, 0, 0});
             panel->SetActive(false);

@@ -4,6 +4,7 @@
 
 namespace Ondara {
 
+// Stand-in until its subsystem is built: IsPremiumActive tells whether the premium membership is active.
 // The premium membership, as far as other parts ask about it; the store side
 // and the privileges' timers come with the shop.
 class GalaxyClubSubscriptionManager : public Engine::SceneSingleton<GalaxyClubSubscriptionManager> {

@@ -4,6 +4,7 @@
 
 namespace Ondara {
 
+// Stand-in until its subsystem is built: CanCollectDailyReward tells whether a daily reward waits.
 // The daily rewards, as far as the warning badges ask about them.
 class DailyRewardsManager : public Engine::SceneSingleton<DailyRewardsManager> {
 public:

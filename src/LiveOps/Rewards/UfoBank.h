@@ -6,6 +6,7 @@
 
 namespace Ondara {
 
+// Stand-in until its subsystem is built: the gem collector's level and gems, filled by SavedGemPlus and saved.
 // The gem collector, as far as play fills it: levels with capacities, the
 // gathered gems, saved on every addition. The payout and its panel come with
 // the shop.

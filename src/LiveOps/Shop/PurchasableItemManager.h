@@ -4,6 +4,7 @@
 
 namespace Ondara {
 
+// Stand-in until its subsystem is built: the shop's IsInitialized flag and its confetti effect.
 // The shop's item manager, as far as research purchases reach it: the confetti.
 class PurchasableItemManager : public Engine::PersistentSingleton<PurchasableItemManager> {
 public:

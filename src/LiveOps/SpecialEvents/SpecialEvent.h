@@ -8,6 +8,7 @@
 
 namespace Ondara {
 
+// Stand-in until its subsystem is built: an event's window (IsEventActive), its custom astronaut and StartEvent.
 // One seasonal event, as far as the economy asks about it: its window and its
 // custom astronaut. Offers, badges and decorations come with the live events.
 class SpecialEvent {

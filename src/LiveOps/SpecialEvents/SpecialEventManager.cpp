@@ -1,6 +1,15 @@
 #include "LiveOps/SpecialEvents/SpecialEventManager.h"
 
+#include "Foundation/Analytics/LocalEvents/SpecialEventSeams.h"
+
 namespace Ondara {
+
+void SpecialEventManager::Awake() {
+    Analytics::SpecialEventSeams::SetActiveEventDiscountsUpdater([] {
+        if (Instance == nullptr) return;
+        if (auto event = Instance->GetActiveEvent()) event->UpdateDiscountStatus();
+    });
+}
 
 std::shared_ptr<SpecialEvent> SpecialEventManager::GetActiveEvent() const {
     for (const auto& event : specialEvents) {

@@ -9,6 +9,7 @@
 
 namespace Ondara {
 
+// Stand-in until its subsystem is built: the scene's events, found by name or as the first active one.
 // The game scene's seasonal events, as far as the economy asks about them.
 class SpecialEventManager : public Engine::SceneSingleton<SpecialEventManager> {
 public:
@@ -18,6 +19,10 @@ public:
     std::shared_ptr<SpecialEvent> GetActiveEvent() const;
     // The first event with that name, or none.
     std::shared_ptr<SpecialEvent> GetEvent(const std::string& eventName) const;
+
+protected:
+    // Every new local occurrence asks the active event to re-evaluate its discounts.
+    void Awake() override;
 };
 
 }  // namespace Ondara

@@ -2,12 +2,12 @@
 #include <ostream>
 
 #include "Economy/EconomyFixture.h"
-#include "Economy/Seams/HouseWaypoints.h"
-#include "Interface/ColoniesLineButton.h"
-#include "Interface/ColoniesLineObjs.h"
-#include "Interface/StatsDisplay.h"
-#include "Interface/UiWrite.h"
+#include "Economy/Widgets/StatsDisplay.h"
+#include "Economy/Widgets/UiWrite.h"
+#include "Interface/Colonies/ColoniesLineButton.h"
+#include "Interface/Colonies/ColoniesLineObjs.h"
 #include "LiveOps/Rewards/UfoBank.h"
+#include "World/Walkers/HouseWaypoints.h"
 
 namespace Testing {
 namespace {
@@ -146,6 +146,7 @@ TEST_P(OccupancyTest, RoundsOccupancyAndRaisesTheMatchingWarning) {
 
 INSTANTIATE_TEST_SUITE_P(Occupancies, OccupancyTest,
                          ::testing::Values(OccupancyCase{169, 84, 3, 0, false},    // 84.5
+                                           OccupancyCase{170, 85, 1, 1, false},    // exactly 85
                                            OccupancyCase{171, 86, 1, 1, false},    // 85.5
                                            OccupancyCase{198, 99, 1, 1, false},    // 99
                                            OccupancyCase{199, 100, 2, 1, true},    // 99.5

@@ -1,14 +1,15 @@
+#include <functional>
 #include <memory>
 #include <ostream>
 
 #include "Economy/EconomyFixture.h"
 #include "Economy/Research/ResearchDataController.h"
-#include "Economy/Seams/GameSiloManager.h"
-#include "Economy/Seams/RocketMultiplierTimer.h"
-#include "Interface/DeployAstronautButton.h"
-#include "Interface/ResearchPanelController.h"
-#include "Interface/UiWrite.h"
+#include "Economy/Silo/GameSiloManager.h"
+#include "Economy/Widgets/UiWrite.h"
+#include "Interface/Hud/DeployAstronautButton.h"
+#include "Interface/Research/ResearchPanelController.h"
 #include "Tasks/Tutorial/TutorialManager.h"
+#include "World/Rocket/RocketMultiplierTimer.h"
 
 namespace Testing {
 namespace {
@@ -170,6 +171,80 @@ TEST_F(ResearchEffectsTest, EpicEffectsCombineTheirItems) {
     EXPECT_EQ(Ondara::GameSiloManager::Instance->solarStorageLevel, 2);
     EXPECT_EQ(epic->GetResearchLevel(Type::dSolarPanelEfficiencyByRate), 3);
     EXPECT_EQ(epic->GetResearchLevel(Type::gMeteorPriceIncreaseByRate), 0);
+}
+
+TEST_F(ResearchEffectsTest, EachPriceReductionItemIsFlooredOnItsOwn) {
+    using Type = EpicResearchManager::EpicResearchType;
+    struct Kind {
+        Type type;
+        double EpicResearchManager::*factor;
+    };
+    const Kind kinds[] = {{Type::eHenHousesCostReductionByRate, &EpicResearchManager::eHenHousesCostReductionByRate},
+                          {Type::fCarCostReductionByRate, &EpicResearchManager::fCarCostReductionByRate},
+                          {Type::oResearchValueDecrease, &EpicResearchManager::oResearchValueDecrease}};
+    struct Case {
+        std::vector<std::pair<double, int>> items;  // magnitude, level
+        double factor;
+    };
+    const Case cases[] = {
+        {{{50, 2}}, 0.01},                    // exactly 100 %
+        {{{50, 3}}, 0.01},                    // 150 %
+        {{{60, 2}, {75, 2}}, 0.01 * 0.01},    // two above 100 % do not multiply back up
+        {{{60, 2}, {25, 2}}, 0.01 * 0.5},
+        {{{25, 1}, {10, 3}}, 0.75 * 0.7},
+    };
+    for (const Kind& kind : kinds) {
+        for (const Case& c : cases) {
+            std::vector<std::shared_ptr<EpicResearchManager::EpicResearchModel>> items;
+            for (const auto& [magnitude, level] : c.items) items.push_back(EpicItem("x", kind.type, magnitude, level));
+            Epic(items);
+            EXPECT_DOUBLE_EQ(epic->*kind.factor, c.factor) << static_cast<int>(kind.type) << " " << c.items.size();
+        }
+    }
+}
+
+// A saved epic level reaches the number that the rest of the economy reads.
+TEST_F(ResearchEffectsTest, SavedEpicLevelsReachWhereTheyAreUsed) {
+    colonies->coloniesList[0]->colonyCapacity = 1e6;
+    colonies->GetColony(0).colonyPopulation = 10;
+    struct Case {
+        const char* item;
+        int level;
+        double factor;
+        std::function<double()> used;
+    };
+    const Case cases[] = {
+        {"Cheaper Vehicles", 4, 0.8, [&] { return fleet->CarPrice(*fleet->carList[1]); }},
+        {"Space Real Estate", 4, 0.8, [&] { return colonies->ColonyPrice(2); }},
+        {"Mineral Auctions", 5, 1.5, [&] { return wallet->dolarPerGramForOre; }},
+        {"Cave-Mining Tech", 5, 1.5, [&] { return scene.stats->miningRate; }},
+        {"Cave-Mining Tech", 5, 1.5, [&] {
+             const double before = wallet->mineralAsKg;
+             engine.Step();
+             return wallet->mineralAsKg - before;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        EpicResearchManager::EpicResearchModel* item = nullptr;
+        for (const auto& tier : epic->tierList) {
+            for (const auto& candidate : tier.tierSpec) {
+                if (candidate->eResearchName == c.item) item = candidate.get();
+            }
+        }
+        ASSERT_NE(item, nullptr);
+        const auto usedAt = [&](int level) {
+            database->Set(item->StoredKey, level);
+            epic->InitData();
+            epic->RefreshAllEpicResearchesValues(false, true);
+            engine.Step();
+            return c.used();
+        };
+        const double plain = usedAt(0);
+        ASSERT_GT(plain, 0);
+        EXPECT_NEAR(usedAt(c.level) / plain, c.factor, 1e-12);
+        usedAt(0);
+    }
 }
 
 TEST_F(ResearchEffectsTest, TheTurretsRefreshLeavesTheHoldButtonAlone) {

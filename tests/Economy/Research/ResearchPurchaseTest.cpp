@@ -7,11 +7,12 @@
 #include "Economy/EconomyFixture.h"
 #include "Economy/Research/ResearchDataController.h"
 #include "Economy/Research/ResearchUtils.h"
-#include "Economy/Seams/ChangeableObjects.h"
-#include "Economy/Seams/LocalizationFacade.h"
 #include "Engine/Localization/LocalizationSettings.h"
+#include "Foundation/Analytics/QuillonAnalytics.h"
+#include "Foundation/Localization/LocalizationFacade.h"
 #include "LiveOps/Rewards/UfoBank.h"
 #include "LiveOps/Shop/PurchasableItemManager.h"
+#include "World/Construction/ChangeableObjects.h"
 
 namespace Testing {
 namespace {
@@ -214,7 +215,10 @@ TEST_F(ResearchPurchaseTest, AnEpicPurchaseMayTakeEveryGemButNotMore) {
     EXPECT_DOUBLE_EQ(Ondara::UfoBank::Instance->gatheredGem, 15);
     EXPECT_EQ(database->GetInt(LocalData::FirstDiamondSpend), 1);
     EXPECT_EQ(Ondara::ChangeableObjects::Instance->pickCount, 1);
-    EXPECT_TRUE(log.Contains(Engine::Log::Level::INFO, "DO_ADVANCED_UPGRADE Mineral Auctions"));
+    const auto* occurrence = Ondara::Analytics::QuillonAnalytics::Instance->GetEvent(
+        Ondara::Analytics::LocalGameEventType::DO_ADVANCED_UPGRADE, "Mineral Auctions");
+    ASSERT_NE(occurrence, nullptr);
+    EXPECT_EQ(occurrence->NumberOfOccurrences, 1);
 }
 
 TEST_F(ResearchPurchaseTest, AConfettiItemPlaysTheShopsConfetti) {

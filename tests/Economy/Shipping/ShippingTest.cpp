@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <ostream>
+#include <string>
 
 #include "Economy/EconomyFixture.h"
 #include "Economy/Shipping/ShippingBoxManager.h"
-#include "Interface/ShippingCellView.h"
+#include "Interface/Shipping/ShippingCellView.h"
 #include "LiveOps/Rewards/UfoBank.h"
 
 namespace Testing {
@@ -46,6 +48,34 @@ TEST_F(ShippingTest, ASavedFleetIsRestoredWithItsPriceFactors) {
     EXPECT_DOUBLE_EQ(Model(2).eConstant, 1.8 * 1.8);
     EXPECT_DOUBLE_EQ(fleet->CarPrice(Model(2)), Model(2).carCost * 3.24);
 }
+
+struct SavedSpotsCase {
+    int saved;
+    std::size_t spots;
+};
+
+void PrintTo(const SavedSpotsCase& c, std::ostream* out) { *out << "vehiclesize " << c.saved; }
+
+class SavedSpotsTest : public ShippingTest, public ::testing::WithParamInterface<SavedSpotsCase> {};
+
+// A game without a saved fleet ("vehiclesize" 0 or 1) gets four spots at once.
+TEST_P(SavedSpotsTest, TheSavedSpotCountDecidesTheSpotsMadeAtStart) {
+    database->Set(LocalData::VehicleSize, GetParam().saved);
+    BuildScene();
+    engine.Step();
+    EXPECT_EQ(fleet->carSpotList.size(), GetParam().spots);
+    EXPECT_EQ(fleet->createdVehicleSize, static_cast<int>(GetParam().spots));
+    EXPECT_EQ(Levels().front(), 1);
+    engine.RunFor(0.5);
+    EXPECT_EQ(fleet->carSpotList.size(), std::max<std::size_t>(GetParam().spots, 4));
+}
+
+INSTANTIATE_TEST_SUITE_P(Saved, SavedSpotsTest,
+                         ::testing::Values(SavedSpotsCase{0, 4}, SavedSpotsCase{1, 4}, SavedSpotsCase{2, 2},
+                                           SavedSpotsCase{7, 7}),
+                         [](const ::testing::TestParamInfo<SavedSpotsCase>& info) {
+                             return "VehicleSize" + std::to_string(info.param.saved);
+                         });
 
 TEST_F(ShippingTest, SavedCountsAndLevelsAreHeldToWhatExists) {
     database->Set(LocalData::VehicleSize, 40);
@@ -166,6 +196,17 @@ TEST_F(ShippingTest, AVehicleAboveTheMoneyIsRefused) {
     EXPECT_EQ(Levels(), (std::vector<int>{1, 0, 0, 0}));
     EXPECT_EQ(Played("lowfunds"), 1);
     EXPECT_TRUE(CurrencyReports().empty());
+}
+
+TEST_F(ShippingTest, AVehicleCostingExactlyTheMoneyIsBought) {
+    BuildAndStart();
+    const auto model = fleet->carList[3];
+    wallet->SetMoney(fleet->CarPrice(*model));
+    ASSERT_TRUE(Ondara::ShippingCellView::BuyVehicle(1, model));
+    EXPECT_EQ(wallet->moneyNum, 0);
+    EXPECT_EQ(Levels(), (std::vector<int>{1, 4, 0, 0}));
+    EXPECT_EQ(Played("lowfunds"), 0);
+    EXPECT_EQ(Played("buycar"), 1);
 }
 
 TEST_F(ShippingTest, QuittingEarlyKeepsEverySpotMade) {

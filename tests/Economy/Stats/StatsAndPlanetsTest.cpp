@@ -2,13 +2,14 @@
 
 #include "Economy/EconomyFixture.h"
 #include "Economy/EconomySceneData.h"
-#include "Economy/Seams/PrestigeManager.h"
-#include "Economy/Seams/RocketAnimation.h"
+#include "Economy/Prestige/PrestigeManager.h"
 #include "Economy/Stats/MoneyString.h"
+#include "Foundation/Analytics/QuillonAnalytics.h"
+#include "Economy/Widgets/UiWrite.h"
 #include "Engine/Text/TextUtil.h"
 #include "Foundation/Storage/SaveManagerScript.h"
-#include "Interface/GalaxyPanelController.h"
-#include "Interface/UiWrite.h"
+#include "Interface/Galaxy/GalaxyPanelController.h"
+#include "World/Rocket/RocketAnimation.h"
 
 namespace Testing {
 namespace {
@@ -131,7 +132,8 @@ TEST_F(PassPlanetTest, APassStopsSavingReportsAndSendsTheRocketOff) {
     EXPECT_EQ(scene.story->changeIndex, 1);
     EXPECT_TRUE(scene.story->nextSceneRequested);
     EXPECT_FALSE(scene.story->waitingForRateUs);
-    EXPECT_TRUE(log.Contains(Engine::Log::Level::INFO, "PASSED_PLANET"));
+    EXPECT_NE(Ondara::Analytics::QuillonAnalytics::Instance->GetEvent(Ondara::Analytics::LocalGameEventType::PASSED_PLANET),
+              nullptr);
     // Temporary keys are refused from now on.
     wallet->AddMoney(10, true);
     EXPECT_FALSE(database->HasData(LocalData::Money));

@@ -4,18 +4,18 @@
 #include <ostream>
 
 #include "Economy/EconomyFixture.h"
-#include "Economy/Seams/AnimalRunningAI.h"
-#include "Economy/Seams/LocalizationFacade.h"
-#include "Economy/Seams/PrestigeManager.h"
-#include "Economy/Seams/RocketAnimation.h"
-#include "Economy/Seams/RocketMultiplierTimer.h"
+#include "Economy/Prestige/PrestigeManager.h"
+#include "Economy/Widgets/SliderPercentageBar.h"
+#include "Economy/Widgets/StatsDisplay.h"
+#include "Economy/Widgets/UiWrite.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Text/TextCase.h"
 #include "Engine/Time/Time.h"
-#include "Interface/DeployAstronautButton.h"
-#include "Interface/SliderPercentageBar.h"
-#include "Interface/StatsDisplay.h"
-#include "Interface/UiWrite.h"
+#include "Foundation/Localization/LocalizationFacade.h"
+#include "Interface/Hud/DeployAstronautButton.h"
+#include "World/Rocket/RocketAnimation.h"
+#include "World/Rocket/RocketMultiplierTimer.h"
+#include "World/Walkers/AnimalRunningAI.h"
 
 namespace Testing {
 namespace {

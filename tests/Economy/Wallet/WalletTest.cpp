@@ -4,7 +4,7 @@
 
 #include "Economy/EconomyFixture.h"
 #include "Foundation/Storage/SaveManagerScript.h"
-#include "Interface/DeployAstronautButton.h"
+#include "Interface/Hud/DeployAstronautButton.h"
 
 namespace Testing {
 namespace {

@@ -223,6 +223,35 @@ TEST_F(GameSceneManagerTest, PanelsAddedAtRunTimeJoinTheEndOfTheList) {
     EXPECT_FLOAT_EQ(panel->transform()->localPosition().x, 0);
 }
 
+// The navigator parks every panel 0.1 s after it starts; a panel opened
+// earlier (before the first frame or during the wait) must come out shown.
+class EarlyOpenTest : public PanelsSceneTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(EarlyOpenTest, APanelOpenedBeforeTheSetUpIsShownAfterIt) {
+    scene = Ondara::AddPanelsToGameScene();
+    navigator = scene.navigator;
+    engine.RunFor(GetParam());
+    navigator->SceneOpener("welcome back", 0, false);
+    engine.RunFor(0.7);
+
+    EXPECT_TRUE(navigator->CheckSceneOpen("welcome back"));
+    EXPECT_TRUE(PanelShown("welcome back"));
+    EXPECT_FLOAT_EQ(PanelX("welcome back"), 0);
+    EXPECT_TRUE(navigator->IsBlurOpen());
+    EXPECT_FALSE(PanelShown("research"));
+    EXPECT_FLOAT_EQ(PanelX("research"), 540);
+
+    navigator->SceneOpener("", 10, true);
+    engine.RunFor(0.4);
+    EXPECT_FALSE(PanelShown("welcome back"));
+    EXPECT_FALSE(navigator->IsBlurOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenedAfter, EarlyOpenTest, ::testing::Values(0.0, 0.05),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             return info.param == 0 ? std::string("BeforeTheFirstFrame") : std::string("DuringTheWait");
+                         });
+
 TEST_F(GameSceneManagerTest, LoadingScreenShowsAndHidesWithItsParent) {
     Engine::GameObject* screen = navigator->loadingScreen.Get();
     Engine::GameObject* parent = screen->transform()->parent()->gameObject();

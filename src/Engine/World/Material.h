@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "Engine/Render/DrawList.h"
+
+namespace Engine {
+
+// What a surface looks like: a flat colour (alpha below 255 blends), lit by
+// the scene's light unless unlit.
+struct Material {
+    std::string name;
+    Color32 color;
+    bool unlit = false;
+};
+
+// Draw order groups: every face of a lower queue is drawn before any face of
+// a higher one; inside a queue, the farthest face first.
+namespace RenderQueue {
+constexpr int BACKGROUND = 1000;  // the ground itself
+constexpr int SURFACE = 1500;     // flat things lying on it: roads, shadows
+constexpr int GEOMETRY = 2000;    // everything standing
+constexpr int OVERLAY = 4000;     // drawn over the world whatever its depth
+}  // namespace RenderQueue
+
+}  // namespace Engine

@@ -1,0 +1,262 @@
+#include "Engine/World/WorldSystem.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "Engine/Core/Runtime.h"
+#include "Engine/World/Camera.h"
+#include "Engine/World/DirectionalLight.h"
+#include "Engine/World/MeshRenderer.h"
+#include "Engine/World/ParticleEmitter.h"
+
+namespace Engine {
+
+namespace {
+
+// One face ready to draw.
+struct Face {
+    int queue;
+    float depth;
+    std::uint32_t order;  // keeps equal keys in submission order
+    std::array<ScreenPoint, 3> points;
+    Color32 color;
+};
+
+std::uint8_t Channel(float value) { return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L)); }
+
+Color32 Lerp(Color32 a, Color32 b, float t) {
+    return {Channel(a.r + (b.r - a.r) * t), Channel(a.g + (b.g - a.g) * t), Channel(a.b + (b.b - a.b) * t), a.a};
+}
+
+class FaceCollector {
+public:
+    FaceCollector(const Camera& camera, const DirectionalLight* light) : camera(camera), view(camera.view()), light(light) {
+        forward = view.rotation * Vector3::forward();
+        if (light != nullptr) {
+            towardsLight = -(light->transform()->rotation() * Vector3::forward()).normalized();
+            lightColor = light->color;
+            ambient = light->ambient;
+            intensity = light->intensity;
+        }
+    }
+
+    void AddMesh(const MeshRenderer& renderer) {
+        const Mesh& mesh = *renderer.mesh;
+        const Material* material = renderer.material.get();
+        const Color32 base = material != nullptr ? material->color : Color32{};
+        const bool unlit = material != nullptr && material->unlit;
+        const Transform* place = renderer.transform();
+        const Vector3 position = place->position();
+        const Quaternion rotation = place->rotation();
+        const Vector3 scale = place->lossyScale();
+        world.resize(mesh.vertices.size());
+        local.resize(mesh.vertices.size());
+        for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+            world[i] = position + rotation * Vector3::Scale(scale, mesh.vertices[i]);
+            local[i] = view.ToCamera(world[i]);
+        }
+        // A mirroring scale turns the faces inside out.
+        const bool mirrored = scale.x * scale.y * scale.z < 0;
+        for (std::size_t f = 0; f < mesh.triangles.size(); ++f) {
+            const auto& t = mesh.triangles[f];
+            const Vector3 a = world[t[0]], b = world[t[1]], c = world[t[2]];
+            Vector3 normal = Vector3::Cross(b - a, c - a).normalized();
+            if (mirrored) normal = -normal;
+            const Vector3 centre = (a + b + c) / 3;
+            const Vector3 sight = view.orthographic ? forward : centre - view.position;
+            if (Vector3::Dot(normal, sight) >= 0) {
+                if (!renderer.doubleSided) continue;
+                normal = -normal;
+            }
+            Color32 color = f < mesh.faceColors.size() ? mesh.faceColors[f] : base;
+            if (!unlit) color = Shade(color, normal);
+            if (camera.fog) color = Fog(color, (centre - view.position).magnitude());
+            AddTriangle({local[t[0]], local[t[1]], local[t[2]]}, color, renderer.renderQueue);
+        }
+    }
+
+    void AddParticles(const ParticleEmitter& emitter) {
+        constexpr int SIDES = 6;
+        for (const ParticleEmitter::Particle& p : emitter.particles()) {
+            const float alpha = emitter.AlphaOf(p);
+            if (alpha <= 0.003f) continue;
+            const Vector3 c = view.ToCamera(emitter.WorldPosition(p));
+            if (c.z <= view.nearClip) continue;
+            const ScreenPoint centre = view.ToScreen(c);
+            const float radius = emitter.SizeOf(p) / 2 * (view.orthographic ? view.focal : view.focal / c.z);
+            Color32 color = emitter.color;
+            color.a = Channel(alpha * emitter.color.a);
+            for (int i = 0; i < SIDES; ++i) {
+                const float a0 = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / SIDES;
+                const float a1 = 2 * std::numbers::pi_v<float> * static_cast<float>(i + 1) / SIDES;
+                Face face{emitter.renderQueue, c.z, next++,
+                          {centre, ScreenPoint{centre.x + radius * std::cos(a0), centre.y + radius * std::sin(a0)},
+                           ScreenPoint{centre.x + radius * std::cos(a1), centre.y + radius * std::sin(a1)}},
+                          color};
+                faces.push_back(face);
+            }
+        }
+    }
+
+    std::vector<Face>& Sorted() {
+        std::sort(faces.begin(), faces.end(), [](const Face& l, const Face& r) {
+            if (l.queue != r.queue) return l.queue < r.queue;
+            if (l.depth != r.depth) return l.depth > r.depth;
+            return l.order < r.order;
+        });
+        return faces;
+    }
+
+private:
+    Color32 Shade(Color32 color, Vector3 normal) const {
+        const float lit = std::max(0.0f, Vector3::Dot(normal, towardsLight)) * intensity;
+        const float k = std::clamp(ambient + (1 - ambient) * lit, 0.0f, 1.5f);
+        return {Channel(color.r * k * lightColor.r / 255.0f), Channel(color.g * k * lightColor.g / 255.0f),
+                Channel(color.b * k * lightColor.b / 255.0f), color.a};
+    }
+
+    Color32 Fog(Color32 color, float distance) const {
+        const float span = std::max(1e-3f, camera.fogEnd - camera.fogStart);
+        return Lerp(color, camera.fogColor, std::clamp((distance - camera.fogStart) / span, 0.0f, 1.0f));
+    }
+
+    // Cuts the triangle at the near plane, then projects what is left.
+    void AddTriangle(const std::array<Vector3, 3>& corners, Color32 color, int queue) {
+        std::array<Vector3, 4> kept{};
+        int count = 0;
+        for (int i = 0; i < 3; ++i) {
+            const Vector3 p = corners[i];
+            const Vector3 q = corners[(i + 1) % 3];
+            const bool pIn = p.z > view.nearClip;
+            const bool qIn = q.z > view.nearClip;
+            if (pIn) kept[count++] = p;
+            if (pIn != qIn) {
+                const float t = (view.nearClip - p.z) / (q.z - p.z);
+                Vector3 cut = Vector3::Lerp(p, q, t);
+                cut.z = view.nearClip + 1e-5f;
+                kept[count++] = cut;
+            }
+        }
+        if (count < 3) return;
+        std::array<ScreenPoint, 4> screen{};
+        float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
+        float depth = 0;
+        for (int i = 0; i < count; ++i) {
+            screen[i] = view.ToScreen(kept[i]);
+            minX = std::min(minX, screen[i].x);
+            maxX = std::max(maxX, screen[i].x);
+            minY = std::min(minY, screen[i].y);
+            maxY = std::max(maxY, screen[i].y);
+            depth += kept[i].z;
+        }
+        if (maxX < 0 || minX > view.size.x || maxY < 0 || minY > view.size.y) return;
+        depth /= static_cast<float>(count);
+        faces.push_back({queue, depth, next++, {screen[0], screen[1], screen[2]}, color});
+        if (count == 4) faces.push_back({queue, depth, next++, {screen[0], screen[2], screen[3]}, color});
+    }
+
+    const Camera& camera;
+    Camera::View view;
+    const DirectionalLight* light;
+    Vector3 forward;
+    Vector3 towardsLight{0, 1, 0};
+    Color32 lightColor{255, 255, 255, 255};
+    float ambient = 1;
+    float intensity = 0;
+    std::vector<Vector3> world;
+    std::vector<Vector3> local;
+    std::vector<Face> faces;
+    std::uint32_t next = 0;
+};
+
+void AddBackground(const Camera& camera, DrawList& list) {
+    switch (camera.clearFlags) {
+        case Camera::ClearFlags::NOTHING:
+            return;
+        case Camera::ClearFlags::SOLID_COLOR:
+            list.clearColor = camera.backgroundColor;
+            return;
+        case Camera::ClearFlags::GRADIENT: {
+            list.clearColor = camera.backgroundColor;
+            const float w = camera.pixelSize.x;
+            const float h = camera.pixelSize.y;
+            DrawCommand sky;
+            sky.kind = DrawCommand::Kind::TRIANGLES;
+            sky.vertices = {{0, 0}, {w, 0}, {w, h}, {0, 0}, {w, h}, {0, h}};
+            const Color32 top = camera.backgroundTopColor;
+            const Color32 bottom = camera.backgroundColor;
+            sky.vertexColors = {top, top, bottom, top, bottom, bottom};
+            list.commands.push_back(std::move(sky));
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+WorldSystem& WorldSystem::Of(Runtime& runtime) {
+    WorldSystem& system = runtime.GetExtension<WorldSystem>();
+    if (!system.installed) {
+        system.installed = true;
+        runtime.AddFrameHook(Runtime::FramePhase::DRAW, [&system](Runtime& r) { system.Draw(r.drawList()); },
+                             DRAW_HOOK_ORDER);
+    }
+    return system;
+}
+
+Camera* WorldSystem::MainCamera() const {
+    Camera* best = nullptr;
+    for (Camera* camera : cameras) {
+        if (!camera->isActiveAndEnabled() || !camera->gameObject()->CompareTag("MainCamera")) continue;
+        if (best == nullptr || camera->depth > best->depth) best = camera;
+    }
+    if (best != nullptr) return best;
+    for (Camera* camera : cameras) {
+        if (camera->isActiveAndEnabled()) return camera;
+    }
+    return nullptr;
+}
+
+void WorldSystem::Draw(DrawList& list) const {
+    if (const Camera* camera = MainCamera()) {
+        DrawView(*camera, list);
+    } else {
+        drawnTriangles = 0;
+    }
+}
+
+void WorldSystem::DrawView(const Camera& camera, DrawList& list) const {
+    AddBackground(camera, list);
+    const DirectionalLight* light = nullptr;
+    for (const DirectionalLight* candidate : lights) {
+        if (candidate->isActiveAndEnabled()) {
+            light = candidate;
+            break;
+        }
+    }
+    FaceCollector collector(camera, light);
+    for (const MeshRenderer* renderer : renderers) {
+        if (renderer->mesh && renderer->isActiveAndEnabled()) collector.AddMesh(*renderer);
+    }
+    for (const ParticleEmitter* emitter : emitters) {
+        if (emitter->isActiveAndEnabled()) collector.AddParticles(*emitter);
+    }
+    const std::vector<Face>& faces = collector.Sorted();
+    drawnTriangles = faces.size();
+    if (faces.empty()) return;
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::TRIANGLES;
+    command.vertices.reserve(faces.size() * 3);
+    command.vertexColors.reserve(faces.size() * 3);
+    for (const Face& face : faces) {
+        for (const ScreenPoint& point : face.points) {
+            command.vertices.push_back(point);
+            command.vertexColors.push_back(face.color);
+        }
+    }
+    list.commands.push_back(std::move(command));
+}
+
+}  // namespace Engine

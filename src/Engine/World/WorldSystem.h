@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "Engine/Render/DrawList.h"
+
+namespace Engine {
+
+class Camera;
+class Collider;
+class DirectionalLight;
+class MeshRenderer;
+class ParticleEmitter;
+class Runtime;
+
+// The runtime's 3D world: the enabled cameras, lights, renderers, emitters
+// and colliders, and the drawing of what the main camera sees as one list of
+// flat-shaded triangles, farthest first (painter's order by queue, then
+// depth), before the UI.
+class WorldSystem {
+public:
+    static constexpr int DRAW_HOOK_ORDER = 0;  // before the UI's
+
+    // The runtime's world; the first call has the runtime draw it every frame.
+    static WorldSystem& Of(Runtime& runtime);
+
+    void Register(MeshRenderer* renderer) { renderers.push_back(renderer); }
+    void Unregister(MeshRenderer* renderer) { Remove(renderers, renderer); }
+    void Register(Camera* camera) { cameras.push_back(camera); }
+    void Unregister(Camera* camera) { Remove(cameras, camera); }
+    void Register(DirectionalLight* light) { lights.push_back(light); }
+    void Unregister(DirectionalLight* light) { Remove(lights, light); }
+    void Register(ParticleEmitter* emitter) { emitters.push_back(emitter); }
+    void Unregister(ParticleEmitter* emitter) { Remove(emitters, emitter); }
+    void Register(Collider* collider) { colliderList.push_back(collider); }
+    void Unregister(Collider* collider) { Remove(colliderList, collider); }
+
+    Camera* MainCamera() const;
+    const std::vector<Collider*>& colliders() const { return colliderList; }
+
+    // Appends what the main camera sees (nothing without a camera).
+    void Draw(DrawList& list) const;
+    // Appends what the given camera sees: its background, then the world.
+    void DrawView(const Camera& camera, DrawList& list) const;
+
+    // Triangles in the last drawn view, after culling and clipping.
+    std::size_t lastTriangleCount() const { return drawnTriangles; }
+
+private:
+    template <typename T>
+    static void Remove(std::vector<T*>& list, T* item) {
+        std::erase(list, item);
+    }
+
+    std::vector<MeshRenderer*> renderers;
+    std::vector<Camera*> cameras;
+    std::vector<DirectionalLight*> lights;
+    std::vector<ParticleEmitter*> emitters;
+    std::vector<Collider*> colliderList;
+    mutable std::size_t drawnTriangles = 0;
+    bool installed = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Engine/Core/Behaviour.h"
+
+namespace Ondara {
+
+// Stand-in until its subsystem is built: ClickNotAllowedButtonStatic plays the refused-purchase sound.
+// The feedback of a refused purchase.
+class NotAllowedButton : public Engine::Behaviour {
+public:
+    static constexpr const char* LOW_FUNDS_SOUND = "lowfunds";
+
+    // Plays "lowfunds".
+    static void ClickNotAllowedButtonStatic();
+};
+
+}  // namespace Ondara

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/SceneSingleton.h"
+
+namespace Ondara {
+
+// Stand-in until its subsystem is built: CloseGalaxyPanel and ClosePopup close the map and its planet popup.
+// The galaxy map panel, as far as the economy closes it.
+class GalaxyPanelController : public Engine::SceneSingleton<GalaxyPanelController> {
+public:
+    Engine::Ref<Engine::GameObject> galaxyUI;  // the map's objects
+    Engine::Ref<Engine::GameObject> popup;     // the planet popup
+
+    // Hides the map and plays "sceneback1"; the camera switch comes with the map.
+    void CloseGalaxyPanel();
+    void ClosePopup();
+};
+
+}  // namespace Ondara

@@ -1,0 +1,32 @@
+#include "Interface/Hud/WarningNotif.h"
+
+#include "Economy/FastForward/ReBootManager.h"
+#include "Foundation/ManagerCalls.h"
+#include "LiveOps/Rewards/DailyRewardsManager.h"
+
+namespace Ondara {
+
+void WarningNotif::ColonyWarningNotificationOpen() { ManagerCalls::Notify("colonywarning", true); }
+void WarningNotif::TransportWarningNotificationOpen() { ManagerCalls::Notify("transportwarning", true); }
+void WarningNotif::TurretNotifOpen() { ManagerCalls::Notify("turretnotif", true); }
+
+void WarningNotif::DailyRewardWarningOpen() {
+    const DailyRewardsManager* rewards = DailyRewardsManager::Instance;
+    if (rewards == nullptr || !rewards->CanCollectDailyReward()) return;
+    ManagerCalls::Notify("dailyrewardwarning", true);
+}
+
+void WarningNotif::DoubleEarningWarningOpen() { ManagerCalls::Notify("doubleearningwarning", true); }
+void WarningNotif::GemRewardWarningOpen() { ManagerCalls::Notify("gemrewardwarning", true); }
+void WarningNotif::PrestigeWarningOpen() { ManagerCalls::Notify("prestigewarning", true); }
+void WarningNotif::SiloTutorialWarningOpen() { ManagerCalls::Notify("silotutorialwarning", true); }
+void WarningNotif::TransitionWarningOpen() { ManagerCalls::Notify("transitionwarning", true); }
+
+void WarningNotif::FastForwardWarningOpen() {
+    if (ReBootManager::Instance != nullptr) ReBootManager::Instance->SituDecider();
+    ManagerCalls::Notify("fastforwardwarning", true);
+}
+
+void WarningNotif::ResearchWarningClose() { ManagerCalls::Notify("researchwarning", false); }
+
+}  // namespace Ondara

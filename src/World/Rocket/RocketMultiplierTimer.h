@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Engine/Core/SceneSingleton.h"
+
+namespace Ondara {
+
+// Stand-in until its subsystem is built: the rocket multiplier's countdown (Timer, MaxTime) drops the multiplier to 1 when it ends.
+class RocketMultiplierTimer : public Engine::SceneSingleton<RocketMultiplierTimer> {
+public:
+    static constexpr float BASE_SECONDS = 300;
+
+    float Timer = 0;
+    float MaxTime = BASE_SECONDS;
+
+    // MaxTime = epic duration factor t × 300; Timer is left alone.
+    void UpdateMaxTime();
+
+protected:
+    void Start() override { UpdateMaxTime(); }
+    // While the multiplier is raised it counts down and drops it to 1 at 0.
+    void Update() override;
+};
+
+}  // namespace Ondara

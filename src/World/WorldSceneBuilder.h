@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Ondara {
+
+// Adds the colony world to the game scene being built: the rocket and its
+// multiplier timer, the decorative walkers, the reward fly-in effect, the
+// turret's activation state and the research decorations. Comes after the
+// economy, whose wallet it hands the rocket.
+void AddWorldToGameScene();
+
+}  // namespace Ondara

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/World/Camera.h"
+#include "Engine/World/DirectionalLight.h"
+#include "Engine/World/MeshRenderer.h"
+#include "Engine/World/WorldSystem.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using Engine::Color32;
+using Engine::Vector3;
+
+constexpr Color32 RED{200, 0, 0, 255};
+constexpr Color32 BLUE{0, 0, 200, 255};
+constexpr Color32 GREEN{0, 200, 0, 255};
+
+struct World {
+    Testing::TestEngine engine;
+    Engine::Camera* camera = nullptr;
+
+    World() {
+        auto* eye = Engine::GameObject::Create("Camera");
+        eye->SetTag("MainCamera");
+        eye->transform()->SetPosition({0, 0, -10});
+        camera = eye->AddComponent<Engine::Camera>();
+    }
+
+    Engine::MeshRenderer* Add(Engine::Mesh mesh, Color32 color, Vector3 at, Vector3 scale = Vector3::one()) {
+        auto* object = Engine::GameObject::Create("Thing");
+        object->transform()->SetPosition(at);
+        object->transform()->SetLocalScale(scale);
+        return object->AddComponent<Engine::MeshRenderer>(std::make_shared<Engine::Mesh>(std::move(mesh)),
+                                                          std::make_shared<Engine::Material>(Engine::Material{"", color, true}));
+    }
+
+    const Engine::DrawCommand& Triangles() {
+        engine.Step();
+        const auto& commands = engine.runtime().drawList().commands;
+        for (const auto& command : commands) {
+            if (command.kind == Engine::DrawCommand::Kind::TRIANGLES) return command;
+        }
+        throw std::runtime_error("no triangles drawn");
+    }
+};
+
+TEST(WorldDraw, FartherFacesComeFirstAndLowerQueuesBeforeAll) {
+    World world;
+    world.Add(Engine::Primitives::Box(), RED, {1, 1, 0});
+    world.Add(Engine::Primitives::Box(), BLUE, {1.3f, 1.3f, 5});
+    const auto& drawn = world.Triangles();
+    ASSERT_EQ(drawn.vertexColors.size(), 2u * 3 * 2 * 3) << "each box shows three faces, the others face away";
+    EXPECT_EQ(drawn.vertexColors.front(), BLUE) << "the far box first";
+    EXPECT_EQ(drawn.vertexColors.back(), RED) << "the near one over it";
+
+    // A face of a lower queue goes under everything, however near it is.
+    auto* front = world.Add(Engine::Primitives::Quad(), GREEN, {0, 0, -2}, {20, 20, 1});
+    front->renderQueue = Engine::RenderQueue::BACKGROUND;
+    const auto& again = world.Triangles();
+    EXPECT_EQ(again.vertexColors.front(), GREEN);
+    EXPECT_EQ(again.vertexColors.back(), RED);
+}
+
+TEST(WorldDraw, FacesBehindTheCameraAreCutAtTheNearPlane) {
+    World world;
+    world.camera->transform()->SetPosition({0, 5, 0});
+    world.camera->transform()->SetEulerAngles({30, 0, 0});
+    // A ground plane reaching far behind the camera.
+    world.Add(Engine::Primitives::Ground(200, 2), GREEN, {0, 0, 0})->renderQueue = Engine::RenderQueue::BACKGROUND;
+    const auto& drawn = world.Triangles();
+    ASSERT_FALSE(drawn.vertices.empty());
+    float lowest = 0;
+    for (const auto& point : drawn.vertices) {
+        ASSERT_TRUE(std::isfinite(point.x) && std::isfinite(point.y));
+        lowest = std::max(lowest, point.y);
+    }
+    EXPECT_GT(lowest, 960) << "the ground still reaches the bottom of the screen";
+}
+
+TEST(WorldDraw, TheLightShadesFacesByTheirNormalAndFogFadesTheFar) {
+    World world;
+    auto* sun = Engine::GameObject::Create("Sun");
+    sun->transform()->SetEulerAngles({0, 0, 0});  // shining along +z: onto faces looking at -z
+    auto* light = sun->AddComponent<Engine::DirectionalLight>();
+    light->ambient = 0.5f;
+    auto* box = world.Add(Engine::Primitives::Box(), {200, 200, 200, 255}, {0, 0, 0});
+    box->material->unlit = false;
+    world.camera->transform()->SetPosition({-6, 0, -6});
+    world.camera->transform()->SetRotation(Engine::Quaternion::LookRotation({1, 0, 1}));
+    const auto& drawn = world.Triangles();
+    ASSERT_EQ(drawn.vertexColors.size(), 12u) << "the -x and -z faces";
+    std::vector<int> shades;
+    for (std::size_t i = 0; i < drawn.vertexColors.size(); i += 3) shades.push_back(drawn.vertexColors[i].r);
+    EXPECT_EQ(*std::max_element(shades.begin(), shades.end()), 200) << "the face turned to the light";
+    EXPECT_EQ(*std::min_element(shades.begin(), shades.end()), 100) << "the side face gets the ambient part";
+
+    world.camera->fog = true;
+    world.camera->fogColor = {0, 0, 0, 255};
+    world.camera->fogStart = 1;
+    world.camera->fogEnd = 2;
+    EXPECT_EQ(world.Triangles().vertexColors.front().r, 0) << "everything past fogEnd is fog";
+}
+
+TEST(WorldDraw, NothingIsDrawnWithoutACameraOrForHiddenRenderers) {
+    World world;
+    auto* box = world.Add(Engine::Primitives::Box(), RED, {0, 0, 0});
+    box->gameObject()->SetActive(false);
+    world.engine.Step();
+    auto& system = Engine::WorldSystem::Of(world.engine.runtime());
+    EXPECT_EQ(system.lastTriangleCount(), 0u);
+    box->gameObject()->SetActive(true);
+    world.engine.Step();
+    EXPECT_EQ(system.lastTriangleCount(), 2u) << "only the face towards the camera";
+    world.camera->gameObject()->SetActive(false);
+    world.engine.Step();
+    EXPECT_EQ(system.lastTriangleCount(), 0u);
+}
+
+}  // namespace
