@@ -36,7 +36,7 @@ void IncomeLoopFrame(benchmark::State& state) {
         store->Set(Ondara::GameColoniesManager::LevelKey(slot), 20);
         store->Set(Ondara::GameColoniesManager::PopulationKey(slot), 10000);
     }
-    const Ondara::EconomyScene scene = Ondara::AddEconomyToGameScene();
+    const Ondara::EconomyScene scene = Ondara::AddEconomyToGameScene(Ondara::WorldFigureParts());
     Ondara::AddWorldToGameScene();
     Ondara::AddLiveOpsToGameScene();
     for (int frame = 0; frame < 120; ++frame) runtime.Step(1.0 / 60.0);  // past the start-up timeline

@@ -2,14 +2,19 @@
 
 #include <charconv>
 #include <cmath>
+#include <iostream>
 #include <string_view>
 
 #include "App/GameScene.h"
 #include "App/LoadingScene.h"
+#include "App/QuitSignals.h"
+#include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Platform/Application.h"
+#include "Engine/Platform/DataFolderLock.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Platform/SqlitePreferencesStore.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Text/InvariantNumber.h"
 #include "Foundation/Analytics/AnalyticsServices.h"
 #include "Foundation/SceneFlow/SceneHelper.h"
 
@@ -17,15 +22,15 @@ namespace Ondara::App {
 
 GameApp::GameApp(const AppOptions& options) {
     Engine::Application::Configure({options.dataDir, ONDARA_VERSION, options.headless});
+    // One game per data folder, and a store it can keep: otherwise it must not start.
+    folderLock = std::make_unique<Engine::DataFolderLock>(Engine::Application::persistentDataPath());
     preferences = Engine::SqlitePreferencesStore::Open(Engine::Application::persistentDataPath());
 
     engine = std::make_unique<Engine::Runtime>();
     engine->SetPreferences(preferences.get());
     // The local stand-ins of the analytics services, each writing to its own file
-    // in the data folder. The app-events service reports only once initialised,
-    // which its host does on a phone.
+    // in the data folder; their hosts in the game scene start them.
     Analytics::AnalyticsServices::Install(Analytics::AnalyticsServices::Local(Engine::Application::persistentDataPath()));
-    Analytics::AnalyticsServices::Current()->appEvents->Init({});
 
     Engine::SceneManager::RegisterScene(SceneHelper::LOADING_SCENE, "LoadingScene", BuildLoadingScene);
     Engine::SceneManager::RegisterScene(SceneHelper::GAME_SCENE, "GameScene", BuildGameScene);
@@ -48,10 +53,16 @@ void GameApp::Shutdown(bool quitEventsSent) {
 
 int GameApp::RunHeadless(double seconds) {
     const auto frames = static_cast<long long>(std::llround(seconds / FRAME_SECONDS));
-    for (long long i = 0; i < frames && !engine->QuitRequested() && !Engine::Application::quitRequested(); ++i) {
+    long long frame = 0;
+    for (; frame < frames && !engine->QuitRequested() && !Engine::Application::quitRequested() && !QuitSignals::Received();
+         ++frame) {
         StepHeadless();
     }
     Shutdown();
+    // What a smoke test or a script checks the save against.
+    const double money = AnimalCreator::Instance != nullptr ? AnimalCreator::Instance->moneyNum : 0;
+    std::cout << "Headless run ended after " << frame << " frames; money " << Engine::Text::ToInvariantString(money)
+              << std::endl;
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine/Core/Runtime.h"
+#include "Engine/Platform/DataFolderLock.h"
 #include "Engine/Platform/PreferencesStore.h"
 
 namespace Ondara::App {
@@ -31,8 +32,10 @@ public:
 
     Engine::Runtime& runtime() { return *engine; }
 
-    // Runs options.seconds of simulated time at 60 frames a second, then quits
-    // through the same pause, focus and quit events as the window does.
+    // Runs options.seconds of simulated time at 60 frames a second (less when
+    // SIGTERM or SIGINT arrives, see QuitSignals), then quits through the same
+    // pause, focus and quit events as the window does, and prints the frames
+    // run and the money at exit.
     int RunHeadless(double seconds);
     // One frame of that run: with the null renderer, so nothing is drawn.
     void StepHeadless();
@@ -42,6 +45,7 @@ public:
     void Shutdown(bool quitEventsSent = false);
 
 private:
+    std::unique_ptr<Engine::DataFolderLock> folderLock;
     std::unique_ptr<Engine::PreferencesStore> preferences;
     Engine::NullRenderer nullRenderer;  // outlives the runtime that points to it
     std::unique_ptr<Engine::Runtime> engine;

@@ -9,6 +9,7 @@
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Foundation/Panels/PanelsSceneBuilder.h"
 #include "LiveOps/LiveOpsSceneBuilder.h"
+#include "Network/NetworkSceneBuilder.h"
 #include "World/WorldSceneBuilder.h"
 
 namespace Ondara::App {
@@ -49,9 +50,10 @@ void BuildGameScene() {
     // Each subsystem adds its own part, lowest first: the economy finds its
     // panels through the navigator, and the world hands the wallet its rocket.
     const PanelsScene panels = AddFoundationToGameScene();
-    AddEconomyToGameScene();
+    AddEconomyToGameScene(WorldFigureParts());
     AddWorldToGameScene();
     AddLiveOpsToGameScene();
+    Network::AddNetworkToGameScene();
     FillPolicyPanel(panels);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Economy/Colonies/GameColoniesManager.h"
+#include "Economy/EconomySaveSteps.h"
 #include "Economy/EconomySceneData.h"
 #include "Economy/FastForward/ReBootManager.h"
 #include "Economy/Planets/PlanetDataController.h"
@@ -14,11 +15,11 @@
 #include "Economy/Shipping/ShippingManager.h"
 #include "Economy/Silo/GameSiloManager.h"
 #include "Economy/Stats/StatsManager.h"
+#include "Economy/Views/BuildingPathView.h"
+#include "Economy/Views/FigureParts.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Render/PartMaterial.h"
 #include "Foundation/Panels/GameSceneManager.h"
-#include "World/Walkers/AnimalRunningAI.h"
-#include "World/Walkers/HouseWaypoints.h"
 
 namespace Ondara {
 
@@ -52,9 +53,9 @@ std::vector<Engine::Ref<Transform>> Points(Transform* parent, const std::string&
 
 // An astronaut figure: the parts under its first child, the item holder at
 // index 6 with the gem it may carry above its head.
-GameObject* AstronautTemplate(const std::string& name, Transform* parent, const std::string& look) {
+GameObject* AstronautTemplate(const std::string& name, Transform* parent, const std::string& look, const FigureParts& parts) {
     GameObject* astronaut = GameObject::Create(name, parent);
-    astronaut->AddComponent<AnimalRunningAI>();
+    if (parts.addWalker) parts.addWalker(astronaut);
     GameObject* figure = GameObject::Create("model", astronaut->transform());
     for (const char* part : {"head", "backpack", "body", "arm1", "arm2", "leg1", "items", "leg2"}) {
         GameObject* piece = GameObject::Create(part, figure->transform());
@@ -67,17 +68,18 @@ GameObject* AstronautTemplate(const std::string& name, Transform* parent, const 
     return astronaut;
 }
 
-GameObject* BuildingTemplate(int level, float measure, Transform* parent) {
+GameObject* BuildingTemplate(int level, float measure, Transform* parent, const FigureParts& parts) {
     GameObject* building = GameObject::Create("Colony Building " + std::to_string(level), parent);
-    auto* path = building->AddComponent<HouseWaypoints>();
     const float depth = measure * 0.5f;
-    path->houseWaypoints = Points(building->transform(), "Path", {{0, 0, -depth - 2}, {0, 0, -depth}, {0, 0, 0}});
+    if (BuildingPathView* path = parts.addPath ? parts.addPath(building) : nullptr) {
+        path->houseWaypoints = Points(building->transform(), "Path", {{0, 0, -depth - 2}, {0, 0, -depth}, {0, 0, 0}});
+    }
     return building;
 }
 
 }  // namespace
 
-EconomyScene AddEconomyToGameScene() {
+EconomyScene AddEconomyToGameScene(const FigureParts& parts) {
     EconomyScene scene;
     GameObject* root = GameObject::Create("Economy");
     Transform* rootTransform = root->transform();
@@ -117,8 +119,8 @@ EconomyScene AddEconomyToGameScene() {
     GameObject* walletObject = Staged("AnimalCreator", rootTransform);
     scene.wallet = walletObject->AddComponent<AnimalCreator>();
     AnimalCreator& wallet = *scene.wallet;
-    wallet.animalPref = AstronautTemplate("Astronaut", models, "astronaut");
-    wallet.bulletAstroModel = AstronautTemplate("Bullet Astronaut", models, "bullet");
+    wallet.animalPref = AstronautTemplate("Astronaut", models, "astronaut", parts);
+    wallet.bulletAstroModel = AstronautTemplate("Bullet Astronaut", models, "bullet", parts);
     wallet.astronautParent = GameObject::Create("Astronauts", rootTransform)->transform();
     GameObject* road = GameObject::Create("Road", rootTransform);
     wallet.waypoints = Points(road->transform(), "Road", {{0, 0, 0}, {0, 0, 6}, {5, 0, 12}, {10, 0, 20}});
@@ -134,7 +136,7 @@ EconomyScene AddEconomyToGameScene() {
     colonies.coloniesList = EconomySceneData::ColonyTypes();
     for (std::size_t i = 0; i < colonies.coloniesList.size(); ++i) {
         auto& type = *colonies.coloniesList[i];
-        type.colonyObj = BuildingTemplate(static_cast<int>(i) + 1, type.colonyMeasure, models);
+        type.colonyObj = BuildingTemplate(static_cast<int>(i) + 1, type.colonyMeasure, models, parts);
     }
     colonies.coloniesHousesParent = GameObject::Create("Colonies", rootTransform)->transform();
     colonies.yellowWarningPref = GameObject::Create("Yellow Warning", models);
@@ -167,8 +169,9 @@ EconomyScene AddEconomyToGameScene() {
         auto* conveyor = building->AddComponent<ShippingBoxManager>();
         conveyor->BoxPref = box;
         GameObject* holder = GameObject::Create("Conveyor", building->transform());
-        holder->AddComponent<HouseWaypoints>()->houseWaypoints =
-            Points(holder->transform(), "Belt", {{-6, 1, 4}, {-3, 1, 4}, {0, 1, 4}});
+        if (BuildingPathView* belt = parts.addPath ? parts.addPath(holder) : nullptr) {
+            belt->houseWaypoints = Points(holder->transform(), "Belt", {{-6, 1, 4}, {-3, 1, 4}, {0, 1, 4}});
+        }
         fleet.shippingBuildingList.push_back({building, limits[stage]});
         fleet.shippingBoxManagers.emplace_back(conveyor);
     }
@@ -177,6 +180,7 @@ EconomyScene AddEconomyToGameScene() {
     door->transform()->SetLocalEulerAngles({240, 270, 90});
     fleet.garageObj = door;
     fleetObject->SetActive(true);
+    AddEconomySaveSteps();
     return scene;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Economy/Views/FigureParts.h"
+
 namespace Ondara {
 
 class AnimalCreator;
@@ -30,7 +32,8 @@ struct EconomyScene {
 // with their scene objects (road, buildings, vehicles, warning markers), and
 // the stand-ins of the economy's own later parts (prestige, solar panels, fast
 // forward). Needs the key store; uses the panel navigator's "colonies" panels
-// when it exists.
-EconomyScene AddEconomyToGameScene();
+// when it exists. The world's parts of the astronauts, buildings and conveyors
+// come from parts.
+EconomyScene AddEconomyToGameScene(const FigureParts& parts);
 
 }  // namespace Ondara

@@ -4,9 +4,10 @@
 
 namespace Ondara {
 
-// Adds the foundation to the game scene being built: the panels, sound and
-// settings of AddPanelsToGameScene, the notification rail and the local
-// occurrence log.
+// Adds the foundation to the game scene being built: the analytics service
+// hosts and the play-time tracker, the panels, sound and settings of
+// AddPanelsToGameScene, the notification rail, the local occurrence log and
+// the save cycle.
 PanelsScene AddFoundationToGameScene();
 
 }  // namespace Ondara

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Economy/Views/CloudSaveView.h"
 #include "Engine/Core/PersistentSingleton.h"
 
 namespace Ondara::Network {
@@ -7,7 +8,7 @@ namespace Ondara::Network {
 // Stand-in until its subsystem is built: the session's cloud-save check (ShouldWaitForCloudSave).
 // The backend session, as far as other parts ask about it: the cloud-save
 // check. Sign-in and the online features come with the session.
-class NetworkManager : public Engine::PersistentSingleton<NetworkManager> {
+class NetworkManager : public Engine::PersistentSingleton<NetworkManager, CloudSaveView> {
 public:
     static constexpr float CLOUD_CHECK_GRACE_SECONDS = 5;
 
@@ -17,9 +18,7 @@ public:
     // Whether a cloud copy may still be offered: with one found, until it is
     // processed; with none found yet, until the check ends or 5 s have passed
     // since the scene loaded.
-    bool ShouldWaitForCloudSave() const;
-    // ShouldWaitForCloudSave of the live session; false without one.
-    static bool WaitForCloudSaveNow() { return Instance != nullptr && Instance->ShouldWaitForCloudSave(); }
+    bool ShouldWaitForCloudSave() const override;
 };
 
 }  // namespace Ondara::Network

@@ -7,9 +7,18 @@
 #include "World/Rocket/RocketAnimation.h"
 #include "World/Rocket/RocketMultiplierTimer.h"
 #include "World/Turret/BoostManagement.h"
+#include "World/Walkers/AnimalRunningAI.h"
+#include "World/Walkers/HouseWaypoints.h"
 #include "World/Walkers/RandomAstroCreator.h"
 
 namespace Ondara {
+
+FigureParts WorldFigureParts() {
+    FigureParts parts;
+    parts.addWalker = [](Engine::GameObject* astronaut) { astronaut->AddComponent<AnimalRunningAI>(); };
+    parts.addPath = [](Engine::GameObject* holder) -> BuildingPathView* { return holder->AddComponent<HouseWaypoints>(); };
+    return parts;
+}
 
 void AddWorldToGameScene() {
     using Engine::GameObject;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -9,6 +7,7 @@
 #include <sqlite3.h>
 
 #include "App/GameApp.h"
+#include "App/GameProcess.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Time/Time.h"
@@ -69,15 +68,12 @@ TEST(GameAppArguments, ReadsTheHeadlessRunAndRefusesNonsense) {
 // opens a window or a save.
 TEST(GameAppArguments, TheProgramExitsWithCodeTwoOnABadCommandLine) {
     Testing::TempDir data;
-    for (const auto& args : BadCommandLines()) {
-        std::string command = std::string("'") + ONDARA_PROGRAM + "'";
-        for (const std::string& arg : args) command += " '" + arg + "'";
-        command += " --data-dir '" + data.path().string() + "' 2>'" + (data / "stderr").string() + "'";
-        const int status = std::system(command.c_str());
-        ASSERT_TRUE(WIFEXITED(status)) << command;
-        EXPECT_EQ(WEXITSTATUS(status), 2) << command;
-        EXPECT_NE(ReadFile(data / "stderr").find("usage: ondara"), std::string::npos) << command;
-        EXPECT_FALSE(std::filesystem::exists(data / "prefs.db")) << command;
+    for (std::vector<std::string> args : BadCommandLines()) {
+        args.insert(args.end(), {"--data-dir", data.path().string()});
+        Testing::GameProcess game(args);
+        EXPECT_EQ(game.Wait(), 2) << ::testing::PrintToString(args);
+        EXPECT_NE(game.errors().find("usage: ondara"), std::string::npos) << game.errors();
+        EXPECT_FALSE(std::filesystem::exists(data / "prefs.db")) << ::testing::PrintToString(args);
     }
 }
 

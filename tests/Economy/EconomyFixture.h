@@ -56,7 +56,7 @@ protected:
     // Builds the panels and the economy; no frame has run yet.
     void BuildScene() {
         panels = Ondara::AddFoundationToGameScene();
-        scene = Ondara::AddEconomyToGameScene();
+        scene = Ondara::AddEconomyToGameScene(Ondara::WorldFigureParts());
         Ondara::AddWorldToGameScene();
         Ondara::AddLiveOpsToGameScene();
         wallet = scene.wallet;

@@ -76,6 +76,13 @@ TEST_F(EventTranslatorTest, FocusOnAMinimisedWindowResumesBeforeFocusing) {
     EXPECT_EQ(source.calls, (Strings{"blur", "pause", "resume", "focus"}));
 }
 
+TEST_F(EventTranslatorTest, AHiddenWindowPausesUntilShownAgain) {
+    Feed({Window(SDL_WINDOWEVENT_HIDDEN), Window(SDL_WINDOWEVENT_HIDDEN)});
+    EXPECT_TRUE(translator.paused());
+    Feed({Window(SDL_WINDOWEVENT_SHOWN)});
+    EXPECT_EQ(source.calls, (Strings{"pause", "resume"}));
+}
+
 TEST_F(EventTranslatorTest, QuitSendsPauseFocusLostAndQuitOnce) {
     Feed({Of(SDL_QUIT)});
     EXPECT_TRUE(translator.quitRequested());

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Foundation/Analytics/AnalyticsServices.h"
@@ -43,9 +45,15 @@ public:
     };
 
     bool IsInitialized() const override { return initialized; }
+    // Completes at once unless completeInit is off; then CompleteInit finishes it.
     void Init(std::function<void()> onInitComplete) override {
+        ++initCalls;
+        pendingInit = std::move(onInitComplete);
+        if (completeInit) CompleteInit();
+    }
+    void CompleteInit() {
         initialized = true;
-        if (onInitComplete) onInitComplete();
+        if (auto done = std::exchange(pendingInit, {})) done();
     }
     void ActivateApp() override { ++activations; }
     void LogAppEvent(const std::string& name, std::optional<float> valueToSum, const Parameters& parameters) override {
@@ -54,8 +62,11 @@ public:
     }
 
     bool initialized = true;
+    bool completeInit = true;
     bool fail = false;
+    int initCalls = 0;
     int activations = 0;
+    std::function<void()> pendingInit;
     std::vector<Call> calls;
 };
 
@@ -66,24 +77,30 @@ public:
         Values values;
     };
 
-    void SetIsDebug(bool) override {}
-    void InitSDK(const std::string&, const std::string&, Services::ConversionDataListener*) override {}
-    void StartSDK() override {}
+    void SetIsDebug(bool debug) override { steps.push_back(std::string("debug ") + (debug ? "on" : "off")); }
+    void InitSDK(const std::string& devKey, const std::string& appId, Services::ConversionDataListener* callbacks) override {
+        listener = callbacks;
+        steps.push_back("init " + devKey + " " + appId + (callbacks != nullptr ? " with callbacks" : " without callbacks"));
+    }
+    void StartSDK() override { steps.push_back("start"); }
     void SendEvent(const std::string& name, const Values& values) override {
         if (fail) throw std::runtime_error("attribution failed");
         calls.push_back({name, values});
     }
-    void AFLog(const std::string&, const std::string&) override {}
+    void AFLog(const std::string& methodName, const std::string& text) override { logLines.push_back(methodName + ": " + text); }
 
     bool fail = false;
     std::vector<Call> calls;
+    std::vector<std::string> steps;  // the start-up calls, in order
+    Services::ConversionDataListener* listener = nullptr;
+    std::vector<std::string> logLines;
 };
 
 // Records each call as one line of text, e.g. "progression Complete Planet - - 2",
 // "resource Sink Money 10 colony 1", "design GameplayTime 15" (a "-" for what is not given).
 class RecordingProgression : public Services::ProgressionAnalyticsService {
 public:
-    void Initialize() override {}
+    void Initialize() override { ++initializeCalls; }
     void NewProgressionEvent(ProgressionStatus status, const std::string& progression01,
                              const std::string& progression02, const std::string& progression03,
                              std::optional<int> score) override {
@@ -105,6 +122,7 @@ public:
     }
 
     bool fail = false;
+    int initializeCalls = 0;
     std::vector<std::string> calls;
     std::vector<float> amounts;  // of the resource events
 

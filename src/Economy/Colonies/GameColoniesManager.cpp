@@ -9,6 +9,10 @@
 #include "Economy/Research/EpicResearchManager.h"
 #include "Economy/Research/ResearchManager.h"
 #include "Economy/Stats/MoneyString.h"
+#include "Economy/Views/BuildingPathView.h"
+#include "Economy/Views/ColonyDecorationsView.h"
+#include "Economy/Views/ColonyLineView.h"
+#include "Economy/Views/WarningBadges.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Economy/Widgets/SliderPercentageBar.h"
 #include "Economy/Widgets/StatsDisplay.h"
@@ -18,11 +22,6 @@
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/ManagerCalls.h"
 #include "Foundation/Storage/LocalData.h"
-#include "Interface/Colonies/ColoniesLineButton.h"
-#include "Interface/Colonies/ColoniesLineObjs.h"
-#include "Interface/Hud/WarningNotif.h"
-#include "World/Construction/ChangeableObjects.h"
-#include "World/Walkers/HouseWaypoints.h"
 
 namespace Ondara {
 
@@ -118,7 +117,7 @@ void GameColoniesManager::UpgradeTheColonyHouse(int colonyIndex, int colonyLevel
             slot.colonyWayPoints = wallet->waypoints;
         }
         if (Engine::GameObject* building = slot.colonySpotObj.Get()) {
-            if (const auto* path = building->GetComponent<HouseWaypoints>()) {
+            if (const auto* path = building->GetComponent<BuildingPathView>()) {
                 slot.colonyWayPoints.insert(slot.colonyWayPoints.end(), path->houseWaypoints.begin(),
                                             path->houseWaypoints.end());
             }
@@ -196,12 +195,12 @@ Engine::Task<void> GameColoniesManager::SetTheColoniesPos() {
         parent->SetLocalPosition({static_cast<float>(10 - std::abs(x * 0.5)), 0, 26.7f});
     }
     // The decorations come with the colony world; they may appear later than the colonies.
-    co_await Engine::Async::WaitUntil([] { return ChangeableObjects::Instance != nullptr; }, GetCancellationTokenOnDestroy());
+    co_await Engine::Async::WaitUntil([] { return ColonyDecorationsView::Instance != nullptr; }, GetCancellationTokenOnDestroy());
     const EpicResearchManager* epic = EpicResearchManager::Instance;
     const int realEstate = epic != nullptr ? epic->GetResearchLevel(EpicResearchManager::EpicResearchType::eHenHousesCostReductionByRate) : 0;
     const int paymentTech = epic != nullptr ? epic->GetResearchLevel(EpicResearchManager::EpicResearchType::mIncreaseColonyValue) : 0;
-    ChangeableObjects::Instance->SetSpaceRealEstate(realEstate);
-    ChangeableObjects::Instance->SetPaymentTech(paymentTech);
+    ColonyDecorationsView::Instance->SetSpaceRealEstate(realEstate);
+    ColonyDecorationsView::Instance->SetPaymentTech(paymentTech);
 }
 
 void GameColoniesManager::SaveOnTheWayAstronauts() {
@@ -246,7 +245,7 @@ void GameColoniesManager::SliderLineCreator() {
         copy->transform()->SetLocalPosition({0, -LINE_SPACING * static_cast<float>(k), 0});
         copy->transform()->SetLocalScale(Engine::Vector3::one());
         copy->transform()->SetLocalRotation(Engine::Quaternion::identity());
-        auto* line = copy->GetComponent<ColoniesLineObjs>();
+        auto* line = copy->GetComponent<ColonyLineView>();
         if (line == nullptr) continue;
         UiWrite::SetSprite(line->colonyImage, type.colonySprite);
         UiWrite::SetText(line->colonyName, ColonyName(type));
@@ -270,7 +269,7 @@ void GameColoniesManager::LineSpriteUpdater() {
         const int typeIndex = line->LineNum() - 1;
         if (typeIndex < 0 || typeIndex >= static_cast<int>(coloniesList.size())) continue;
         const double price = ColonyPrice(typeIndex);
-        ColoniesLineButton& button = *line->colonyButton;
+        ColonyLineButtonView& button = *line->colonyButton;
         button.price = price;
         UiWrite::SetText(line->colonyPrice, MoneyText(price));
         button.canBuy = money > price;
@@ -299,7 +298,7 @@ void GameColoniesManager::BarFixer() {
     } else if (warningSitu != 2 && percent >= 100) {
         PlaceWarnings(redWarningPref);
         warningSitu = 2;
-        WarningNotif::ColonyWarningNotificationOpen();
+        WarningBadges::ColonyWarningNotificationOpen();
     } else if (warningSitu != 3 && percent <= 84) {
         ClearWarnings();
         warningSitu = 3;

@@ -14,7 +14,7 @@
 
 namespace Ondara {
 
-class ColoniesLineObjs;
+class ColonyLineView;
 class SliderPercentageBar;
 class StatsDisplay;
 
@@ -56,7 +56,7 @@ public:
 
     std::vector<ColoniesInGameModel> coloniesHouses = std::vector<ColoniesInGameModel>(SLOT_COUNT);
     std::vector<std::shared_ptr<ColonyHouseModel>> coloniesList;
-    std::vector<Engine::Ref<ColoniesLineObjs>> sliderLineObjsList;
+    std::vector<Engine::Ref<ColonyLineView>> sliderLineObjsList;
     int whickHouse = 0;
     Engine::Ref<Engine::GameObject> _sliderObj;
     Engine::Ref<Engine::GameObject> _sliderLinePref;

@@ -6,15 +6,15 @@
 #include "Economy/KeyStore.h"
 #include "Economy/Planets/StoryManager.h"
 #include "Economy/Prestige/PrestigeManager.h"
+#include "Economy/Views/GalaxyPanelView.h"
+#include "Economy/Views/MainUIView.h"
+#include "Economy/Views/RocketView.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Foundation/Analytics/AnalyticsManager.h"
 #include "Foundation/Analytics/QuillonAnalytics.h"
 #include "Foundation/ManagerCalls.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/SaveManagerScript.h"
-#include "Interface/Galaxy/GalaxyPanelController.h"
-#include "Interface/Hud/MainUIController.h"
-#include "World/Rocket/RocketAnimation.h"
 
 namespace Ondara::Planets {
 
@@ -33,14 +33,14 @@ const PlanetData* PlanetDataController::CurrentPlanet() {
 
 void PlanetDataController::PassPlanet(int planetIndex) {
     if (SaveManagerScript::Instance != nullptr) SaveManagerScript::Instance->IsPlanetChanging = true;
-    if (GalaxyPanelController::Instance != nullptr) GalaxyPanelController::Instance->CloseGalaxyPanel();
+    if (GalaxyPanelView::Instance != nullptr) GalaxyPanelView::Instance->CloseGalaxyPanel();
     ManagerCalls::CloseScenes(false);
     ManagerCalls::DisableBlur();
     const int mapIndex = StoryManager::Instance != nullptr ? StoryManager::Instance->mapIndex : 0;
     Analytics::AnalyticsManager::PlanetPassEvent.Fire(mapIndex, planetIndex);
     if (auto* log = Analytics::QuillonAnalytics::Instance) log->FireLocalEvent(Analytics::LocalGameEventType::PASSED_PLANET);
-    if (GalaxyPanelController::Instance != nullptr) GalaxyPanelController::Instance->ClosePopup();
-    if (MainUIController::Instance != nullptr) MainUIController::Instance->DisableUI();
+    if (GalaxyPanelView::Instance != nullptr) GalaxyPanelView::Instance->ClosePopup();
+    if (MainUIView::Instance != nullptr) MainUIView::Instance->DisableUI();
     ManagerCalls::DisableBlur();
     KeyStore().Set(Storage::LocalData::SceneRocket, 1);
     if (AnimalCreator* wallet = AnimalCreator::Instance; wallet != nullptr && wallet->rocketAnimation) {
@@ -58,7 +58,7 @@ void PlanetDataController::PassPlanet(int planetIndex) {
             story->waitingForRateUs = true;
             story->DisableUIObjects();
         }
-        if (MainUIController::Instance != nullptr) MainUIController::Instance->ActivateUI();
+        if (MainUIView::Instance != nullptr) MainUIView::Instance->ActivateUI();
         ManagerCalls::DisableBlur();
     }
     Analytics::AnalyticsManager::FirePlanetMilestones(planetIndex);

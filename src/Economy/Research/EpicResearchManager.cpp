@@ -7,6 +7,11 @@
 #include "Economy/Research/ResearchManager.h"
 #include "Economy/Shipping/ShippingManager.h"
 #include "Economy/Silo/GameSiloManager.h"
+#include "Economy/Views/ColonyDecorationsView.h"
+#include "Economy/Views/DeployButtonView.h"
+#include "Economy/Views/ResearchMultiplierView.h"
+#include "Economy/Views/ResearchPanelView.h"
+#include "Economy/Views/RocketMultiplierView.h"
 #include "Economy/Widgets/UiWrite.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Time/Time.h"
@@ -14,11 +19,6 @@
 #include "Foundation/ManagerCalls.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Utils/AsyncTimingUtils.h"
-#include "Interface/Hud/DeployAstronautButton.h"
-#include "Interface/Research/ResearchMultiplierButtons.h"
-#include "Interface/Research/ResearchPanelController.h"
-#include "World/Construction/ChangeableObjects.h"
-#include "World/Rocket/RocketMultiplierTimer.h"
 
 namespace Ondara {
 
@@ -97,7 +97,7 @@ void EpicResearchManager::BVBBVAS(double input) {
 
 void EpicResearchManager::TAL(double input) {
     tIncreaseRocketLaunchBonusDuration += input;
-    if (RocketMultiplierTimer::Instance != nullptr) RocketMultiplierTimer::Instance->UpdateMaxTime();
+    if (RocketMultiplierView::Instance != nullptr) RocketMultiplierView::Instance->UpdateMaxTime();
 }
 
 void EpicResearchManager::UMR(double input) {
@@ -158,7 +158,7 @@ void EpicResearchManager::RefreshAllEpicResearchesValues(bool exceptHoldButton, 
                 case Type::vDeployAllAstronautOneClick:
                     if (exceptHoldButton) break;
                     vDeployAllAstronautOneClick = value;
-                    if (level > 0 && DeployAstronautButton::Instance != nullptr) DeployAstronautButton::Instance->ActivateHoldButton();
+                    if (level > 0 && DeployButtonView::Instance != nullptr) DeployButtonView::Instance->ActivateHoldButton();
                     break;
                 case Type::wMeteorsOccurFrequently: wMeteorsOccurFrequently *= value / 100 - 1; break;
             }
@@ -182,7 +182,7 @@ void EpicResearchManager::OnPurchase() {
         KeyStore().Set(Storage::LocalData::FirstDiamondSpend, 1);
         hasSpentDiamondBefore = true;
     }
-    if (ChangeableObjects::Instance != nullptr) ChangeableObjects::Instance->PickActiveEnvironmentObjects();
+    if (ColonyDecorationsView::Instance != nullptr) ColonyDecorationsView::Instance->PickActiveEnvironmentObjects();
 }
 
 void EpicResearchManager::FocusOnUpgrade(const std::string& researchName) {

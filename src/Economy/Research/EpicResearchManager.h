@@ -14,8 +14,8 @@
 
 namespace Ondara {
 
-class EpicResearchPanelController;
-class ResearchMultiplierButtons;
+class ResearchPanelView;
+class ResearchMultiplierView;
 
 // Epic research: bought with gems and kept for the whole game. It holds the
 // items in tiers, registers and loads their levels and turns them into the
@@ -110,9 +110,9 @@ public:
     std::vector<TierModel> tierList;
     std::string boostText;
     bool hasSpentDiamondBefore = false;
-    Engine::Ref<EpicResearchPanelController> researchPanelController;
+    Engine::Ref<ResearchPanelView> researchPanelController;
     Engine::Ref<Engine::GameObject> hiderImage;  // its parent is the overlay
-    Engine::Ref<ResearchMultiplierButtons> researchMultiplierButtons;
+    Engine::Ref<ResearchMultiplierView> researchMultiplierButtons;
     bool IsInitialized = false;
     bool isLowFund = false;
 

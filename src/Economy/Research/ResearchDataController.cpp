@@ -6,6 +6,9 @@
 #include "Economy/KeyStore.h"
 #include "Economy/Research/ResearchUtils.h"
 #include "Economy/Stats/MoneyString.h"
+#include "Economy/Views/GemCollectorView.h"
+#include "Economy/Views/NotAllowedFeedback.h"
+#include "Economy/Views/ShopEffectsView.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Economy/Widgets/TextEmphasizeEffect.h"
 #include "Engine/Text/TextUtil.h"
@@ -14,9 +17,6 @@
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/ManagerCalls.h"
 #include "Foundation/Utils/Roman.h"
-#include "Interface/Components/NotAllowedButton.h"
-#include "LiveOps/Rewards/UfoBank.h"
-#include "LiveOps/Shop/PurchasableItemManager.h"
 
 namespace Ondara::Research {
 
@@ -42,7 +42,7 @@ int CompletionRate(const ResearchModel& item) {
 std::string RoundedText(float value) { return std::to_string(EconomyMath::RoundHalfEvenToInt(value)); }
 
 void AddToCollector(double gems) {
-    if (UfoBank::Instance != nullptr) UfoBank::Instance->SavedGemPlus(gems);
+    if (GemCollectorView::Instance != nullptr) GemCollectorView::Instance->SavedGemPlus(gems);
 }
 
 // The row fields both kinds fill the same way.
@@ -95,13 +95,13 @@ void ResearchDataController::DoBasicResearch(BasicResearchData& row, int researc
     const double price = ResearchUtils::GetMultipliedBasicResearchCost(item, count, !payMoney);
     const bool affordable = !payMoney || (wallet != nullptr && price < wallet->moneyNum);
     if (item.currentResearchNum >= item.maxResearchNum || !affordable || row.isLocked || count <= 0) {
-        NotAllowedButton::ClickNotAllowedButtonStatic();
+        NotAllowedFeedback::Play();
         return;
     }
     const int newLevel = item.currentResearchNum + count;
     // The charge comes before the levels, so a refused charge grants nothing.
     if (payMoney && !wallet->RemoveMoney(price, Analytics::ResourceSource("research", std::to_string(newLevel)))) {
-        NotAllowedButton::ClickNotAllowedButtonStatic();
+        NotAllowedFeedback::Play();
         return;
     }
     AddToCollector(BASIC_COLLECTOR_GEMS * count);
@@ -138,7 +138,7 @@ void ResearchDataController::DoEpicResearch(EpicResearchData& row, int researchC
     if (!refused && payMoney) refused = !wallet->RemoveGem(price);
     if (refused) {
         if (manager != nullptr) manager->isLowFund = true;
-        NotAllowedButton::ClickNotAllowedButtonStatic();
+        NotAllowedFeedback::Play();
         return;
     }
     if (manager != nullptr) manager->isLowFund = false;
@@ -148,8 +148,8 @@ void ResearchDataController::DoEpicResearch(EpicResearchData& row, int researchC
     ManagerCalls::PlaySound("researchdo");
     Analytics::AnalyticsManager::DoAdvancedUpgradeEvent.Fire(item.eResearchName, newLevel, price);
     UpdateEpicResearchData(row);
-    if (item.playConfetti && PurchasableItemManager::Instance != nullptr) {
-        PurchasableItemManager::Instance->visualEffects.PlayConfettiEffect();
+    if (item.playConfetti && ShopEffectsView::Instance != nullptr) {
+        ShopEffectsView::Instance->PlayConfettiEffect();
     }
     if (manager != nullptr) manager->RefreshAllEpicResearchesValues(false, refreshExternal);
     if (auto* log = Analytics::QuillonAnalytics::Instance) {

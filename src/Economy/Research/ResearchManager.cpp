@@ -1,19 +1,20 @@
 #include "Economy/Research/ResearchManager.h"
 
 #include <cmath>
+#include <limits>
 
 #include "Economy/Colonies/GameColoniesManager.h"
 #include "Economy/EconomyMath.h"
 #include "Economy/KeyStore.h"
 #include "Economy/Research/ResearchLevels.h"
 #include "Economy/Shipping/ShippingManager.h"
+#include "Economy/Views/CloudSaveView.h"
+#include "Economy/Views/ResearchPanelView.h"
+#include "Economy/Views/TutorialView.h"
 #include "Engine/Time/Time.h"
 #include "Foundation/ManagerCalls.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Utils/AsyncTimingUtils.h"
-#include "Interface/Research/ResearchPanelController.h"
-#include "Network/NetworkManager.h"
-#include "Tasks/Tutorial/TutorialManager.h"
 
 namespace Ondara {
 
@@ -118,15 +119,19 @@ bool ResearchManager::IsTierLocked(int tierNum) const {
 
 void ResearchManager::CheckResearchNotificationTimer() {
     if (totalResearchNum >= NOTICE_STOP_LEVELS) return;
-    if (researchTimer < NOTICE_MAX_SECONDS && researchTimer < static_cast<float>(notifCounter + 3) * 10.0f) {
+    // In float: a stored counter near the int limit must not overflow here.
+    if (researchTimer < NOTICE_MAX_SECONDS && researchTimer < (static_cast<float>(notifCounter) + 3) * 10.0f) {
         researchTimer += Engine::Time::deltaTime();
         return;
     }
     researchTimer = 0;
-    if (Tasks::Tutorial::TutorialManager::LockedPhaseOver() && !Network::NetworkManager::WaitForCloudSaveNow()) {
+    if (TutorialView::LockedPhaseOver() && !CloudSaveView::WaitForCloudSaveNow()) {
         ManagerCalls::Notify("researchwarning", true);
-        notifCounter += 1;
-        KeyStore().Set(Storage::LocalData::NotifCounter, notifCounter);
+        // A counter at the int limit stays there, and is not written again.
+        if (notifCounter < std::numeric_limits<int>::max()) {
+            notifCounter += 1;
+            KeyStore().Set(Storage::LocalData::NotifCounter, notifCounter);
+        }
     }
 }
 

@@ -12,7 +12,7 @@
 
 namespace Ondara {
 
-class BasicResearchPanelController;
+class ResearchPanelView;
 
 // Basic research: bought with money, lost at a planet change. It holds the items
 // in tiers, registers and loads their levels and turns them into the effect
@@ -82,7 +82,7 @@ public:
     std::vector<Engine::Ref<Engine::GameObject>> researchBuildings;
     float researchTimer = 0;
     int notifCounter = 0;
-    Engine::Ref<BasicResearchPanelController> researchPanelController;
+    Engine::Ref<ResearchPanelView> researchPanelController;
     int multiplier = 1;
     int totalResearchNum = 0;
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "Economy/Views/BuildingPathView.h"
 #include "Engine/Time/Time.h"
-#include "World/Walkers/HouseWaypoints.h"
 
 namespace Ondara {
 
@@ -24,7 +24,7 @@ void ShippingBoxManager::FastenOr(int isFast) {
 
 void ShippingBoxManager::Start() {
     // The conveyor's points come from the waypoint holder among its children.
-    if (const auto* holder = GetComponentInChildren<HouseWaypoints>(true)) {
+    if (const auto* holder = GetComponentInChildren<BuildingPathView>(true)) {
         WayPoints.clear();
         for (const auto& point : holder->houseWaypoints) {
             if (point) WayPoints.emplace_back(point->gameObject());

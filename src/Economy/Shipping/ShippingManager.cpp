@@ -9,13 +9,13 @@
 #include "Economy/Research/EpicResearchManager.h"
 #include "Economy/Research/ResearchManager.h"
 #include "Economy/Shipping/ShippingBoxManager.h"
+#include "Economy/Views/ShippingPanelView.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Time/Random.h"
 #include "Engine/Time/Time.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Utils/AsyncTimingUtils.h"
-#include "Interface/Shipping/ShippingPanelController.h"
 
 namespace Ondara {
 
@@ -155,11 +155,11 @@ void ShippingManager::ResearchCarCapacity() {
         model->carCapacity = static_cast<double>(EconomyMath::RoundHalfEven(capacity));
     }
     if (Engine::Time::time() > 1.5f) {
-        if (ShippingPanelController* view = ShippingPanelController::ViewPanelInstance) {
+        if (ShippingPanelView* view = ShippingPanelView::ViewPanelInstance) {
             view->UpdateViewData();
             if (view->scroller.isInitialized) view->scroller.ReloadData();
         }
-        if (ShippingPanelController* buy = ShippingPanelController::BuyPanelInstance) {
+        if (ShippingPanelView* buy = ShippingPanelView::BuyPanelInstance) {
             if (buy->scroller.isInitialized) buy->scroller.ReloadData();
         }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "Economy/Colonies/GameColoniesManager.h"
 #include "Economy/EconomyMath.h"
@@ -14,6 +15,16 @@
 #include "Economy/Shipping/ShippingManager.h"
 #include "Economy/Stats/MoneyString.h"
 #include "Economy/Stats/StatsManager.h"
+#include "Economy/Views/DecorativeWalkersView.h"
+#include "Economy/Views/DeployButtonView.h"
+#include "Economy/Views/RewardEffectView.h"
+#include "Economy/Views/RocketMultiplierView.h"
+#include "Economy/Views/RocketView.h"
+#include "Economy/Views/SpecialEventsView.h"
+#include "Economy/Views/TurretView.h"
+#include "Economy/Views/TutorialView.h"
+#include "Economy/Views/WalkerView.h"
+#include "Economy/Views/WarningBadges.h"
 #include "Economy/Widgets/SliderPercentageBar.h"
 #include "Economy/Widgets/StatsDisplay.h"
 #include "Economy/Widgets/TextEmphasizeEffect.h"
@@ -27,16 +38,6 @@
 #include "Foundation/ManagerCalls.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Utils/AsyncTimingUtils.h"
-#include "Interface/Hud/DeployAstronautButton.h"
-#include "Interface/Hud/WarningNotif.h"
-#include "LiveOps/SpecialEvents/SpecialEventManager.h"
-#include "Tasks/Tutorial/TutorialManager.h"
-#include "World/Effects/ResourceGatherEffect.h"
-#include "World/Rocket/RocketAnimation.h"
-#include "World/Rocket/RocketMultiplierTimer.h"
-#include "World/Turret/BoostManagement.h"
-#include "World/Walkers/AnimalRunningAI.h"
-#include "World/Walkers/RandomAstroCreator.h"
 
 namespace Ondara {
 
@@ -63,13 +64,9 @@ double BasicB() { return Basic() != nullptr ? Basic()->bIncreaseMineralValueByRa
 double EpicN() { return Epic() != nullptr ? Epic()->nIncreaseMiningRatePerAstronaut : 1; }
 
 // The first active event that brings its own astronaut, if any.
-std::shared_ptr<SpecialEvent> CustomAstronautEvent() {
-    const SpecialEventManager* events = SpecialEventManager::Instance;
-    if (events == nullptr) return nullptr;
-    for (const auto& event : events->specialEvents) {
-        if (event != nullptr && event->IsEventActive() && event->customAstronautModel) return event;
-    }
-    return nullptr;
+std::optional<SpecialEventsView::EventAstronaut> CustomAstronautEvent() {
+    const SpecialEventsView* events = SpecialEventsView::Instance;
+    return events != nullptr ? events->ActiveEventAstronaut() : std::nullopt;
 }
 
 Engine::Vector3 EaseScale(Engine::Vector3 scale, float dt) {
@@ -151,17 +148,17 @@ void AnimalCreator::GetFirstGemReward() {
     KeyStore().Set(LocalData::GemRewardSitu, 1);
     ManagerCalls::CloseAllScenes();
     const ResourceSource source("first_time_gem_reward", "first_time_gem_reward");
-    if (ResourceGatherEffect::Instance != nullptr) {
-        ResourceGatherEffect::Instance->GiveGemWithAnimation(FIRST_GEM_REWARD, Engine::Vector3::zero(), source, false);
+    if (RewardEffectView::Instance != nullptr) {
+        RewardEffectView::Instance->GiveGemWithAnimation(FIRST_GEM_REWARD, Engine::Vector3::zero(), source, false);
     } else {
         AddGem(FIRST_GEM_REWARD, source);
     }
     // Runs after a scene change too: it reaches everything through the live instances.
     AsyncTimingUtils::WaitAndDo(Engine::TimeSpan::FromSeconds(SendTurretNotifXSecondsAfterGemRewardCollect), [] {
-        const BoostManagement* turret = BoostManagement::Instance;
+        const TurretView* turret = TurretView::Instance;
         if (Storage::LocalDatabase::Instance == nullptr || turret == nullptr) return;
         if (KeyStore().GetInt(LocalData::TurretIap) == 0 && turret->turretBoostNum != 3 && turret->turretCtr > 0) {
-            WarningNotif::TurretNotifOpen();
+            WarningBadges::TurretNotifOpen();
         }
     });
 }
@@ -232,13 +229,11 @@ void AnimalCreator::OnApplicationQuit() {
 void AnimalCreator::OnApplicationFocus(bool focused) {
     (void)focused;
     SaveMoneyAndMineral();
-    if (DeployAstronautButton::Instance != nullptr) DeployAstronautButton::Instance->ButtonUpPhase();
+    if (DeployButtonView::Instance != nullptr) DeployButtonView::Instance->ButtonUpPhase();
 }
 
 void AnimalCreator::ActivateHalloweenTemporary() {
-    if (SpecialEventManager::Instance != nullptr) {
-        if (auto event = SpecialEventManager::Instance->GetEvent("Halloween")) event->StartEvent();
-    }
+    if (SpecialEventsView::Instance != nullptr) SpecialEventsView::Instance->StartEvent("Halloween");
     KeyStore().Set(LocalData::HalloweenTurret, 1);
     KeyStore().Set(LocalData::HalloweenSolarPanel, 1);
 }
@@ -246,7 +241,7 @@ void AnimalCreator::ActivateHalloweenTemporary() {
 // ---- Income loop ----------------------------------------------------------
 
 bool AnimalCreator::RocketAtRest() const {
-    const RocketAnimation* rocket = rocketAnimation ? rocketAnimation.Get() : RocketAnimation::Instance;
+    const RocketView* rocket = rocketAnimation ? rocketAnimation.Get() : RocketView::Instance;
     return rocket == nullptr || rocket->Situation == 0;
 }
 
@@ -276,14 +271,14 @@ bool AnimalCreator::CanIClone() {
 void AnimalCreator::Update() {
     const float dt = Engine::Time::deltaTime();
     PeriodicGemSave();
-    DeployAstronautButton* deployButton = DeployAstronautButton::Instance;
+    DeployButtonView* deployButton = DeployButtonView::Instance;
     if (deployButton != nullptr) deployButton->SetDisable(!CanICreateAstronaut() || !RocketAtRest());
     ServeCreationRequests();
     const Planets::PlanetData* planet = Planets::PlanetDataController::CurrentPlanet();
     dolarPerGramForOre = (planet != nullptr ? planet->mineralValue : 0) * (Epic() != nullptr ? Epic()->iMineralValueByRate : 1);
     // A rocket with no whole astronaut left goes to refill.
     if (astronautInRocket <= 0 && RocketAtRest()) {
-        if (RocketAnimation* rocket = rocketAnimation ? rocketAnimation.Get() : RocketAnimation::Instance) rocket->Situation = 1;
+        if (RocketView* rocket = rocketAnimation ? rocketAnimation.Get() : RocketView::Instance) rocket->Situation = 1;
     }
     frameRate = dt > 0 ? static_cast<double>(1.0f / dt) : 60;
     CountColoniesAndFleet();
@@ -311,7 +306,7 @@ void AnimalCreator::PeriodicGemSave() {
 }
 
 void AnimalCreator::ServeCreationRequests() {
-    const DeployAstronautButton* deployButton = DeployAstronautButton::Instance;
+    const DeployButtonView* deployButton = DeployButtonView::Instance;
     for (int request = 0; request < astroCreateNum; ++request) {
         if (CanICreateAstronaut() && RocketAtRest()) {
             ChickenCreator();
@@ -423,7 +418,7 @@ void AnimalCreator::UpdateShippingWarning(int load) {
     } else if (load > 98 && warningSitu != 2) {
         PlaceShippingWarning(red);
         warningSitu = 2;
-        WarningNotif::TransportWarningNotificationOpen();
+        WarningBadges::TransportWarningNotificationOpen();
     } else if (load <= 84 && warningSitu != 3) {
         Engine::Destroy(warningObj);
         warningObj.Reset();
@@ -447,13 +442,13 @@ void AnimalCreator::ChickenCreator() {
     position.x += Engine::Random::Range(-0.2f, 0.2f);
     position.z += Engine::Random::Range(-0.2f, 0.2f);
 
-    const std::shared_ptr<SpecialEvent> event = CustomAstronautEvent();
-    const bool tutorialFinished = Tasks::Tutorial::TutorialManager::TutorialFinished();
+    const std::optional<SpecialEventsView::EventAstronaut> event = CustomAstronautEvent();
+    const bool tutorialFinished = TutorialView::TutorialFinished();
     Engine::Ref<Engine::GameObject> model = animalPref;
     bool bullet = false;
     float gemChance = overrideItemSpawnChance ? GEM_NEVER : gemAppearsOnAstronautsMultiplier * static_cast<float>(specialItemSpawnChance);
     bool eventAstronaut = false;
-    if (event != nullptr) {
+    if (event.has_value()) {
         const int draw = Engine::Random::Range(0, 100);
         eventAstronaut = event->customAstronautSpawnChance > static_cast<float>(draw) && tutorialFinished;
     }
@@ -468,17 +463,17 @@ void AnimalCreator::ChickenCreator() {
             bulletAstronautExist = true;
         }
     }
-    if (event != nullptr) gemChance = GEM_NEVER;  // no gem carriers while an event brings its own astronauts
+    if (event.has_value()) gemChance = GEM_NEVER;  // no gem carriers while an event brings its own astronauts
     if (!model) return;
 
     Engine::GameObject* astronaut = Engine::Instantiate(model.Get());
     astronaut->transform()->SetPosition(position);
     astronaut->transform()->SetRotation(Engine::Quaternion::identity());
     astronaut->SetActive(true);
-    AnimalRunningAI* walker = astronaut->GetComponent<AnimalRunningAI>();
+    WalkerView* walker = astronaut->GetComponent<WalkerView>();
     if (walker != nullptr) walker->wpIndex = 0;
-    if (Engine::Random::Range(0, 1000) <= 20 && RandomAstroCreator::Instance != nullptr) {
-        RandomAstroCreator::Instance->CreateRocketToCave();
+    if (Engine::Random::Range(0, 1000) <= 20 && DecorativeWalkersView::Instance != nullptr) {
+        DecorativeWalkersView::Instance->CreateRocketToCave();
     }
     if (bullet) {
         EditAstronaut(astronaut, GEM_ALWAYS, {}, {}, {}, {}, 0);
@@ -567,8 +562,8 @@ void AnimalCreator::AstroMuliplierPlus() {
     const double cap = (astroMultiplierMax + (Basic() != nullptr ? Basic()->oMaxRocketFlowBonus : 0)) +
                        (Epic() != nullptr ? Epic()->rIncreaseMaxRocketBonusByRate : 0);
     if (astroMultiplier > cap) astroMultiplier = cap;
-    if (astroMultiplier > 1 && RocketMultiplierTimer::Instance != nullptr) {
-        RocketMultiplierTimer::Instance->Timer = RocketMultiplierTimer::Instance->MaxTime;
+    if (astroMultiplier > 1 && RocketMultiplierView::Instance != nullptr) {
+        RocketMultiplierView::Instance->Timer = RocketMultiplierView::Instance->MaxTime;
     }
 }
 

@@ -9,10 +9,11 @@
 #include "Engine/Core/SceneSingleton.h"
 #include "Engine/Core/Transform.h"
 #include "Foundation/Analytics/ResourceSource.h"
+#include "Foundation/Views/WalletView.h"
 
 namespace Ondara {
 
-class RocketAnimation;
+class RocketView;
 class SliderPercentageBar;
 class StatsDisplay;
 class TextEmphasizeEffect;
@@ -20,9 +21,11 @@ class TextEmphasizeEffect;
 // The economy's singleton: the wallet (money and gems), the income loop that
 // credits the colony's earnings every frame, and the astronaut spawner and
 // cloner. Other subsystems read its public fields directly.
-class AnimalCreator : public Engine::SceneSingleton<AnimalCreator> {
+class AnimalCreator : public Engine::SceneSingleton<AnimalCreator, WalletView> {
 public:
     using ResourceSource = Analytics::ResourceSource;
+
+    double ShownMoney() const override { return moneyNum; }
 
     // Mined mineral on this planet (kg), astronauts living in the colonies.
     double mineralAsKg = 0;
@@ -74,7 +77,7 @@ public:
     Engine::Ref<Engine::GameObject> astroMaxMultiplierText;
     Engine::Ref<StatsDisplay> statsDisplay;
     Engine::Ref<SliderPercentageBar> shippingCapacity;
-    Engine::Ref<RocketAnimation> rocketAnimation;
+    Engine::Ref<RocketView> rocketAnimation;
     // The ordinary looks of an astronaut's parts, taken from the first one dressed.
     std::string bodyMat;
     std::string armLegsmat;

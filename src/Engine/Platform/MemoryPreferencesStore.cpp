@@ -2,9 +2,23 @@
 
 namespace Engine {
 
-void MemoryPreferencesStore::SetInt(const std::string& key, int value) { entries[key] = value; }
-void MemoryPreferencesStore::SetFloat(const std::string& key, float value) { entries[key] = value; }
-void MemoryPreferencesStore::SetString(const std::string& key, const std::string& value) { entries[key] = value; }
+bool MemoryPreferencesStore::SetInt(const std::string& key, int value) {
+    if (refuseWrites) return false;
+    entries[key] = value;
+    return true;
+}
+
+bool MemoryPreferencesStore::SetFloat(const std::string& key, float value) {
+    if (refuseWrites) return false;
+    entries[key] = value;
+    return true;
+}
+
+bool MemoryPreferencesStore::SetString(const std::string& key, const std::string& value) {
+    if (refuseWrites) return false;
+    entries[key] = value;
+    return true;
+}
 
 template <typename T>
 std::optional<T> MemoryPreferencesStore::Get(const std::string& key) const {

@@ -12,9 +12,9 @@ namespace Engine {
 // file store cannot be opened.
 class MemoryPreferencesStore : public PreferencesStore {
 public:
-    void SetInt(const std::string& key, int value) override;
-    void SetFloat(const std::string& key, float value) override;
-    void SetString(const std::string& key, const std::string& value) override;
+    bool SetInt(const std::string& key, int value) override;
+    bool SetFloat(const std::string& key, float value) override;
+    bool SetString(const std::string& key, const std::string& value) override;
 
     std::optional<int> GetInt(const std::string& key) const override;
     std::optional<float> GetFloat(const std::string& key) const override;
@@ -23,6 +23,9 @@ public:
     bool HasKey(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
+
+    // Tests: while set, every write is refused as a full disk would refuse it.
+    bool refuseWrites = false;
 
 private:
     // Alternatives in the order of EntryType.

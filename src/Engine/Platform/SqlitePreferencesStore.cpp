@@ -2,13 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
 
 #include "Engine/Platform/Log.h"
-#include "Engine/Platform/MemoryPreferencesStore.h"
 
 namespace Engine {
 namespace {
@@ -42,32 +42,49 @@ SqlitePreferencesStore::SqlitePreferencesStore(const std::filesystem::path& fold
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);  // a failure shows up as the open's error
 
-    auto fail = [this](const std::string& what) {
+    // A file that is there but is no sound database is broken (Open moves it
+    // aside); anything else means the place cannot hold a store.
+    auto fail = [this](const std::string& what, bool broken = false) {
         std::string message = "Cannot open the preferences store " + file.string() + ": " + what;
-        if (db != nullptr) {
+        if (db != nullptr && sqlite3_errcode(db) != SQLITE_OK) {
+            const int code = sqlite3_errcode(db) & 0xff;
+            broken = broken || code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
             message += ": ";
             message += sqlite3_errmsg(db);
         }
         Close();
+        if (broken) throw BrokenStoreError(message);
         throw std::runtime_error(message);
     };
 
+    std::error_code statusError;
+    const auto status = std::filesystem::status(file, statusError);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        fail("it is not a file", true);
+    }
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         fail("open");
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+    if (sqlite3_db_readonly(db, "main") == 1) fail("the file cannot be written");
 
     std::string journalMode;
-    const auto readMode = [](void* out, int, char** values, char**) {
-        if (values[0] != nullptr) *static_cast<std::string*>(out) = values[0];
+    const auto readFirst = [](void* out, int, char** values, char**) {
+        if (values[0] != nullptr && static_cast<std::string*>(out)->empty()) *static_cast<std::string*>(out) = values[0];
         return 0;
     };
-    if (sqlite3_exec(db, "PRAGMA journal_mode=WAL", readMode, &journalMode, nullptr) != SQLITE_OK) {
+    if (sqlite3_exec(db, "PRAGMA journal_mode=WAL", readFirst, &journalMode, nullptr) != SQLITE_OK) {
         fail("journal mode");
     }
     if (journalMode != "wal") fail("the file system does not support a WAL journal (mode " + journalMode + ")");
     if (sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK) fail("synchronous");
+    std::string check;
+    if (sqlite3_exec(db, "PRAGMA quick_check", readFirst, &check, nullptr) != SQLITE_OK) fail("quick check");
+    if (check != "ok") {
+        std::replace(check.begin(), check.end(), '\n', ' ');
+        fail("the quick check found \"" + check.substr(0, 200) + "\"", true);
+    }
     if (sqlite3_exec(db, SCHEMA, nullptr, nullptr, nullptr) != SQLITE_OK) fail("schema");
 
     const struct {
@@ -82,20 +99,46 @@ SqlitePreferencesStore::SqlitePreferencesStore(const std::filesystem::path& fold
     };
     for (const auto& [statement, sql] : statements) {
         if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) != SQLITE_OK) {
-            fail(std::string("prepare ") + sql);
+            // A table of another shape under our name: not a store of ours.
+            fail(std::string("prepare ") + sql, true);
         }
     }
 }
 
 SqlitePreferencesStore::~SqlitePreferencesStore() { Close(); }
 
-std::unique_ptr<PreferencesStore> SqlitePreferencesStore::Open(const std::filesystem::path& folder) {
+std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::Open(const std::filesystem::path& folder) {
     try {
         return std::make_unique<SqlitePreferencesStore>(folder);
-    } catch (const std::exception& error) {
-        Log::Error(std::string("[PreferencesStore] ") + error.what() + "; this run keeps its preferences in memory only");
-        return std::make_unique<MemoryPreferencesStore>();
+    } catch (const BrokenStoreError& error) {
+        const std::filesystem::path file = folder / FILE_NAME;
+        const std::filesystem::path aside = MoveAside(file);
+        if (aside.empty()) {
+            throw std::runtime_error(std::string(error.what()) + "; it could not be moved aside either");
+        }
+        Log::Error(std::string("[PreferencesStore] ") + error.what() + "; it was moved aside to " + aside.string() +
+                   " and a fresh store was made");
+        return std::make_unique<SqlitePreferencesStore>(folder);
     }
+}
+
+std::filesystem::path SqlitePreferencesStore::MoveAside(const std::filesystem::path& file) {
+    std::error_code error;
+    for (int n = 1; n < 10000; ++n) {
+        const std::filesystem::path aside = file.string() + ".broken-" + std::to_string(n);
+        if (std::filesystem::exists(std::filesystem::symlink_status(aside, error))) continue;
+        std::filesystem::rename(file, aside, error);
+        if (error) return {};
+        // The journal belongs to the file: keep them together, as SQLite names them.
+        for (const char* suffix : {"-wal", "-shm"}) {
+            const std::filesystem::path part = file.string() + suffix;
+            if (std::filesystem::exists(std::filesystem::symlink_status(part, error))) {
+                std::filesystem::rename(part, aside.string() + suffix, error);
+            }
+        }
+        return aside;
+    }
+    return {};
 }
 
 void SqlitePreferencesStore::Close() {
@@ -110,30 +153,57 @@ void SqlitePreferencesStore::Close() {
     }
 }
 
+// A disk that stays full would otherwise write the same line for every key of
+// every periodic save.
 void SqlitePreferencesStore::ReportError(const char* what, const std::string& key) const {
+    if (!failingKeys.insert(std::string(what) + '\n' + key).second) return;
     Log::Error(std::string("[PreferencesStore] ") + what + " \"" + key + "\" failed: " + sqlite3_errmsg(db));
 }
 
-void SqlitePreferencesStore::Run(sqlite3_stmt* statement, const char* what, const std::string& key) {
-    if (sqlite3_step(statement) != SQLITE_DONE) ReportError(what, key);
+void SqlitePreferencesStore::NoteSuccess(const std::string& key) {
+    if (!failingKeys.empty()) failingKeys.erase(std::string("Writing\n") + key);
+}
+
+bool SqlitePreferencesStore::Run(sqlite3_stmt* statement, const char* what, const std::string& key) {
+    if (sqlite3_step(statement) == SQLITE_DONE) return true;
+    ReportError(what, key);
+    // Some errors (full disk, I/O, busy) make SQLite roll back the whole open transaction.
+    if (transactionOpen && sqlite3_get_autocommit(db) != 0) transactionLost = true;
+    return false;
+}
+
+bool SqlitePreferencesStore::Exec(const char* sql) {
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) {
+        if (!failingKeys.empty()) failingKeys.erase(std::string("Running\n") + sql);
+        return true;
+    }
+    ReportError("Running", sql);
+    return false;
 }
 
 template <typename Bind>
-void SqlitePreferencesStore::Write(const std::string& key, EntryType type, Bind bindValue) {
+bool SqlitePreferencesStore::Write(const std::string& key, EntryType type, Bind bindValue) {
+    // After a lost transaction the rest of it is refused too: the copy is whole or absent.
+    if (transactionLost) {
+        ReportError("Writing", key);
+        return false;
+    }
     StatementUse use(setStatement);
     BindKey(setStatement, key);
     sqlite3_bind_int(setStatement, 2, static_cast<int>(type));
     bindValue(setStatement);
-    Run(setStatement, "Writing", key);
+    if (!Run(setStatement, "Writing", key)) return false;
+    NoteSuccess(key);
+    return true;
 }
 
-void SqlitePreferencesStore::SetInt(const std::string& key, int value) {
-    Write(key, EntryType::INT, [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
+bool SqlitePreferencesStore::SetInt(const std::string& key, int value) {
+    return Write(key, EntryType::INT, [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
 }
 
-void SqlitePreferencesStore::SetFloat(const std::string& key, float value) {
+bool SqlitePreferencesStore::SetFloat(const std::string& key, float value) {
     // SQLite keeps a NaN as NULL; GetFloat reads a NULL float back as NaN.
-    Write(key, EntryType::FLOAT, [value](sqlite3_stmt* s) {
+    return Write(key, EntryType::FLOAT, [value](sqlite3_stmt* s) {
         if (std::isnan(value)) {
             sqlite3_bind_null(s, 3);
         } else {
@@ -142,8 +212,8 @@ void SqlitePreferencesStore::SetFloat(const std::string& key, float value) {
     });
 }
 
-void SqlitePreferencesStore::SetString(const std::string& key, const std::string& value) {
-    Write(key, EntryType::STRING, [&value](sqlite3_stmt* s) {
+bool SqlitePreferencesStore::SetString(const std::string& key, const std::string& value) {
+    return Write(key, EntryType::STRING, [&value](sqlite3_stmt* s) {
         sqlite3_bind_text(s, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
     });
 }
@@ -209,6 +279,32 @@ void SqlitePreferencesStore::DeleteKey(const std::string& key) {
 void SqlitePreferencesStore::DeleteAll() {
     StatementUse use(deleteAllStatement);
     Run(deleteAllStatement, "Deleting", "every entry");
+}
+
+void SqlitePreferencesStore::BeginTransaction() {
+    if (transactionDepth++ > 0) return;
+    transactionLost = false;
+    // IMMEDIATE takes the write lock now, so a commit cannot fail for a reader's
+    // sake; when it cannot be had, the writes are refused at once instead of
+    // each waiting out the busy timeout.
+    transactionOpen = Exec("BEGIN IMMEDIATE");
+    transactionLost = !transactionOpen;
+}
+
+bool SqlitePreferencesStore::CommitTransaction() {
+    if (transactionDepth == 0 || --transactionDepth > 0) return true;
+    const bool wasOpen = transactionOpen;
+    const bool lost = transactionLost;
+    transactionOpen = false;
+    transactionLost = false;
+    if (!wasOpen) return false;
+    if (lost) {
+        if (sqlite3_get_autocommit(db) == 0) Exec("ROLLBACK");
+        return false;
+    }
+    if (Exec("COMMIT")) return true;
+    if (sqlite3_get_autocommit(db) == 0) Exec("ROLLBACK");
+    return false;
 }
 
 void SqlitePreferencesStore::Flush() {

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <unordered_set>
 
 #include "Engine/Platform/PreferencesStore.h"
 
@@ -13,33 +16,45 @@ namespace Engine {
 // The desktop's preferences: folder/prefs.db, one row per entry in
 // prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value), type as EntryType.
 //
-// Every write is its own committed transaction in a WAL journal with
-// synchronous=NORMAL: a commit has reached the journal file before the call
-// returns, so a killed process never loses a committed value nor leaves a
+// Every write outside a transaction is its own commit; the writes inside one
+// (BeginTransaction .. CommitTransaction) are a single commit. The journal is
+// WAL with synchronous=NORMAL: a commit has reached the journal file before the
+// call returns, so a killed process never loses a committed value nor leaves a
 // half-written one; a power cut can at most lose the commits since the last
 // Flush (which checkpoints and syncs), never corrupt the file. FULL would add an
-// fsync to each of the hundred writes of a periodic save, on the main thread.
+// fsync to each commit, on the main thread.
 //
-// Errors after opening (disk full, a lock held by another process) are logged
-// and the call does nothing; they never reach the game as exceptions.
+// Errors after opening (disk full, a lock held by another process) are logged,
+// once per key until a write of it succeeds again, and the call reports false;
+// they never reach the game as exceptions.
 class SqlitePreferencesStore : public PreferencesStore {
 public:
+    // The file is there but is no sound store of ours.
+    class BrokenStoreError : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
     static constexpr const char* FILE_NAME = "prefs.db";
 
-    // Opens or creates folder/prefs.db (and the folder). Throws
-    // std::runtime_error naming the file when it cannot be opened as a store.
+    // Opens or creates folder/prefs.db (and the folder) and runs SQLite's quick
+    // check. Throws std::runtime_error naming the file when it cannot be opened
+    // as a sound, writable store.
     explicit SqlitePreferencesStore(const std::filesystem::path& folder);
     ~SqlitePreferencesStore() override;
     SqlitePreferencesStore(const SqlitePreferencesStore&) = delete;
     SqlitePreferencesStore& operator=(const SqlitePreferencesStore&) = delete;
 
-    // The front end's way in: the file store, or, when it cannot be opened, an
-    // error in the log and an in-memory store, so the game still runs (unsaved).
-    static std::unique_ptr<PreferencesStore> Open(const std::filesystem::path& folder);
+    // The front end's way in. A prefs.db that cannot be opened, is not a
+    // database or fails the quick check is moved aside to prefs.db.broken-N
+    // (never deleted), with an error in the log, and a fresh store is made in
+    // its place. Throws std::runtime_error when even that fails (a folder that
+    // cannot be written): the game must not run on a store it cannot keep.
+    static std::unique_ptr<SqlitePreferencesStore> Open(const std::filesystem::path& folder);
 
-    void SetInt(const std::string& key, int value) override;
-    void SetFloat(const std::string& key, float value) override;
-    void SetString(const std::string& key, const std::string& value) override;
+    bool SetInt(const std::string& key, int value) override;
+    bool SetFloat(const std::string& key, float value) override;
+    bool SetString(const std::string& key, const std::string& value) override;
 
     std::optional<int> GetInt(const std::string& key) const override;
     std::optional<float> GetFloat(const std::string& key) const override;
@@ -49,6 +64,9 @@ public:
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
 
+    void BeginTransaction() override;
+    bool CommitTransaction() override;
+
     // Moves the journal into the database file and truncates it.
     void Flush() override;
 
@@ -56,12 +74,16 @@ public:
 
 private:
     template <typename Bind>
-    void Write(const std::string& key, EntryType type, Bind bindValue);
+    bool Write(const std::string& key, EntryType type, Bind bindValue);
     template <typename T, typename Read>
     std::optional<T> Find(const std::string& key, EntryType type, Read readValue) const;
-    void Run(sqlite3_stmt* statement, const char* what, const std::string& key);
+    bool Run(sqlite3_stmt* statement, const char* what, const std::string& key);
+    bool Exec(const char* sql);
     void ReportError(const char* what, const std::string& key) const;
+    void NoteSuccess(const std::string& key);
     void Close();
+    // Renames file (and its journal) to file.broken-N; empty when that failed.
+    static std::filesystem::path MoveAside(const std::filesystem::path& file);
 
     std::filesystem::path file;
     sqlite3* db = nullptr;
@@ -70,6 +92,11 @@ private:
     sqlite3_stmt* deleteStatement = nullptr;
     sqlite3_stmt* deleteAllStatement = nullptr;
     sqlite3_stmt* checkpointStatement = nullptr;
+    int transactionDepth = 0;
+    bool transactionOpen = false;  // the outermost Begin started one
+    bool transactionLost = false;  // SQLite rolled it back after a failed write
+    // Keys whose last write failed and was logged; the next failure is quiet.
+    mutable std::unordered_set<std::string> failingKeys;
 };
 
 }  // namespace Engine

@@ -62,6 +62,8 @@ void EventTranslator::HandleWindow(const SDL_WindowEvent& event) {
             SetFocus(false);
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            // Off screen either way: a phone app in the background.
             minimised = true;
             break;
         case SDL_WINDOWEVENT_RESTORED:

@@ -100,6 +100,16 @@ std::string ToInvariantString(double value) {
     return (exponent >= GENERAL_DIGITS || exponent < -4) ? Scientific(d) : Fixed(d);
 }
 
+std::string ToInvariantSingleString(float value) {
+    constexpr int SINGLE_DIGITS = 7;
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    const DecimalDigits d = DecimalDigits::FromDouble(static_cast<double>(value), SINGLE_DIGITS);
+    if (d.digits.empty()) return d.negative ? "-0" : "0";
+    const int exponent = d.scale - 1;
+    return (exponent >= SINGLE_DIGITS || exponent < -4) ? Scientific(d) : Fixed(d);
+}
+
 bool TryParseInvariantDouble(std::string_view text, double& result) {
     text = TrimWhiteSpace(text);
     bool negative = false;

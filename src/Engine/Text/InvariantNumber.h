@@ -12,6 +12,10 @@ namespace Engine::Text {
 // infinities "Infinity" and "-Infinity", negative zero "0".
 std::string ToInvariantString(double value);
 
+// The same for a float, with at most 7 significant digits (the exponent form
+// from a decimal exponent of 7 on).
+std::string ToInvariantSingleString(float value);
+
 // Parses invariant number text: optional white space around, an optional
 // sign, digits with an optional '.' and exponent, or the words "NaN",
 // "Infinity" and "-Infinity" (any case). ',' is not accepted. Too large

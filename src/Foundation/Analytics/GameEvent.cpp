@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Engine/Platform/Log.h"
+#include "Engine/Text/Abbreviate.h"
 #include "Engine/Text/TextUtil.h"
 #include "Foundation/Analytics/AnalyticsManager.h"
 #include "Foundation/Analytics/AnalyticsServices.h"
@@ -83,8 +84,9 @@ void GameEvent::FireWithNames(const std::string& firebaseName, const std::string
                 parameters.push_back(Shared(AnalyticsManager::PlanetIndexParameter, database->GetInt(LocalData::Map)));
             }
             if (withCurrencyData) {
-                parameters.push_back(Shared(AnalyticsManager::MoneyParameter, database->GetString(LocalData::Money)));
-                parameters.push_back(Shared(AnalyticsManager::GemParameter, database->GetString(LocalData::Diamond)));
+                // Stored texts are outside input: a huge one must not ride along in every event.
+                parameters.push_back(Shared(AnalyticsManager::MoneyParameter, Engine::Text::Abbreviate(database->GetString(LocalData::Money))));
+                parameters.push_back(Shared(AnalyticsManager::GemParameter, Engine::Text::Abbreviate(database->GetString(LocalData::Diamond))));
             }
         }
 

@@ -1,6 +1,7 @@
 #include "Foundation/SceneFlow/LoadingSceneEventManager.h"
 
 #include "Engine/Platform/Log.h"
+#include "Engine/Text/Abbreviate.h"
 #include "Engine/Text/DateText.h"
 #include "Engine/Time/Clock.h"
 #include "Foundation/Storage/LocalData.h"
@@ -17,7 +18,7 @@ void LoadingSceneEventManager::Start() {
         if (Engine::Text::TryParseInvariantDate(text, eventEndDate)) {
             show = eventEndDate > Engine::Clock::LocalNow();
         } else {
-            Engine::Log::Warning("[LoadingSceneEventManager] Unreadable event end date: " + text);
+            Engine::Log::Warning("[LoadingSceneEventManager] Unreadable event end date: " + Engine::Text::Abbreviate(text));
         }
     }
     if (auto* canvas = eventSceneCanvas.Get()) canvas->SetActive(show);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <stdexcept>
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Platform/PreferencesStore.h"
+#include "Engine/Text/Abbreviate.h"
 #include "Engine/Text/InvariantNumber.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/SaveManagerScript.h"
@@ -49,28 +51,51 @@ bool LocalDatabase::WriteRefused(const StoredKey& key, bool overrideDisableSavin
     return save != nullptr && save->IsPlanetChanging && !key.IsSaved;
 }
 
+bool LocalDatabase::WriteEntry(Engine::PreferencesStore& prefs, const StoredKey& key, const StoredValue& value) {
+    switch (key.KeyType) {
+        case StoredKeyType::STRING:
+            if (!std::holds_alternative<std::string>(value)) ThrowInvalidConversion(key);
+            return prefs.SetString(key.Key, std::get<std::string>(value));
+        case StoredKeyType::FLOAT:
+            if (!std::holds_alternative<float>(value)) ThrowInvalidConversion(key);
+            return prefs.SetFloat(key.Key, std::get<float>(value));
+        case StoredKeyType::INT:
+            if (!std::holds_alternative<int>(value)) ThrowInvalidConversion(key);
+            return prefs.SetInt(key.Key, std::get<int>(value));
+    }
+    ThrowKeyTypeOutOfRange(key);
+}
+
 void LocalDatabase::Write(const StoredKey& key, StoredValue value, bool overrideDisableSaving) {
     if (WriteRefused(key, overrideDisableSaving)) return;
     InitializeStorage();
     auto& prefs = Prefs();
-    switch (key.KeyType) {
-        case StoredKeyType::STRING:
-            if (!std::holds_alternative<std::string>(value)) ThrowInvalidConversion(key);
-            prefs.SetString(key.Key, std::get<std::string>(value));
-            break;
-        case StoredKeyType::FLOAT:
-            if (!std::holds_alternative<float>(value)) ThrowInvalidConversion(key);
-            prefs.SetFloat(key.Key, std::get<float>(value));
-            break;
-        case StoredKeyType::INT:
-            if (!std::holds_alternative<int>(value)) ThrowInvalidConversion(key);
-            prefs.SetInt(key.Key, std::get<int>(value));
-            break;
-        default:
-            ThrowKeyTypeOutOfRange(key);
+    Transaction transaction(*this);  // the value and "LastKey" in one commit
+    if (!WriteEntry(prefs, key, value)) {
+        // Not saved: the next read asks the store again rather than trusting this value.
+        valueCache.erase(key);
+        return;
     }
     valueCache[key] = std::move(value);
+    writtenInTransaction.push_back(key);
     prefs.SetString(LAST_KEY, key.Key);
+}
+
+LocalDatabase::Transaction::Transaction(LocalDatabase& store) : store(store) { store.BeginTransaction(); }
+
+LocalDatabase::Transaction::~Transaction() { store.CommitTransaction(); }
+
+void LocalDatabase::BeginTransaction() {
+    if (transactionDepth++ == 0) Prefs().BeginTransaction();
+}
+
+void LocalDatabase::CommitTransaction() {
+    if (--transactionDepth > 0) return;
+    const bool kept = Prefs().CommitTransaction();
+    if (!kept) {
+        for (const StoredKey& key : writtenInTransaction) valueCache.erase(key);
+    }
+    writtenInTransaction.clear();
 }
 
 void LocalDatabase::Set(const StoredKey& key, int value, bool overrideDisableSaving) {
@@ -143,7 +168,7 @@ double LocalDatabase::GetDouble(const StoredKey& key) {
     std::replace(text.begin(), text.end(), ',', '.');
     double result = 0;
     if (!Engine::Text::TryParseInvariantDouble(text, result)) {
-        throw std::invalid_argument("The text of key " + key.Key + " is not a number: " + text);
+        throw std::invalid_argument("The text of key " + key.Key + " is not a number: " + Engine::Text::Abbreviate(text));
     }
     return result;
 }
@@ -151,7 +176,8 @@ double LocalDatabase::GetDouble(const StoredKey& key) {
 bool LocalDatabase::GetAsBool(const StoredKey& key) { return GetInt(key) == 1; }
 
 int LocalDatabase::IncreaseInt(const StoredKey& key, int amount) {
-    const int sum = GetInt(key) + amount;
+    const long long wide = static_cast<long long>(GetInt(key)) + amount;
+    const int sum = static_cast<int>(std::clamp<long long>(wide, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     Set(key, sum, false);
     return sum;
 }

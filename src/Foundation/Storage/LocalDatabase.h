@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
+#include <vector>
 
 #include "Engine/Core/PersistentSingleton.h"
 #include "Foundation/Storage/StoredKey.h"
@@ -37,6 +38,7 @@ public:
     std::string GetString(const StoredKey& key);
     double GetDouble(const StoredKey& key);
     bool GetAsBool(const StoredKey& key);
+    // Saturates at the int range rather than wrapping.
     int IncreaseInt(const StoredKey& key, int amount);
     bool HasData(const StoredKey& key);
 
@@ -53,6 +55,19 @@ public:
     // The raw entry naming the most recent successful write.
     static constexpr const char* LAST_KEY = "LastKey";
 
+    // Makes the writes of its lifetime one commit of the preferences store:
+    // the periodic copy lands whole or not at all. Nested ones join the outer.
+    class Transaction {
+    public:
+        explicit Transaction(LocalDatabase& store);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+    private:
+        LocalDatabase& store;
+    };
+
 protected:
     void Awake() override;
 
@@ -60,11 +75,18 @@ private:
     void InitializeStorage();
     bool WriteRefused(const StoredKey& key, bool overrideDisableSaving) const;
     void Write(const StoredKey& key, StoredValue value, bool overrideDisableSaving);
+    bool WriteEntry(Engine::PreferencesStore& prefs, const StoredKey& key, const StoredValue& value);
+    void BeginTransaction();
+    void CommitTransaction();
     Engine::PreferencesStore& Prefs() const;
 
     KeySet registeredKeys;
     std::unordered_map<StoredKey, StoredValue, StoredKeyHash> valueCache;
     bool isStorageInitialized = false;
+    int transactionDepth = 0;
+    // Cached by the open transaction; dropped again if its commit fails, so a
+    // read returns what the store really holds.
+    std::vector<StoredKey> writtenInTransaction;
 };
 
 }  // namespace Ondara::Storage

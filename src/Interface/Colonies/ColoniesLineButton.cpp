@@ -4,12 +4,12 @@
 
 #include "Economy/Colonies/GameColoniesManager.h"
 #include "Economy/KeyStore.h"
+#include "Economy/Views/GemCollectorView.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Platform/Log.h"
 #include "Foundation/Analytics/AnalyticsManager.h"
 #include "Foundation/ManagerCalls.h"
 #include "Interface/Components/NotAllowedButton.h"
-#include "LiveOps/Rewards/UfoBank.h"
 
 namespace Ondara {
 
@@ -35,7 +35,7 @@ void ColoniesLineButton::CreateColony() {
     ManagerCalls::OpenScene("colonies", 0, true);
     ManagerCalls::PlaySound("buildhouse");
     Analytics::AnalyticsManager::ColonyUpgradeEvent.Fire(lineNum, price);
-    if (UfoBank::Instance != nullptr) UfoBank::Instance->SavedGemPlus(COLLECTOR_GEMS);
+    if (GemCollectorView::Instance != nullptr) GemCollectorView::Instance->SavedGemPlus(COLLECTOR_GEMS);
     KeyStore().Set(GameColoniesManager::LevelKey(slot), lineNum);
 }
 

@@ -6,11 +6,8 @@
 #include "Economy/Widgets/UiWrite.h"
 #include "Engine/Core/CloneMap.h"
 #include "Foundation/Localization/LocalizationFacade.h"
-#include "Interface/Colonies/ColoniesLineButton.h"
 
 namespace Ondara {
-
-int ColoniesLineObjs::LineNum() const { return colonyButton ? colonyButton->lineNum : 0; }
 
 void ColoniesLineObjs::UpdateTheLine() {
     if (backUpCapacity < 1) {

@@ -1,9 +1,9 @@
 #include "Interface/Components/NotAllowedButton.h"
 
-#include "Foundation/ManagerCalls.h"
+#include "Economy/Views/NotAllowedFeedback.h"
 
 namespace Ondara {
 
-void NotAllowedButton::ClickNotAllowedButtonStatic() { ManagerCalls::PlaySound(LOW_FUNDS_SOUND); }
+void NotAllowedButton::ClickNotAllowedButtonStatic() { NotAllowedFeedback::Play(); }
 
 }  // namespace Ondara

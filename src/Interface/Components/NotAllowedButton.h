@@ -8,8 +8,6 @@ namespace Ondara {
 // The feedback of a refused purchase.
 class NotAllowedButton : public Engine::Behaviour {
 public:
-    static constexpr const char* LOW_FUNDS_SOUND = "lowfunds";
-
     // Plays "lowfunds".
     static void ClickNotAllowedButtonStatic();
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Economy/Views/GalaxyPanelView.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/SceneSingleton.h"
@@ -8,14 +9,14 @@ namespace Ondara {
 
 // Stand-in until its subsystem is built: CloseGalaxyPanel and ClosePopup close the map and its planet popup.
 // The galaxy map panel, as far as the economy closes it.
-class GalaxyPanelController : public Engine::SceneSingleton<GalaxyPanelController> {
+class GalaxyPanelController : public Engine::SceneSingleton<GalaxyPanelController, GalaxyPanelView> {
 public:
     Engine::Ref<Engine::GameObject> galaxyUI;  // the map's objects
     Engine::Ref<Engine::GameObject> popup;     // the planet popup
 
     // Hides the map and plays "sceneback1"; the camera switch comes with the map.
-    void CloseGalaxyPanel();
-    void ClosePopup();
+    void CloseGalaxyPanel() override;
+    void ClosePopup() override;
 };
 
 }  // namespace Ondara

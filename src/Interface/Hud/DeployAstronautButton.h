@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Economy/Views/DeployButtonView.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/SceneSingleton.h"
@@ -9,26 +10,21 @@ namespace Ondara {
 // Stand-in until its subsystem is built: the deploy button's hold state, its lock (Disable) and its per-frame hold step.
 // The HUD's deploy button. It only queues creation requests and drives the
 // economy's creation timer; the income loop decides when an astronaut leaves.
-class DeployAstronautButton : public Engine::SceneSingleton<DeployAstronautButton> {
+class DeployAstronautButton : public Engine::SceneSingleton<DeployAstronautButton, DeployButtonView> {
 public:
     static constexpr float SOUND_INTERVAL = 0.2f;
 
-    bool specialAstronautButton = false;  // the advanced hold mode
-    bool disabledByTutorial = false;
-    bool creatorButtonPerm = false;       // held
     float astroCreateSoundTimer = 3;
     bool buttonsGreyed = false;
     Engine::Ref<Engine::GameObject> bigAstronautButton;
     Engine::Ref<Engine::GameObject> advancedBigAstronautButton;
 
-    void ActivateHoldButton();
+    void ActivateHoldButton() override;
     void ButtonDownPhase();
-    void ButtonUpPhase();
-    // The economy's lock; ignored while the tutorial's lock is on.
-    void SetDisable(bool value);
+    void ButtonUpPhase() override;
+    void SetDisable(bool value) override;
     bool Disable() const { return disable; }
-    // One frame of a hold, while the bottom bar is shown.
-    void TutorialChecker();
+    void TutorialChecker() override;
 
 private:
     void PlayCreateSound();

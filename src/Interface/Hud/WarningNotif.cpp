@@ -1,17 +1,18 @@
 #include "Interface/Hud/WarningNotif.h"
 
 #include "Economy/FastForward/ReBootManager.h"
+#include "Economy/Views/WarningBadges.h"
 #include "Foundation/ManagerCalls.h"
-#include "LiveOps/Rewards/DailyRewardsManager.h"
+#include "Interface/Views/DailyRewardsView.h"
 
 namespace Ondara {
 
-void WarningNotif::ColonyWarningNotificationOpen() { ManagerCalls::Notify("colonywarning", true); }
-void WarningNotif::TransportWarningNotificationOpen() { ManagerCalls::Notify("transportwarning", true); }
-void WarningNotif::TurretNotifOpen() { ManagerCalls::Notify("turretnotif", true); }
+void WarningNotif::ColonyWarningNotificationOpen() { WarningBadges::ColonyWarningNotificationOpen(); }
+void WarningNotif::TransportWarningNotificationOpen() { WarningBadges::TransportWarningNotificationOpen(); }
+void WarningNotif::TurretNotifOpen() { WarningBadges::TurretNotifOpen(); }
 
 void WarningNotif::DailyRewardWarningOpen() {
-    const DailyRewardsManager* rewards = DailyRewardsManager::Instance;
+    const DailyRewardsView* rewards = DailyRewardsView::Instance;
     if (rewards == nullptr || !rewards->CanCollectDailyReward()) return;
     ManagerCalls::Notify("dailyrewardwarning", true);
 }

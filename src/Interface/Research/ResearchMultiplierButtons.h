@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Behaviour.h"
+#include "Economy/Views/ResearchMultiplierView.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
 
@@ -8,7 +8,7 @@ namespace Ondara {
 
 // Stand-in until its subsystem is built: UpdateMultiplierButtons re-applies the buy count and the lock overlay.
 // The research panel's buy-count buttons: x1, x5 and Max (1000 levels: as many as affordable).
-class ResearchMultiplierButtons : public Engine::Behaviour {
+class ResearchMultiplierButtons : public ResearchMultiplierView {
 public:
     static constexpr int MAX_COUNT = 1000;
 
@@ -19,7 +19,7 @@ public:
     void SelectMultiplier(int value);
     // Applies the selection to the basic research (always x1 while multiple
     // research is locked) and shows the lock overlay while it is.
-    void UpdateMultiplierButtons();
+    void UpdateMultiplierButtons() override;
     static bool MultipleResearchUnlocked();
 };
 

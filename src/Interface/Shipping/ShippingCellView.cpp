@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "Economy/Views/GemCollectorView.h"
+#include "Economy/Views/ShippingPanelView.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Foundation/Analytics/AnalyticsManager.h"
 #include "Foundation/ManagerCalls.h"
 #include "Interface/Components/NotAllowedButton.h"
-#include "Interface/Shipping/ShippingPanelController.h"
-#include "LiveOps/Rewards/UfoBank.h"
 
 namespace Ondara {
 
@@ -32,13 +32,13 @@ bool ShippingCellView::BuyVehicle(int spotIndex, const std::shared_ptr<ShippingM
         NotAllowedButton::ClickNotAllowedButtonStatic();
         return false;
     }
-    if (UfoBank::Instance != nullptr) UfoBank::Instance->SavedGemPlus(ShippingManager::COLLECTOR_GEMS);
+    if (GemCollectorView::Instance != nullptr) GemCollectorView::Instance->SavedGemPlus(ShippingManager::COLLECTOR_GEMS);
     fleet->SpotUpgrader(fleet->handledSpot, level);
     if (fleet->newCarList.empty() || fleet->newCarList.back() != fleet->handledSpot) fleet->newCarList.push_back(fleet->handledSpot);
     fleet->SaveTransportationData();
     Analytics::AnalyticsManager::VehicleUpgradeEvent.Fire(level, price);
     ManagerCalls::PlaySound("buycar");
-    for (ShippingPanelController* panel : {ShippingPanelController::ViewPanelInstance, ShippingPanelController::BuyPanelInstance}) {
+    for (ShippingPanelView* panel : {ShippingPanelView::ViewPanelInstance, ShippingPanelView::BuyPanelInstance}) {
         if (panel == nullptr) continue;
         panel->UpdateViewData();
         if (panel->scroller.isInitialized) panel->scroller.ReloadData();

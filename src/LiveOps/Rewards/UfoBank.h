@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Economy/Views/GemCollectorView.h"
 #include "Engine/Core/SceneSingleton.h"
 
 namespace Ondara {
@@ -10,7 +11,7 @@ namespace Ondara {
 // The gem collector, as far as play fills it: levels with capacities, the
 // gathered gems, saved on every addition. The payout and its panel come with
 // the shop.
-class UfoBank : public Engine::SceneSingleton<UfoBank> {
+class UfoBank : public Engine::SceneSingleton<UfoBank, GemCollectorView> {
 public:
     struct UfoBankModel {
         double maxCapacity = 0;
@@ -22,7 +23,7 @@ public:
 
     // Nothing during the first second of game time; then adds the amount
     // (twice while premium) up to the level's capacity, and saves either way.
-    void SavedGemPlus(double amount);
+    void SavedGemPlus(double amount) override;
     void GetMyGatheredDiamonds();
     void SetMyGatheredDiamonds();
     double Capacity() const;

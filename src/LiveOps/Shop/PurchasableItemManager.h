@@ -1,12 +1,13 @@
 #pragma once
 
+#include "Economy/Views/ShopEffectsView.h"
 #include "Engine/Core/PersistentSingleton.h"
 
 namespace Ondara {
 
 // Stand-in until its subsystem is built: the shop's IsInitialized flag and its confetti effect.
 // The shop's item manager, as far as research purchases reach it: the confetti.
-class PurchasableItemManager : public Engine::PersistentSingleton<PurchasableItemManager> {
+class PurchasableItemManager : public Engine::PersistentSingleton<PurchasableItemManager, ShopEffectsView> {
 public:
     struct VisualEffects {
         int confettiPlayed = 0;
@@ -16,6 +17,8 @@ public:
 
     bool IsInitialized = false;
     VisualEffects visualEffects;
+
+    void PlayConfettiEffect() override { visualEffects.PlayConfettiEffect(); }
 };
 
 }  // namespace Ondara

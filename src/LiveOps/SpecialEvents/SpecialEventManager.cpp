@@ -25,4 +25,17 @@ std::shared_ptr<SpecialEvent> SpecialEventManager::GetEvent(const std::string& e
     return nullptr;
 }
 
+std::optional<SpecialEventsView::EventAstronaut> SpecialEventManager::ActiveEventAstronaut() const {
+    for (const auto& event : specialEvents) {
+        if (event != nullptr && event->IsEventActive() && event->customAstronautModel) {
+            return EventAstronaut{event->customAstronautModel, event->customAstronautSpawnChance};
+        }
+    }
+    return std::nullopt;
+}
+
+void SpecialEventManager::StartEvent(const std::string& eventName) {
+    if (auto event = GetEvent(eventName)) event->StartEvent();
+}
+
 }  // namespace Ondara

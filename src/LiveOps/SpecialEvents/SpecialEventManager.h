@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Economy/Views/SpecialEventsView.h"
 #include "Engine/Core/SceneSingleton.h"
 #include "LiveOps/SpecialEvents/SpecialEvent.h"
 
@@ -11,7 +13,7 @@ namespace Ondara {
 
 // Stand-in until its subsystem is built: the scene's events, found by name or as the first active one.
 // The game scene's seasonal events, as far as the economy asks about them.
-class SpecialEventManager : public Engine::SceneSingleton<SpecialEventManager> {
+class SpecialEventManager : public Engine::SceneSingleton<SpecialEventManager, SpecialEventsView> {
 public:
     std::vector<std::shared_ptr<SpecialEvent>> specialEvents;
 
@@ -19,6 +21,9 @@ public:
     std::shared_ptr<SpecialEvent> GetActiveEvent() const;
     // The first event with that name, or none.
     std::shared_ptr<SpecialEvent> GetEvent(const std::string& eventName) const;
+
+    std::optional<EventAstronaut> ActiveEventAstronaut() const override;
+    void StartEvent(const std::string& eventName) override;
 
 protected:
     // Every new local occurrence asks the active event to re-evaluate its discounts.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Economy/Views/TutorialView.h"
 #include "Engine/Core/SceneSingleton.h"
 
 namespace Ondara::Tasks::Tutorial {
@@ -7,7 +8,7 @@ namespace Ondara::Tasks::Tutorial {
 // Stand-in until its subsystem is built: the tutorial's step in progress, its switch and the two phase questions.
 // The tutorial, as far as other parts ask about it: the step in progress and
 // the switch. The steps themselves come with the tutorial.
-class TutorialManager : public Engine::SceneSingleton<TutorialManager> {
+class TutorialManager : public Engine::SceneSingleton<TutorialManager, TutorialView> {
 public:
     static constexpr int STEP_COUNT = 11;
     static constexpr int LOCKED_PHASE_LAST_STEP = 8;
@@ -17,12 +18,8 @@ public:
     bool disableTutorial = false;
     int tutorialStepCount = STEP_COUNT;
 
-    bool IsLockedPhaseOver() const { return currentTutorialIndex > LOCKED_PHASE_LAST_STEP || disableTutorial; }
-    bool IsTutorialFinished() const { return currentTutorialIndex >= tutorialStepCount || disableTutorial; }
-
-    // For callers that must go on without a tutorial: no manager counts as switched off.
-    static bool LockedPhaseOver() { return Instance == nullptr || Instance->IsLockedPhaseOver(); }
-    static bool TutorialFinished() { return Instance == nullptr || Instance->IsTutorialFinished(); }
+    bool IsLockedPhaseOver() const override { return currentTutorialIndex > LOCKED_PHASE_LAST_STEP || disableTutorial; }
+    bool IsTutorialFinished() const override { return currentTutorialIndex >= tutorialStepCount || disableTutorial; }
 };
 
 }  // namespace Ondara::Tasks::Tutorial

@@ -1,7 +1,7 @@
 #include "World/Effects/ResourceGatherEffect.h"
 
+#include "Economy/Views/GemCollectorView.h"
 #include "Economy/Wallet/AnimalCreator.h"
-#include "LiveOps/Rewards/UfoBank.h"
 
 namespace Ondara {
 
@@ -15,7 +15,7 @@ void ResourceGatherEffect::GiveGemWithAnimation(double amount, Engine::Vector3 o
                                                 const Analytics::ResourceSource& source, bool toGemCollector) {
     (void)origin;
     if (toGemCollector) {
-        if (UfoBank::Instance != nullptr) UfoBank::Instance->SavedGemPlus(amount);
+        if (GemCollectorView::Instance != nullptr) GemCollectorView::Instance->SavedGemPlus(amount);
         return;
     }
     if (AnimalCreator::Instance != nullptr) AnimalCreator::Instance->AddGem(amount, source);

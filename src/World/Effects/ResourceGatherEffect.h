@@ -1,19 +1,16 @@
 #pragma once
 
-#include <optional>
-
+#include "Economy/Views/RewardEffectView.h"
 #include "Engine/Core/SceneSingleton.h"
-#include "Engine/Core/Vector3.h"
-#include "Foundation/Analytics/ResourceSource.h"
 
 namespace Ondara {
 
 // Stand-in until its subsystem is built: a reward's money or gems reach the wallet (or the gem collector); here at once, without the flight.
-class ResourceGatherEffect : public Engine::SceneSingleton<ResourceGatherEffect> {
+class ResourceGatherEffect : public Engine::SceneSingleton<ResourceGatherEffect, RewardEffectView> {
 public:
-    void GiveMoneyWithAnimation(double amount, Engine::Vector3 origin, const Analytics::ResourceSource& source);
+    void GiveMoneyWithAnimation(double amount, Engine::Vector3 origin, const Analytics::ResourceSource& source) override;
     void GiveGemWithAnimation(double amount, Engine::Vector3 origin, const Analytics::ResourceSource& source,
-                              bool toGemCollector);
+                              bool toGemCollector) override;
 };
 
 }  // namespace Ondara

@@ -1,19 +1,14 @@
 #pragma once
 
+#include "Economy/Views/RocketMultiplierView.h"
 #include "Engine/Core/SceneSingleton.h"
 
 namespace Ondara {
 
 // Stand-in until its subsystem is built: the rocket multiplier's countdown (Timer, MaxTime) drops the multiplier to 1 when it ends.
-class RocketMultiplierTimer : public Engine::SceneSingleton<RocketMultiplierTimer> {
+class RocketMultiplierTimer : public Engine::SceneSingleton<RocketMultiplierTimer, RocketMultiplierView> {
 public:
-    static constexpr float BASE_SECONDS = 300;
-
-    float Timer = 0;
-    float MaxTime = BASE_SECONDS;
-
-    // MaxTime = epic duration factor t × 300; Timer is left alone.
-    void UpdateMaxTime();
+    void UpdateMaxTime() override;
 
 protected:
     void Start() override { UpdateMaxTime(); }

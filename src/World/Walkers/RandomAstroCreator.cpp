@@ -1,7 +1,7 @@
 #include "World/Walkers/RandomAstroCreator.h"
 
+#include "Economy/Views/RocketView.h"
 #include "Economy/Wallet/AnimalCreator.h"
-#include "World/Rocket/RocketAnimation.h"
 
 namespace Ondara {
 

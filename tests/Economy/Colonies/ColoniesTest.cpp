@@ -41,7 +41,11 @@ protected:
         ClearRecords();
     }
 
-    Ondara::ColoniesLineObjs& Line(int level) { return *colonies->sliderLineObjsList.at(static_cast<std::size_t>(level - 1)); }
+    // The panel's line of a level and its buy button, as the interface made them.
+    Ondara::ColoniesLineObjs& Line(int level) {
+        return dynamic_cast<Ondara::ColoniesLineObjs&>(*colonies->sliderLineObjsList.at(static_cast<std::size_t>(level - 1)));
+    }
+    Ondara::ColoniesLineButton& Button(int level) { return dynamic_cast<Ondara::ColoniesLineButton&>(*Line(level).colonyButton); }
 
     Engine::GameObject* panelShown = nullptr;
 };
@@ -221,7 +225,7 @@ TEST_F(ColoniesTest, BuyingAColonyChargesFirstThenBuildsAndSaves) {
     wallet->SetMoney(1000);
     engine.Step();
     ClearRecords();
-    Line(1).colonyButton->CreateColony();
+    Button(1).CreateColony();
     EXPECT_DOUBLE_EQ(wallet->moneyNum, 820);
     EXPECT_EQ(colonies->GetColony(1).colonyLevel, 1);
     EXPECT_EQ(database->GetInt(LocalData::Colony1), 1);
@@ -240,7 +244,7 @@ TEST_F(ColoniesTest, ARefusedChargeBuildsNothing) {
     engine.Step();
     // The money goes between the line's refresh and the tap.
     wallet->SetMoney(10);
-    Line(1).colonyButton->CreateColony();
+    Button(1).CreateColony();
     EXPECT_EQ(colonies->GetColony(1).colonyLevel, 0);
     EXPECT_DOUBLE_EQ(wallet->moneyNum, 10);
     EXPECT_FALSE(database->HasData(LocalData::Colony1));
@@ -248,7 +252,7 @@ TEST_F(ColoniesTest, ARefusedChargeBuildsNothing) {
 
     engine.Step();
     ASSERT_FALSE(Line(1).colonyButton->canBuy);
-    Line(1).colonyButton->CreateColony();
+    Button(1).CreateColony();
     EXPECT_EQ(Played("lowfunds"), 2);
     EXPECT_EQ(colonies->GetColony(1).colonyLevel, 0);
 }

@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 #include <memory>
 #include <ostream>
 
@@ -127,6 +128,21 @@ TEST_P(ResearchNoticeTest, ComesAfterTheCountersPause) {
 
 INSTANTIATE_TEST_SUITE_P(Counters, ResearchNoticeTest,
                          ::testing::Values(NoticeCase{0, 30}, NoticeCase{2, 50}, NoticeCase{12, 150}, NoticeCase{30, 150}));
+
+// A stored counter at the int limit must neither overflow nor write the store every frame.
+TEST_F(ResearchEffectsTest, ACounterAtTheIntLimitStaysThereUnwritten) {
+    constexpr int MAX = std::numeric_limits<int>::max();
+    research->notifCounter = MAX;
+    research->researchTimer = 0;
+    engine.preferences().DeleteKey("notifcounter");
+    engine.RunFor(149.9);
+    EXPECT_FALSE(RailItem("researchwarning"));
+    engine.RunFor(0.2);
+    EXPECT_TRUE(RailItem("researchwarning"));
+    engine.RunFor(60);
+    EXPECT_EQ(research->notifCounter, MAX);
+    EXPECT_FALSE(engine.preferences().HasKey("notifcounter"));
+}
 
 TEST_F(ResearchEffectsTest, NoNoticeDuringTheLockedTutorialOrAfterOneHundredFiftyLevels) {
     auto* tutorial = Engine::GameObject::Create("Tutorial")->AddComponent<Ondara::Tasks::Tutorial::TutorialManager>();

@@ -27,6 +27,22 @@ private:
 
 class Manager : public Engine::SceneSingleton<Manager> {};
 
+// A lower layer's face of a singleton: it knows the view, not the class.
+class ClockView : public Engine::SingletonView<ClockView> {
+public:
+    virtual int Hour() const = 0;
+};
+
+class SceneClock : public Engine::SceneSingleton<SceneClock, ClockView> {
+public:
+    int Hour() const override { return 7; }
+};
+
+class LastingClock : public Engine::PersistentSingleton<LastingClock, ClockView> {
+public:
+    int Hour() const override { return 9; }
+};
+
 }  // namespace
 
 TEST(Singleton, PersistentInstanceSurvivesLoadsAndDuplicatesDestroyThemselves) {
@@ -87,4 +103,24 @@ TEST(Singleton, InstancesAreClearedWhenTheRuntimeEnds) {
     EXPECT_EQ(KeyStore::Instance, nullptr);
     EXPECT_EQ(Manager::Instance, nullptr);
     EXPECT_EQ(counts.destroys, 1);
+}
+
+TEST(Singleton, AViewFollowsTheSingletonThatDerivesFromIt) {
+    Testing::TestEngine engine;
+    EXPECT_EQ(ClockView::Instance, nullptr);
+    GameObject* sceneClock = GameObject::Create("SceneClock");
+    sceneClock->AddComponent<SceneClock>();
+    ASSERT_EQ(ClockView::Instance, SceneClock::Instance);
+    EXPECT_EQ(ClockView::Instance->Hour(), 7);
+    Engine::Destroy(sceneClock);
+    engine.Step();
+    EXPECT_EQ(ClockView::Instance, nullptr);
+
+    GameObject::Create("LastingClock")->AddComponent<LastingClock>();
+    GameObject::Create("Duplicate")->AddComponent<LastingClock>();
+    ASSERT_EQ(ClockView::Instance, LastingClock::Instance) << "a duplicate never takes the view";
+    EXPECT_EQ(ClockView::Instance->Hour(), 9);
+    Engine::Destroy(LastingClock::Instance->gameObject());
+    engine.Step();
+    EXPECT_EQ(ClockView::Instance, nullptr);
 }

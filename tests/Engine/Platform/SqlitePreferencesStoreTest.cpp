@@ -160,48 +160,154 @@ TEST_F(SqlitePreferencesStoreTest, KilledWriterLeavesTheLastCommittedValues) {
     EXPECT_EQ(raw.Scalar("PRAGMA integrity_check"), "ok");
 }
 
-TEST_F(SqlitePreferencesStoreTest, AnUnusableLocationThrowsAndOpenFallsBackToMemory) {
+// A child writes rounds of many keys, each round one transaction, and is
+// killed at an arbitrary point: every key must hold the same round.
+TEST_F(SqlitePreferencesStoreTest, AKilledTransactionLeavesTheWholeRoundOrThePreviousOne) {
+    constexpr int KEYS = 150;
+    constexpr int READY_AFTER = 40;
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeEnds[0]);
+        SqlitePreferencesStore store(dir.path());
+        for (int round = 1; round < 100000000; ++round) {
+            Engine::PreferencesTransaction transaction(store);
+            for (int key = 0; key < KEYS; ++key) store.SetInt("key" + std::to_string(key), round);
+            if (!transaction.Finish()) _exit(3);
+            if (round == READY_AFTER) {
+                const char byte = 1;
+                if (write(pipeEnds[1], &byte, 1) != 1) _exit(2);
+            }
+        }
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    char byte = 0;
+    const ssize_t got = read(pipeEnds[0], &byte, 1);
+    close(pipeEnds[0]);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(got, 1);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    SqlitePreferencesStore store(dir.path());
+    const std::optional<int> first = store.GetInt("key0");
+    ASSERT_TRUE(first.has_value());
+    EXPECT_GE(*first, READY_AFTER);
+    for (int key = 1; key < KEYS; ++key) EXPECT_EQ(store.GetInt("key" + std::to_string(key)), first) << key;
+}
+
+TEST_F(SqlitePreferencesStoreTest, ARefusedTransactionReportsItsWritesAsLost) {
+    SqlitePreferencesStore store(dir.path());
+    store.SetInt("k", 1);
+    {
+        // Nested pairs join the outer one: nothing is visible before the outer commit.
+        Engine::PreferencesTransaction outer(store);
+        EXPECT_TRUE(store.SetInt("k", 2));
+        {
+            Engine::PreferencesTransaction inner(store);
+            EXPECT_TRUE(store.SetInt("j", 2));
+        }
+        RawDb reader(File());
+        EXPECT_EQ(reader.Scalar("SELECT value FROM prefs WHERE key = 'k'"), "1");
+        EXPECT_TRUE(outer.Finish());
+    }
+    EXPECT_EQ(RawDb(File()).Scalar("SELECT value FROM prefs WHERE key = 'j'"), "2");
+
+    RawDb other(File());
+    other.Exec("BEGIN EXCLUSIVE");
+    Testing::LogCapture log;
+    {
+        Engine::PreferencesTransaction transaction(store);
+        EXPECT_FALSE(store.SetInt("k", 3));
+        EXPECT_FALSE(store.SetInt("k", 4));
+        transaction.Finish();
+    }
+    EXPECT_EQ(log.Count(Log::Level::ERROR), 2u) << "the lock and the key, each once";
+    other.Exec("ROLLBACK");
+    EXPECT_EQ(store.GetInt("k"), 2);
+    EXPECT_TRUE(store.SetInt("k", 5));
+    EXPECT_EQ(store.GetInt("k"), 5);
+}
+
+TEST_F(SqlitePreferencesStoreTest, AFolderThatCannotHoldAStoreIsAClearErrorNotAMemoryStore) {
+    std::ofstream(dir / "plain") << "x";
+    const std::filesystem::path folder = dir / "plain" / "data";
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            if (attempt == 0) {
+                SqlitePreferencesStore store(folder);
+            } else {
+                SqlitePreferencesStore::Open(folder);
+            }
+            ADD_FAILURE() << "opened";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find((folder / SqlitePreferencesStore::FILE_NAME).string()), std::string::npos)
+                << error.what();
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / "plain"));
+}
+
+// Writes a sound store, then damages the middle of its table.
+void WriteDamagedStore(const std::filesystem::path& folder) {
+    {
+        SqlitePreferencesStore store(folder);
+        for (int i = 0; i < 400; ++i) store.SetString("key" + std::to_string(i), std::string(200, 'v'));
+        store.Flush();
+    }
+    std::fstream file(folder / SqlitePreferencesStore::FILE_NAME, std::ios::in | std::ios::out | std::ios::binary);
+    for (std::streamoff page : {3, 5, 8}) {
+        file.seekp(page * 4096 + 8);
+        file << std::string(3000, '\x7f');
+    }
+}
+
+TEST_F(SqlitePreferencesStoreTest, ABrokenStoreIsMovedAsideAndAFreshOneMade) {
     struct Case {
         const char* name;
-        std::function<std::filesystem::path(const Testing::TempDir&)> prepare;  // returns the folder to open
+        std::function<void(const std::filesystem::path&)> damage;
     };
     const Case cases[] = {
-        {"folder below a regular file",
-         [](const Testing::TempDir& d) {
-             std::ofstream(d / "plain") << "x";
-             return d / "plain" / "data";
-         }},
         {"prefs.db is a folder",
-         [](const Testing::TempDir& d) {
-             std::filesystem::create_directories(d / "data" / SqlitePreferencesStore::FILE_NAME);
-             return d / "data";
-         }},
+         [](const std::filesystem::path& folder) { std::filesystem::create_directories(folder / SqlitePreferencesStore::FILE_NAME); }},
         {"prefs.db is not a database",
-         [](const Testing::TempDir& d) {
-             std::filesystem::create_directories(d / "data");
-             std::ofstream(d / "data" / SqlitePreferencesStore::FILE_NAME) << std::string(4096, 'z');
-             return d / "data";
+         [](const std::filesystem::path& folder) {
+             std::filesystem::create_directories(folder);
+             std::ofstream(folder / SqlitePreferencesStore::FILE_NAME) << std::string(4096, 'z');
          }},
+        {"prefs.db fails the quick check", WriteDamagedStore},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Testing::TempDir scratch;
-        const std::filesystem::path folder = c.prepare(scratch);
-        try {
-            SqlitePreferencesStore store(folder);
-            ADD_FAILURE() << "opened";
-        } catch (const std::runtime_error& error) {
-            EXPECT_NE(std::string(error.what()).find((folder / SqlitePreferencesStore::FILE_NAME).string()),
-                      std::string::npos)
-                << error.what();
-        }
+        const std::filesystem::path folder = scratch / "data";
+        c.damage(folder);
+        EXPECT_THROW(SqlitePreferencesStore store(folder), SqlitePreferencesStore::BrokenStoreError);
 
         Testing::LogCapture log;
-        const auto fallback = SqlitePreferencesStore::Open(folder);
-        ASSERT_NE(fallback, nullptr);
+        const auto fresh = SqlitePreferencesStore::Open(folder);
+        ASSERT_NE(fresh, nullptr);
         EXPECT_TRUE(log.Contains(Log::Level::ERROR, "[PreferencesStore] Cannot open"));
-        fallback->SetInt("k", 1);
-        EXPECT_EQ(fallback->GetInt("k"), 1);
+        EXPECT_TRUE(log.Contains(Log::Level::ERROR, "prefs.db.broken-1"));
+        EXPECT_TRUE(std::filesystem::exists(folder / "prefs.db.broken-1")) << "kept, never deleted";
+        EXPECT_FALSE(fresh->HasKey("key1"));
+        EXPECT_TRUE(fresh->SetInt("money", 100));
+        EXPECT_EQ(fresh->GetInt("money"), 100);
+    }
+
+    // A second damaged store goes beside the first.
+    Testing::TempDir scratch;
+    for (int round = 1; round <= 2; ++round) {
+        std::filesystem::remove_all(scratch / "data" / SqlitePreferencesStore::FILE_NAME);
+        std::filesystem::remove(scratch / "data" / "prefs.db-wal");
+        std::filesystem::remove(scratch / "data" / "prefs.db-shm");
+        cases[1].damage(scratch / "data");
+        SqlitePreferencesStore::Open(scratch / "data");
+        EXPECT_TRUE(std::filesystem::exists(scratch / "data" / ("prefs.db.broken-" + std::to_string(round))));
     }
 }
 

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
+
+#include <sqlite3.h>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Platform/MemoryPreferencesStore.h"
+#include "Engine/Platform/SqlitePreferencesStore.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/LocalDatabase.h"
 #include "Foundation/Storage/SaveManagerScript.h"
+#include "support/LogCapture.h"
 #include "support/TestEngine.h"
 
 namespace Ondara::Storage {
@@ -112,6 +118,73 @@ TEST_F(LocalDatabaseTest, PlanetChangeRefusesTemporaryKeysEvenWithOverride) {
 TEST_F(LocalDatabaseTest, IncreaseIntStoresTheSum) {
     EXPECT_EQ(store->IncreaseInt(LocalData::SolarCounter, 3), 3);
     EXPECT_EQ(prefs().GetInt("solarcounter"), 3);
+}
+
+TEST_F(LocalDatabaseTest, IncreaseIntSaturatesInsteadOfWrapping) {
+    constexpr int MAX = std::numeric_limits<int>::max();
+    constexpr int MIN = std::numeric_limits<int>::min();
+    const struct {
+        int stored, amount, expected;
+    } cases[] = {{MAX, 1, MAX}, {MAX - 1, 5, MAX}, {MIN, -1, MIN}, {MIN + 2, -3, MIN}, {MAX, -1, MAX - 1}};
+    for (const auto& c : cases) {
+        store->Set(LocalData::SolarCounter, c.stored);
+        EXPECT_EQ(store->IncreaseInt(LocalData::SolarCounter, c.amount), c.expected) << c.stored << " + " << c.amount;
+        EXPECT_EQ(prefs().GetInt("solarcounter"), c.expected);
+    }
+}
+
+// A write the store refuses (full disk, read-only file) is not kept as if saved.
+TEST_F(LocalDatabaseTest, ARefusedWriteIsNotCachedAndTheNextWriteGoesThrough) {
+    auto memory = std::make_unique<Engine::MemoryPreferencesStore>();
+    Engine::MemoryPreferencesStore& refusing = *memory;
+    engine.SetPreferences(std::move(memory));
+    store->SetDouble(LocalData::Money, 100);
+    store->Set(LocalData::Map, 1);
+
+    refusing.refuseWrites = true;
+    store->SetDouble(LocalData::Money, 250);
+    store->Set(LocalData::Map, 2);
+    EXPECT_EQ(store->GetDouble(LocalData::Money), 100) << "reads what the store really holds";
+    EXPECT_EQ(store->GetInt(LocalData::Map), 1);
+    EXPECT_EQ(refusing.GetString(LocalDatabase::LAST_KEY), "map");
+    {
+        // A copy whose commit fails leaves nothing cached either.
+        refusing.refuseWrites = false;
+        LocalDatabase::Transaction copy(*store);
+        store->Set(LocalData::Map, 3);
+        refusing.refuseWrites = true;
+        store->SetDouble(LocalData::Money, 300);
+    }
+    EXPECT_EQ(store->GetDouble(LocalData::Money), 100);
+
+    refusing.refuseWrites = false;
+    store->SetDouble(LocalData::Money, 400);
+    EXPECT_EQ(store->GetDouble(LocalData::Money), 400);
+    EXPECT_EQ(refusing.GetString("money"), "400");
+    EXPECT_EQ(refusing.GetString(LocalDatabase::LAST_KEY), "money");
+}
+
+// The same through SQLite, refused because another process holds the file:
+// the error is logged once per key, not once per write.
+TEST_F(LocalDatabaseTest, ARefusedSqliteWriteIsLoggedOncePerKey) {
+    engine.SetPreferences(std::make_unique<Engine::SqlitePreferencesStore>(engine.dataPath()));
+    store->SetDouble(LocalData::Money, 100);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((engine.dataPath() / Engine::SqlitePreferencesStore::FILE_NAME).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        Testing::LogCapture log;
+        store->SetDouble(LocalData::Money, 200);
+        const std::size_t errorsOfOneWrite = log.Count(Engine::Log::Level::ERROR);
+        for (int i = 0; i < 3; ++i) store->SetDouble(LocalData::Money, 300 + i);
+        EXPECT_EQ(store->GetDouble(LocalData::Money), 100);
+        EXPECT_EQ(log.Count(Engine::Log::Level::ERROR), errorsOfOneWrite);
+        EXPECT_TRUE(log.Contains(Engine::Log::Level::ERROR, "\"money\""));
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    store->SetDouble(LocalData::Money, 500);
+    EXPECT_EQ(engine.preferences().GetString("money"), "500");
 }
 
 TEST_F(LocalDatabaseTest, RegistersTheCatalogueOnFirstUse) {

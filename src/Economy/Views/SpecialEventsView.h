@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/SingletonView.h"
+
+namespace Ondara {
+
+// What the income loop asks of the seasonal events: an event's own astronaut
+// and the start of a named event (LiveOps/SpecialEvents/SpecialEventManager).
+class SpecialEventsView : public Engine::SingletonView<SpecialEventsView> {
+public:
+    struct EventAstronaut {
+        Engine::Ref<Engine::GameObject> customAstronautModel;
+        float customAstronautSpawnChance = 0;  // percent
+    };
+
+    // Of the first active event that brings its own astronaut; none without one.
+    virtual std::optional<EventAstronaut> ActiveEventAstronaut() const = 0;
+    // Puts the named event into the colony; nothing when there is none.
+    virtual void StartEvent(const std::string& eventName) = 0;
+};
+
+}  // namespace Ondara

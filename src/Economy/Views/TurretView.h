@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Engine/Core/SingletonView.h"
+
+namespace Ondara {
+
+// The meteor turret's activation state, which the turret offer's badge reads (World/Turret/BoostManagement).
+class TurretView : public Engine::SingletonView<TurretView> {
+public:
+    int turretBoostNum = 0;  // 3: waiting for a new period, 4: bought
+    int turretCtr = 3;       // ad-paid uses left
+};
+
+}  // namespace Ondara

@@ -1,0 +1,102 @@
+#include "Foundation/Storage/SaveManagerScript.h"
+
+#include <array>
+#include <cmath>
+#include <exception>
+#include <limits>
+
+#include "Engine/Core/Runtime.h"
+#include "Engine/Platform/Log.h"
+#include "Engine/Time/Clock.h"
+#include "Engine/Time/Time.h"
+#include "Foundation/Storage/LocalDatabase.h"
+
+namespace Ondara {
+
+namespace {
+
+constexpr const char* PREFIX = "[SaveManagerScript] ";
+
+struct SaveSteps {
+    std::array<SaveManagerScript::Step, static_cast<std::size_t>(SaveStep::COUNT)> steps;
+    std::function<bool()> sessionExists;
+};
+
+SaveSteps& Registry() { return Engine::Runtime::Require().GetExtension<SaveSteps>(); }
+
+}  // namespace
+
+void SaveWriter::Amount(const Storage::StoredKey& key, double value, bool writeZero) {
+    if (value == 0 && !writeZero) return;
+    store.SetDouble(key, value);
+}
+
+void SaveWriter::Int(const Storage::StoredKey& key, int value) { store.Set(key, value); }
+
+void SaveWriter::TruncatedInt(const Storage::StoredKey& key, double value) {
+    constexpr double LOW = std::numeric_limits<int>::min();
+    constexpr double HIGH = std::numeric_limits<int>::max();
+    const double whole = std::isnan(value) ? 0 : std::trunc(value);
+    Int(key, whole <= LOW ? std::numeric_limits<int>::min() : whole >= HIGH ? std::numeric_limits<int>::max() : static_cast<int>(whole));
+}
+
+void SaveManagerScript::SetStep(SaveStep step, Step write) {
+    Registry().steps.at(static_cast<std::size_t>(step)) = std::move(write);
+}
+
+void SaveManagerScript::SetSessionCheck(std::function<bool()> sessionExists) {
+    Registry().sessionExists = std::move(sessionExists);
+}
+
+void SaveManagerScript::Start() { StartCoroutine(PeriodicRoutine()); }
+
+Engine::Coroutine SaveManagerScript::PeriodicRoutine() {
+    while (true) {
+        co_await Engine::WaitForSeconds(SAVE_PERIOD_SECONDS);
+        SetSceneToSave();
+    }
+}
+
+void SaveManagerScript::OnApplicationPause(bool paused) {
+    (void)paused;
+    SaveOnAppEvent();
+}
+
+void SaveManagerScript::OnApplicationFocus(bool focused) {
+    (void)focused;
+    SaveOnAppEvent();
+}
+
+void SaveManagerScript::OnApplicationQuit() { SaveOnAppEvent(); }
+
+void SaveManagerScript::SaveOnAppEvent() {
+    if (Engine::Time::timeSinceLevelLoad() >= EVENT_GATE_SECONDS) SetSceneToSave();
+}
+
+void SaveManagerScript::SetSceneToSave() {
+    const SaveSteps& registry = Registry();
+    if (IsPlanetChanging || !registry.sessionExists || !registry.sessionExists()) return;
+    const double now = Engine::Clock::MonotonicSeconds();
+    if (hasSaved && now - lastSaveTime < SAVE_PERIOD_SECONDS) return;
+    Storage::LocalDatabase* store = Storage::LocalDatabase::Instance;
+    if (store == nullptr) return;
+    hasSaved = true;
+    lastSaveTime = now;
+
+    SaveWriter writer(*store);
+    {
+        Storage::LocalDatabase::Transaction transaction(*store);
+        for (const Step& step : registry.steps) {
+            if (!step) continue;
+            // One faulty part must not cost the rest of the copy.
+            try {
+                step(writer);
+            } catch (const std::exception& error) {
+                Engine::Log::Error(std::string(PREFIX) + "A part of the save failed: " + error.what());
+            }
+        }
+    }
+    Engine::Log::Info(std::string(PREFIX) + "Game data saved.");
+}
+
+}  // namespace Ondara

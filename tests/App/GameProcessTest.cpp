@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "App/GameProcess.h"
+#include "Engine/Platform/SqlitePreferencesStore.h"
+#include "Engine/Text/InvariantNumber.h"
+#include "support/TempDir.h"
+
+namespace Testing {
+namespace {
+
+constexpr const char* STARTED = "[Ondara] Version";
+constexpr const char* SAVED = "[SaveManagerScript] Game data saved.";
+
+// A colony of ten that earns from the first frame, the consent given.
+void SeedPlayingGame(const std::filesystem::path& folder) {
+    Engine::SqlitePreferencesStore store(folder);
+    store.SetInt("policy", 1);
+    store.SetInt("colony0", 1);
+    store.SetInt("colony0pop", 10);
+}
+
+double StoredMoney(const std::filesystem::path& folder) {
+    Engine::SqlitePreferencesStore store(folder);  // throws on a store that fails its check
+    double money = 0;
+    Engine::Text::TryParseInvariantDouble(store.GetString("money").value_or("0"), money);
+    return money;
+}
+
+std::vector<std::string> Headless(const TempDir& data) {
+    return {"--headless", "--seconds", "1000000", "--data-dir", data.path().string()};
+}
+
+TEST(GameProcess, SigtermEndsAHeadlessRunWithTheQuitSave) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        TempDir data;
+        SeedPlayingGame(data.path());
+        GameProcess game(Headless(data));
+        ASSERT_TRUE(game.WaitForError(SAVED)) << game.errors();
+        game.Signal(signal);
+        EXPECT_EQ(game.Wait(), 0) << game.errors();
+
+        const std::string marker = "; money ";
+        const auto at = game.output().find(marker);
+        ASSERT_NE(at, std::string::npos) << game.output();
+        const std::string moneyAtExit = game.output().substr(at + marker.size(), game.output().find('\n', at) - at - marker.size());
+        Engine::SqlitePreferencesStore store(data.path());
+        EXPECT_EQ(store.GetString("money"), moneyAtExit);
+        EXPECT_GT(StoredMoney(data.path()), 0);
+    }
+}
+
+TEST(GameProcess, ASecondGameOnTheSameFolderIsRefusedAtStart) {
+    TempDir data;
+    SeedPlayingGame(data.path());
+    GameProcess first(Headless(data));
+    ASSERT_TRUE(first.WaitForError(STARTED)) << first.errors();
+
+    GameProcess second(Headless(data));
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_NE(second.errors().find("Another game is already running on the data folder"), std::string::npos)
+        << second.errors();
+
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.Wait(), 0);
+    GameProcess third({"--headless", "--seconds", "1", "--data-dir", data.path().string()});
+    EXPECT_EQ(third.Wait(), 0) << "the lock ends with its game: " << third.errors();
+}
+
+TEST(GameProcess, AFolderThatCannotBeWrittenIsAClearErrorAtStart) {
+    TempDir data;
+    std::ofstream(data / "plain") << "x";
+    GameProcess game({"--headless", "--seconds", "1", "--data-dir", (data / "plain").string()});
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_NE(game.errors().find("cannot be written"), std::string::npos) << game.errors();
+}
+
+// Killed at random moments (the longer loop is scripts/crash-test): the store
+// always opens and the money never goes back.
+TEST(GameProcess, KilledAtRandomMomentsTheStoreOpensAndMoneyNeverGoesBack) {
+    // scripts/crash-test runs the same loop longer.
+    const char* asked = std::getenv("ONDARA_CRASH_KILLS");
+    const int KILLS = asked != nullptr && std::atoi(asked) > 0 ? std::atoi(asked) : 50;
+    TempDir data;
+    SeedPlayingGame(data.path());
+    std::mt19937 random(20261227);
+    std::uniform_int_distribution<int> moment(0, 40);
+    double previous = 0;
+    for (int kill = 0; kill < KILLS; ++kill) {
+        GameProcess game(Headless(data));
+        ASSERT_TRUE(game.WaitForError(STARTED)) << game.errors();
+        std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
+        game.Signal(SIGKILL);
+        ASSERT_EQ(game.Wait(), 128 + SIGKILL);
+
+        double money = 0;
+        ASSERT_NO_THROW(money = StoredMoney(data.path())) << "after kill " << kill;
+        EXPECT_GE(money, previous) << "after kill " << kill;
+        previous = money;
+    }
+    EXPECT_GT(previous, 0) << "some runs got as far as a save";
+    for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
+        EXPECT_EQ(entry.path().filename().string().find(".broken-"), std::string::npos) << entry.path();
+    }
+}
+
+}  // namespace
+}  // namespace Testing
