@@ -2,6 +2,7 @@
 
 #include "Economy/EconomySceneBuilder.h"
 #include "Economy/Wallet/AnimalCreator.h"
+#include "Engine/Input/Input.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/UIFactory.h"
 #include "Foundation/FoundationSceneBuilder.h"
@@ -10,6 +11,8 @@
 #include "Foundation/Panels/PanelsSceneBuilder.h"
 #include "LiveOps/LiveOpsSceneBuilder.h"
 #include "Network/NetworkSceneBuilder.h"
+#include "Tasks/Tutorial/TutorialManager.h"
+#include "World/Rocket/RocketAnimation.h"
 #include "World/WorldSceneBuilder.h"
 
 namespace Ondara::App {
@@ -41,17 +44,34 @@ void FillPolicyPanel(const PanelsScene& panels) {
     });
 }
 
+// Until the HUD's deploy button lands, the space bar presses it: each press
+// (and each repeat while held) asks the wallet for one astronaut.
+class DeployKey : public Engine::Behaviour {
+protected:
+    void Update() override {
+        AnimalCreator* wallet = AnimalCreator::Instance;
+        if (wallet == nullptr || !Engine::Input::GetKeyDown(Engine::Key::SPACE)) return;
+        wallet->astroCreateNum += 1;
+        wallet->timer2 = 1;
+    }
+};
+
+// A completed rocket trip raises the multiplier unless the tutorial runs its first step.
+bool TripRaisesMultiplier() {
+    const auto* tutorial = Tasks::Tutorial::TutorialManager::Instance;
+    return tutorial == nullptr || tutorial->currentTutorialIndex > 0 || tutorial->disableTutorial;
+}
+
 }  // namespace
 
 void BuildGameScene() {
-    auto* canvas = MakeCanvas("GameCanvas", 0);
-    AddImage(MakeStretched("Sky", canvas), Engine::Color::FromBytes(24, 28, 56), 0, false);
-    AddText(MakeBox("Placeholder", canvas, 0, 0, 480, 100), "The colony is on its way", 32, Engine::Color::white());
     // Each subsystem adds its own part, lowest first: the economy finds its
     // panels through the navigator, and the world hands the wallet its rocket.
     const PanelsScene panels = AddFoundationToGameScene();
     AddEconomyToGameScene(WorldFigureParts());
     AddWorldToGameScene();
+    if (RocketAnimation::Instance != nullptr) RocketAnimation::Instance->tripRaisesMultiplier = TripRaisesMultiplier;
+    Engine::GameObject::Create("Deploy Key")->AddComponent<DeployKey>();
     AddLiveOpsToGameScene();
     Network::AddNetworkToGameScene();
     FillPolicyPanel(panels);

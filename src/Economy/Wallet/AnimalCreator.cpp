@@ -434,6 +434,9 @@ void AnimalCreator::StartAstronauts() {
 }
 
 void AnimalCreator::ChickenCreator() {
+    // A walker made in the run's first second hides itself for good, and the
+    // astronaut would be gone from the rocket: keep it aboard that second.
+    if (Engine::Time::time() < 1) return;
     const float creationRate = static_cast<float>(Epic() != nullptr ? Epic()->aAstroCreationSpeedByValueAsPerSec : 0) + BASE_CREATION_RATE;
     if (!(timer2 > 1.0f / creationRate)) return;
     timer2 = 0;

@@ -20,7 +20,7 @@ struct Touch {
 };
 
 // Keys that text entry needs; the front end maps its own key codes to these.
-enum class Key { BACKSPACE, RETURN, ESCAPE };
+enum class Key { BACKSPACE, RETURN, ESCAPE, SPACE };
 
 // One pointer event as it arrived, for the UI's pointer routing. The mouse is
 // pointer InputState::MOUSE_POINTER; a touch is its finger id (0 and up).

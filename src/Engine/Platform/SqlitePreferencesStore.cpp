@@ -62,7 +62,7 @@ SqlitePreferencesStore::SqlitePreferencesStore(const std::filesystem::path& fold
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
         fail("it is not a file", true);
     }
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         fail("open");
     }
     sqlite3_extended_result_codes(db, 1);
@@ -91,7 +91,10 @@ SqlitePreferencesStore::SqlitePreferencesStore(const std::filesystem::path& fold
         sqlite3_stmt** statement;
         const char* sql;
     } statements[] = {
-        {&setStatement, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"},
+        // An update in place where the key exists (REPLACE would delete and insert the row).
+        {&setStatement,
+         "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+         "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
         {&getStatement, "SELECT type, value FROM prefs WHERE key = ?1"},
         {&deleteStatement, "DELETE FROM prefs WHERE key = ?1"},
         {&deleteAllStatement, "DELETE FROM prefs"},

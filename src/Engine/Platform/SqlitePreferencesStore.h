@@ -24,6 +24,9 @@ namespace Engine {
 // Flush (which checkpoints and syncs), never corrupt the file. FULL would add an
 // fsync to each commit, on the main thread.
 //
+// The connection is used from one thread (the main thread), so SQLite's own
+// locking of it is off.
+//
 // Errors after opening (disk full, a lock held by another process) are logged,
 // once per key until a write of it succeeds again, and the call reports false;
 // they never reach the game as exceptions.

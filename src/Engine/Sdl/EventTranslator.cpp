@@ -94,6 +94,8 @@ void EventTranslator::HandleKey(const SDL_KeyboardEvent& event) {
         if (event.repeat == 0) screenshotRequested = true;
     } else if (code == SDLK_BACKSPACE) {
         source.SendKey(Key::BACKSPACE);  // held down, it repeats as in any text field
+    } else if (code == SDLK_SPACE) {
+        source.SendKey(Key::SPACE);  // held down, it repeats too
     } else if (event.repeat != 0) {
         return;
     } else if (code == SDLK_RETURN || code == SDLK_KP_ENTER) {

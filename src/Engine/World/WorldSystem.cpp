@@ -200,7 +200,9 @@ WorldSystem& WorldSystem::Of(Runtime& runtime) {
     WorldSystem& system = runtime.GetExtension<WorldSystem>();
     if (!system.installed) {
         system.installed = true;
-        runtime.AddFrameHook(Runtime::FramePhase::DRAW, [&system](Runtime& r) { system.Draw(r.drawList()); },
+        runtime.AddFrameHook(Runtime::FramePhase::DRAW, [&system](Runtime& r) {
+            if (system.drawing) system.Draw(r.drawList());
+        },
                              DRAW_HOOK_ORDER);
     }
     return system;

@@ -22,8 +22,15 @@ class WorldSystem {
 public:
     static constexpr int DRAW_HOOK_ORDER = 0;  // before the UI's
 
-    // The runtime's world; the first call has the runtime draw it every frame.
+    // The runtime's world; the first call has the runtime draw it every frame
+    // while drawing is on.
     static WorldSystem& Of(Runtime& runtime);
+
+    // Off by default: a headless run has no one to show the world to, and
+    // building its triangles is the costliest part of a frame. Whoever puts
+    // frames on a screen or in a picture switches it on.
+    void SetDrawing(bool value) { drawing = value; }
+    bool isDrawing() const { return drawing; }
 
     void Register(MeshRenderer* renderer) { renderers.push_back(renderer); }
     void Unregister(MeshRenderer* renderer) { Remove(renderers, renderer); }
@@ -60,6 +67,7 @@ private:
     std::vector<Collider*> colliderList;
     mutable std::size_t drawnTriangles = 0;
     bool installed = false;
+    bool drawing = false;
 };
 
 }  // namespace Engine

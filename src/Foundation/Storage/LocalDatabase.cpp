@@ -78,7 +78,7 @@ void LocalDatabase::Write(const StoredKey& key, StoredValue value, bool override
     }
     valueCache[key] = std::move(value);
     writtenInTransaction.push_back(key);
-    prefs.SetString(LAST_KEY, key.Key);
+    lastKeyWritten = key.Key;  // "LastKey" goes in once, with the commit
 }
 
 LocalDatabase::Transaction::Transaction(LocalDatabase& store) : store(store) { store.BeginTransaction(); }
@@ -91,7 +91,10 @@ void LocalDatabase::BeginTransaction() {
 
 void LocalDatabase::CommitTransaction() {
     if (--transactionDepth > 0) return;
-    const bool kept = Prefs().CommitTransaction();
+    auto& prefs = Prefs();
+    if (!lastKeyWritten.empty()) prefs.SetString(LAST_KEY, lastKeyWritten);
+    lastKeyWritten.clear();
+    const bool kept = prefs.CommitTransaction();
     if (!kept) {
         for (const StoredKey& key : writtenInTransaction) valueCache.erase(key);
     }

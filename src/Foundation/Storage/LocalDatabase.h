@@ -87,6 +87,7 @@ private:
     // Cached by the open transaction; dropped again if its commit fails, so a
     // read returns what the store really holds.
     std::vector<StoredKey> writtenInTransaction;
+    std::string lastKeyWritten;
 };
 
 }  // namespace Ondara::Storage

@@ -5,7 +5,8 @@
 
 namespace Ondara {
 
-// Stand-in until its subsystem is built: the rocket multiplier's countdown (Timer, MaxTime) drops the multiplier to 1 when it ends.
+// The countdown of the rocket multiplier: every raise restarts it from
+// MaxTime, and when it runs out the multiplier drops straight back to 1.
 class RocketMultiplierTimer : public Engine::SceneSingleton<RocketMultiplierTimer, RocketMultiplierView> {
 public:
     void UpdateMaxTime() override;

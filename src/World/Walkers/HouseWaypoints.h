@@ -4,7 +4,8 @@
 
 namespace Ondara {
 
-// Stand-in until its subsystem is built: a building's or conveyor's own path, in walking order, that copies carry along.
+// A building's (or the conveyor's) own path, in walking order; the colonies
+// append it to the shared road. Copies carry their own points along.
 class HouseWaypoints : public BuildingPathView {
 protected:
     // Copies of a building point at the copy's own path points.

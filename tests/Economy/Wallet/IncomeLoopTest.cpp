@@ -331,7 +331,7 @@ TEST_F(IncomeLoopTest, GemCarriersWearTheGemAndTheFirstAstronautFixesTheLooks) {
     EXPECT_FLOAT_EQ(carrier->transform()->localScale().x, 0.13f);
     EXPECT_TRUE(carrier->transform()->GetChild(0)->GetChild(6)->GetChild(0)->gameObject()->activeSelf());
     EXPECT_EQ(wallet->headMat, "astronaut_head");
-    EXPECT_EQ(wallet->armLegsmat, "astronaut_arm1");
+    EXPECT_EQ(wallet->armLegsmat, "astronaut_limbs");
     // The override keeps every later astronaut plain.
     wallet->overrideItemSpawnChance = true;
     wallet->astroCreateNum = 1;

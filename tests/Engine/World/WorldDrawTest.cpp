@@ -28,6 +28,7 @@ struct World {
         eye->SetTag("MainCamera");
         eye->transform()->SetPosition({0, 0, -10});
         camera = eye->AddComponent<Engine::Camera>();
+        Engine::WorldSystem::Of(engine.runtime()).SetDrawing(true);
     }
 
     Engine::MeshRenderer* Add(Engine::Mesh mesh, Color32 color, Vector3 at, Vector3 scale = Vector3::one()) {
@@ -105,7 +106,7 @@ TEST(WorldDraw, TheLightShadesFacesByTheirNormalAndFogFadesTheFar) {
     EXPECT_EQ(world.Triangles().vertexColors.front().r, 0) << "everything past fogEnd is fog";
 }
 
-TEST(WorldDraw, NothingIsDrawnWithoutACameraOrForHiddenRenderers) {
+TEST(WorldDraw, NothingIsDrawnWithoutACameraOrForHiddenRenderersOrWhileDrawingIsOff) {
     World world;
     auto* box = world.Add(Engine::Primitives::Box(), RED, {0, 0, 0});
     box->gameObject()->SetActive(false);
@@ -115,6 +116,10 @@ TEST(WorldDraw, NothingIsDrawnWithoutACameraOrForHiddenRenderers) {
     box->gameObject()->SetActive(true);
     world.engine.Step();
     EXPECT_EQ(system.lastTriangleCount(), 2u) << "only the face towards the camera";
+    system.SetDrawing(false);
+    world.engine.Step();
+    EXPECT_TRUE(world.engine.runtime().drawList().commands.empty()) << "a headless run builds nothing";
+    system.SetDrawing(true);
     world.camera->gameObject()->SetActive(false);
     world.engine.Step();
     EXPECT_EQ(system.lastTriangleCount(), 0u);

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Vector3.h"
+#include "Engine/Render/DrawList.h"
+
+namespace Ondara {
+
+// The one place that says how the colony world looks: where things stand,
+// their sizes and colours. The builders read it; features that add objects
+// (meteors, the turret, decorations) add entries here and never touch the
+// renderer. Units are metres; y is up; the rocket stands near the origin
+// and the colonies lie to the north (+z).
+struct ColonyLook {
+    enum class Shape { BOX, SPHERE, ROCK, CYLINDER, CONE, CAPSULE };
+
+    // A standing decoration of one primitive.
+    struct Prop {
+        Shape shape = Shape::BOX;
+        Engine::Vector3 position;
+        Engine::Vector3 scale = Engine::Vector3::one();
+        Engine::Vector3 euler;
+        Engine::Color32 color;
+        bool lying = false;  // flat on the ground: drawn under what stands
+    };
+
+    struct Palette {
+        Engine::Color32 groundLight, groundDark, rock, skyTop, skyBottom;
+    };
+
+    // Camera: looks down at the target at pitch degrees from distance.
+    Engine::Vector3 cameraTarget{-1, 0, 12};
+    float cameraPitch = 50;
+    float cameraDistance = 56;
+    float cameraFieldOfView = 45;
+    Engine::Vector3 lightEuler{50, -35, 0};
+    Engine::Color32 lightColor{255, 244, 226, 255};
+    float ambient = 0.55f;
+
+    float groundSize = 240;
+    int groundCells = 48;
+    float groundCurvature = 170;
+    float groundRoughness = 0.3f;
+
+    Engine::Vector3 rocketPad{-5, 0, 1};
+    // Local to the pad: the rocket's door and a step away from it.
+    std::vector<Engine::Vector3> rocketPoints{{1.8f, 0, 0.6f}, {3.2f, 0, 1.6f}};
+    // The shared road from the rocket's door to the colonies, in world space.
+    std::vector<Engine::Vector3> road{{-2.6f, 0, 1.6f}, {1, 0, 5}, {4.5f, 0, 10}, {8, 0, 15}, {10, 0, 20}};
+    // The bullet astronaut's way out to its jumping spot and back to the road.
+    std::vector<Engine::Vector3> bulletOut{{-2.6f, 0, 1.6f}, {-6, 0, 7}, {-10, 0, 9}};
+    std::vector<Engine::Vector3> bulletBack{{-10, 0, 9}, {-6, 0, 7}, {1, 0, 5}, {4.5f, 0, 10},
+                                            {8, 0, 15},  {10, 0, 20}, {10, 0, 22}};
+    Engine::Vector3 cave{-11, 0, 23};
+    // Local to the cave: outside, at the mouth, inside.
+    std::vector<Engine::Vector3> cavePoints{{4.5f, 0, -2.5f}, {2.2f, 0, -1}, {0, 0, 0}};
+    float roadTileSize = 1.5f;
+    float roadTileGap = 0.35f;
+
+    Engine::Color32 roadColor{236, 222, 190, 255};
+    Engine::Color32 padColor{150, 156, 170, 255};
+    Engine::Color32 rocketBody{244, 244, 248, 255};
+    Engine::Color32 rocketTrim{226, 72, 62, 255};
+    Engine::Color32 rocketWindow{110, 200, 255, 255};
+    Engine::Color32 gantry{255, 184, 60, 255};
+    Engine::Color32 smoke{236, 236, 240, 255};
+    Engine::Color32 fire{255, 170, 60, 255};
+    Engine::Color32 caveRock{122, 98, 86, 255};
+    Engine::Color32 caveMouth{30, 22, 26, 255};
+    Engine::Color32 garageWall{196, 204, 214, 255};
+    Engine::Color32 garageRoof{70, 120, 190, 255};
+    Engine::Color32 garageDoor{60, 66, 80, 255};
+    Engine::Color32 shadow{20, 12, 30, 90};
+
+    // Colony buildings by level band (1-5, 6-10, 11-15, 16-20): walls, roofs.
+    std::vector<Engine::Color32> buildingWalls{
+        {236, 226, 204, 255}, {214, 232, 240, 255}, {240, 220, 236, 255}, {250, 244, 220, 255}};
+    std::vector<Engine::Color32> buildingRoofs{
+        {86, 170, 120, 255}, {70, 140, 210, 255}, {190, 90, 170, 255}, {240, 180, 40, 255}};
+    Engine::Color32 buildingWindow{255, 226, 130, 255};
+
+    // Astronaut looks by part: suit, arms and legs, backpack, helmet, visor.
+    struct Suit {
+        std::string name;
+        Engine::Color32 body, limbs, backpack, head;
+    };
+    Suit astronaut{"astronaut", {245, 245, 250, 255}, {220, 224, 232, 255}, {120, 130, 150, 255}, {250, 250, 255, 255}};
+    Suit orange{"orange", {255, 140, 40, 255}, {240, 118, 30, 255}, {90, 96, 110, 255}, {255, 236, 220, 255}};
+    Suit bullet{"bullet", {250, 206, 60, 255}, {230, 160, 40, 255}, {200, 60, 60, 255}, {255, 240, 200, 255}};
+    Engine::Color32 visor{40, 70, 130, 255};
+    Engine::Color32 gem{80, 240, 170, 255};
+    float astronautScale = 0.13f;  // the figure is built in units of 1/0.13 m
+
+    std::vector<Prop> props;
+
+    // The look of a planet by its index (the palettes repeat).
+    static Palette PlanetPalette(int planetIndex);
+    // The default layout with its rocks and craters.
+    static ColonyLook Default();
+};
+
+}  // namespace Ondara

@@ -1,0 +1,176 @@
+#include "World/Scene/ColonyScenery.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "Engine/World/Camera.h"
+#include "Engine/World/DirectionalLight.h"
+#include "World/Walkers/HouseWaypoints.h"
+
+namespace Ondara::ColonyScenery {
+
+namespace {
+
+using Engine::Color32;
+using Engine::GameObject;
+using Engine::Transform;
+using Engine::Vector3;
+using Shape = ColonyLook::Shape;
+
+Color32 Darker(Color32 c, float k) {
+    return {static_cast<std::uint8_t>(c.r * k), static_cast<std::uint8_t>(c.g * k), static_cast<std::uint8_t>(c.b * k), c.a};
+}
+
+}  // namespace
+
+void AddCameraAndLight(const ColonyLook& look, const ColonyLook::Palette& palette) {
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    const float pitch = look.cameraPitch * std::numbers::pi_v<float> / 180;
+    eye->transform()->SetPosition(look.cameraTarget +
+                                  Vector3(0, std::sin(pitch), -std::cos(pitch)) * look.cameraDistance);
+    eye->transform()->SetEulerAngles({look.cameraPitch, 0, 0});
+    auto* camera = eye->AddComponent<Engine::Camera>();
+    camera->fieldOfView = look.cameraFieldOfView;
+    camera->farClipPlane = 400;
+    camera->clearFlags = Engine::Camera::ClearFlags::GRADIENT;
+    camera->backgroundTopColor = palette.skyTop;
+    camera->backgroundColor = palette.skyBottom;
+    camera->fog = true;
+    camera->fogColor = palette.skyBottom;
+    camera->fogStart = look.cameraDistance + 25;
+    camera->fogEnd = look.cameraDistance + 140;
+
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform()->SetEulerAngles(look.lightEuler);
+    auto* light = sun->AddComponent<Engine::DirectionalLight>();
+    light->color = look.lightColor;
+    light->ambient = look.ambient;
+}
+
+void AddGround(const ColonyLook& look, const ColonyLook::Palette& palette, MeshKit& kit, Transform* parent) {
+    auto mesh = std::make_shared<Engine::Mesh>(
+        Engine::Primitives::Ground(look.groundSize, look.groundCells, look.groundCurvature, look.groundRoughness, 11));
+    // Faces of a few close tones, scattered, give the low-poly ground its facets.
+    mesh->faceColors.resize(mesh->triangles.size());
+    for (std::size_t i = 0; i < mesh->triangles.size(); ++i) {
+        const std::size_t mix = (i * 2654435761u >> 7) % 9;
+        const float k = mix == 0 ? 0.5f : mix < 3 ? 0.25f : 0;
+        mesh->faceColors[i] = {static_cast<std::uint8_t>(palette.groundLight.r + (palette.groundDark.r - palette.groundLight.r) * k),
+                               static_cast<std::uint8_t>(palette.groundLight.g + (palette.groundDark.g - palette.groundLight.g) * k),
+                               static_cast<std::uint8_t>(palette.groundLight.b + (palette.groundDark.b - palette.groundLight.b) * k), 255};
+    }
+    GameObject* ground = kit.Part("Ground", parent, mesh, kit.Colour(palette.groundLight), {0, -0.02f, 0});
+    ground->GetComponent<Engine::MeshRenderer>()->renderQueue = Engine::RenderQueue::BACKGROUND;
+    for (const ColonyLook::Prop& prop : look.props) {
+        Color32 color = prop.color;
+        if (color.a == 0) color = prop.lying ? palette.groundDark : palette.rock;
+        GameObject* part = kit.Part("Prop", parent, prop.shape, color, prop.position, prop.scale, prop.euler);
+        if (prop.lying) part->GetComponent<Engine::MeshRenderer>()->renderQueue = Engine::RenderQueue::SURFACE;
+    }
+}
+
+void AddRoadTiles(const ColonyLook& look, MeshKit& kit, Transform* parent, const std::vector<Vector3>& path) {
+    const float step = look.roadTileSize + look.roadTileGap;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        const Vector3 from = path[i];
+        const Vector3 to = path[i + 1];
+        const float length = Vector3::Distance(from, to);
+        const int tiles = std::max(1, static_cast<int>(std::round(length / step)));
+        const float yaw = std::atan2(to.x - from.x, to.z - from.z) * 180 / std::numbers::pi_v<float>;
+        for (int t = 0; t < tiles; ++t) {
+            const Vector3 at = Vector3::Lerp(from, to, (static_cast<float>(t) + 0.5f) / static_cast<float>(tiles));
+            GameObject* tile = kit.Part("Road Tile", parent, Shape::BOX, look.roadColor, at + Vector3(0, 0.03f, 0),
+                                        {look.roadTileSize * 1.3f, 0.06f, length / static_cast<float>(tiles) - look.roadTileGap},
+                                        {0, yaw, 0});
+            tile->GetComponent<Engine::MeshRenderer>()->renderQueue = Engine::RenderQueue::SURFACE;
+        }
+    }
+}
+
+std::vector<Engine::Ref<Transform>> AddPoints(const std::string& prefix, Transform* parent, const std::vector<Vector3>& points) {
+    std::vector<Engine::Ref<Transform>> made;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        GameObject* point = GameObject::Create(prefix + std::to_string(i), parent);
+        point->transform()->SetLocalPosition(points[i]);
+        made.emplace_back(point->transform());
+    }
+    return made;
+}
+
+void AddCave(const ColonyLook& look, const ColonyLook::Palette& palette, MeshKit& kit, Transform* parent) {
+    GameObject* cave = GameObject::Create("Cave", parent);
+    cave->transform()->SetPosition(look.cave);
+    Transform* at = cave->transform();
+    const Color32 rock = Darker(look.caveRock, 1);
+    kit.Part("Mound", at, Shape::ROCK, rock, {-1.5f, 1.2f, 1.5f}, {9, 6.5f, 8}, {0, 20, 0});
+    kit.Part("Mound", at, Shape::ROCK, Darker(rock, 0.9f), {2.5f, 0.6f, 2.5f}, {5, 4, 5}, {10, 70, 0});
+    kit.Part("Mound", at, Shape::ROCK, palette.rock, {-4.5f, 0.4f, -0.5f}, {4, 3, 4}, {0, 140, 0});
+    kit.Part("Mouth", at, Shape::SPHERE, look.caveMouth, {2.3f, 0.9f, -1.2f}, {2.6f, 2.6f, 1.2f}, {0, -60, 0});
+    GameObject* points = GameObject::Create("Cave Waypoints", at);
+    points->SetTag("cavewaypoints");
+    AddPoints("Cave", points->transform(), look.cavePoints);
+    AddRoadTiles(look, kit, parent, {look.cave + look.cavePoints[0], look.cave + look.cavePoints[1]});
+}
+
+void AddGarage(const ColonyLook& look, MeshKit& kit, Transform* garage) {
+    GameObject* building = GameObject::Create("Garage Building", garage->parent());
+    Vector3 at = garage->position();
+    at.y = 0;
+    building->transform()->SetPosition(at + Vector3(0, 0, 3));
+    Transform* place = building->transform();
+    kit.Part("Walls", place, Shape::BOX, look.garageWall, {0, 2, 0}, {9, 4, 6});
+    kit.Part("Roof", place, Shape::BOX, look.garageRoof, {0, 4.2f, 0}, {9.6f, 0.5f, 6.6f});
+    kit.Part("Door", place, Shape::BOX, look.garageDoor, {0, 1.6f, -3.02f}, {5, 3, 0.1f});
+    kit.Part("Stripe", place, Shape::BOX, look.gantry, {0, 3.4f, -3.04f}, {6, 0.3f, 0.1f});
+}
+
+GameObject* ColonyBuilding(const ColonyLook& look, MeshKit& kit, int level, float measure, Transform* parent) {
+    GameObject* building = GameObject::Create("Colony Building " + std::to_string(level), parent);
+    building->SetActive(false);
+    Transform* place = building->transform();
+    const std::size_t band = std::min<std::size_t>(static_cast<std::size_t>((level - 1) / 5), look.buildingWalls.size() - 1);
+    const Color32 wall = look.buildingWalls[band];
+    const Color32 roof = look.buildingRoofs[band];
+    const float width = measure * 0.8f;
+    const int floors = 1 + (level - 1) / 3;
+    const float floorHeight = 1.6f;
+    // Stacked floors, each a little narrower, with a band of windows.
+    for (int floor = 0; floor < floors; ++floor) {
+        const float shrink = 1 - 0.08f * static_cast<float>(floor);
+        const float y = floorHeight * (static_cast<float>(floor) + 0.5f);
+        kit.Part("Floor", place, Shape::BOX, floor % 2 == 0 ? wall : Darker(wall, 0.94f), {0, y, 0},
+                 {width * shrink, floorHeight, width * 0.7f * shrink});
+        kit.Part("Windows", place, Shape::BOX, look.buildingWindow, {0, y + 0.1f, width * 0.35f * shrink + 0.02f},
+                 {width * shrink * 0.7f, floorHeight * 0.35f, 0.08f});
+    }
+    const float top = floorHeight * static_cast<float>(floors);
+    const float towerShrink = 1 - 0.08f * static_cast<float>(floors);
+    if (level >= 4) {
+        kit.Part("Dome", place, Shape::SPHERE, roof, {0, top, 0}, Vector3::one() * width * 0.55f * towerShrink);
+    } else {
+        kit.Part("Roof", place, Shape::BOX, roof, {0, top + 0.15f, 0}, {width * towerShrink, 0.3f, width * 0.7f * towerShrink});
+    }
+    if (level >= 8) {
+        kit.Part("Silo", place, Shape::CYLINDER, roof, {width * 0.55f, 1.6f, -width * 0.2f}, {1.4f, 1.6f, 1.4f});
+        kit.Part("Silo Cap", place, Shape::CONE, wall, {width * 0.55f, 3.6f, -width * 0.2f}, {1.5f, 0.8f, 1.5f});
+    }
+    if (level >= 12) {
+        kit.Part("Mast", place, Shape::CYLINDER, look.padColor, {-width * 0.3f, top + 1.5f, 0}, {0.12f, 1.5f, 0.12f});
+        kit.Part("Beacon", place, Shape::SPHERE, look.rocketTrim, {-width * 0.3f, top + 3.1f, 0}, {0.4f, 0.4f, 0.4f});
+    }
+    if (level >= 16) {
+        kit.Part("Wing", place, Shape::BOX, Darker(wall, 0.9f), {-width * 0.7f, 1.2f, 0}, {width * 0.5f, 2.4f, width * 0.5f});
+        kit.Part("Wing Roof", place, Shape::SPHERE, roof, {-width * 0.7f, 2.4f, 0}, {width * 0.45f, width * 0.3f, width * 0.45f});
+    }
+    // The path: from in front (the colonies turn their buildings to face the
+    // road) to the door.
+    const float depth = width * 0.35f;
+    auto* path = building->AddComponent<HouseWaypoints>();
+    path->houseWaypoints = AddPoints("Path", place, {{0, 0, depth + 3}, {0, 0, depth + 0.6f}, {0, 0, 0}});
+    AddRoadTiles(look, kit, place, {{0, 0, depth + 3.5f}, {0, 0, depth + 0.4f}});
+    return building;
+}
+
+}  // namespace Ondara::ColonyScenery

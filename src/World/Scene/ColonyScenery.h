@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Ref.h"
+#include "World/Scene/ColonyLook.h"
+#include "World/Scene/MeshKit.h"
+
+namespace Ondara {
+
+class RocketAnimation;
+
+// Builders of the colony world's objects from the look's description.
+namespace ColonyScenery {
+
+// The main camera and the sun.
+void AddCameraAndLight(const ColonyLook& look, const ColonyLook::Palette& palette);
+// The planet's ground with its rocks and craters.
+void AddGround(const ColonyLook& look, const ColonyLook::Palette& palette, MeshKit& kit, Engine::Transform* parent);
+// Light tiles along a path of points.
+void AddRoadTiles(const ColonyLook& look, MeshKit& kit, Engine::Transform* parent,
+                  const std::vector<Engine::Vector3>& path);
+// Waypoint objects at the given local points.
+std::vector<Engine::Ref<Engine::Transform>> AddPoints(const std::string& prefix, Engine::Transform* parent,
+                                                      const std::vector<Engine::Vector3>& points);
+// The cave with its three waypoints (tagged "cavewaypoints").
+void AddCave(const ColonyLook& look, const ColonyLook::Palette& palette, MeshKit& kit, Engine::Transform* parent);
+// A garage building at the given place.
+void AddGarage(const ColonyLook& look, MeshKit& kit, Engine::Transform* garage);
+// A colony building of a level (1 .. 20) and width, its path in front of it
+// towards the road (its own HouseWaypoints). Returned inactive, a template.
+Engine::GameObject* ColonyBuilding(const ColonyLook& look, MeshKit& kit, int level, float measure,
+                                   Engine::Transform* parent);
+// The rocket on its pad, its launch road, smokes and waypoints.
+RocketAnimation* AddRocket(const ColonyLook& look, MeshKit& kit, Engine::Transform* parent);
+// An astronaut figure wearing a suit, a template for walkers.
+Engine::GameObject* Astronaut(const ColonyLook& look, MeshKit& kit, const ColonyLook::Suit& suit,
+                              Engine::Transform* parent);
+
+}  // namespace ColonyScenery
+
+}  // namespace Ondara
