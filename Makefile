@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test bench release sanitize clean
+.PHONY: all setup configure build run test bench release sanitize arm64 clean
 
 all: build
 
@@ -33,5 +33,14 @@ release:
 sanitize:
 	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="-DONDARA_SANITIZE=ON $(CMAKE_FLAGS)"
 
+# The core and its tests cross-built for arm64 (no desktop front end, no
+# benchmarks), each test program run once under qemu-user.
+arm64:
+	./scripts/setup arm64
+	cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+	  -DONDARA_DESKTOP=OFF -DONDARA_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build build-arm64 -j $(JOBS)
+	./scripts/arm64-tests build-arm64
+
 clean:
-	rm -rf $(BUILD) build-release build-sanitize
+	rm -rf $(BUILD) build-release build-sanitize build-arm64

@@ -7,7 +7,7 @@
 #include <sqlite3.h>
 
 #include "App/GameApp.h"
-#include "App/GameProcess.h"
+#include "App/BadCommandLines.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Time/Time.h"
@@ -21,14 +21,6 @@
 
 namespace Ondara::App {
 namespace {
-
-// A --data-dir added after these keeps them bad.
-std::vector<std::vector<std::string>> BadCommandLines() {
-    return {{"--seconds"},           {"--seconds", "soon"},     {"--seconds", "-1"},       {"--seconds", "nan"},
-            {"--seconds", "inf"},    {"--seconds", "1e18"},     {"--seconds", "31536001"}, {"--seconds", "0x10"},
-            {"--data-dir", ""},      {"--fullscreen"},          {"-h"},                    {"seconds"},
-            {"--headless=yes"}};
-}
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path);
@@ -57,23 +49,10 @@ TEST(GameAppArguments, ReadsTheHeadlessRunAndRefusesNonsense) {
         EXPECT_TRUE(Parse({"--seconds", seconds}, limit, error)) << seconds << ": " << error;
     }
 
-    for (const auto& args : BadCommandLines()) {
+    for (const auto& args : Testing::BadCommandLines()) {
         AppOptions ignored;
         EXPECT_FALSE(Parse(args, ignored, error)) << ::testing::PrintToString(args);
         EXPECT_FALSE(error.empty());
-    }
-}
-
-// The program itself refuses them with exit code 2 and a message, before it
-// opens a window or a save.
-TEST(GameAppArguments, TheProgramExitsWithCodeTwoOnABadCommandLine) {
-    Testing::TempDir data;
-    for (std::vector<std::string> args : BadCommandLines()) {
-        args.insert(args.end(), {"--data-dir", data.path().string()});
-        Testing::GameProcess game(args);
-        EXPECT_EQ(game.Wait(), 2) << ::testing::PrintToString(args);
-        EXPECT_NE(game.errors().find("usage: ondara"), std::string::npos) << game.errors();
-        EXPECT_FALSE(std::filesystem::exists(data / "prefs.db")) << ::testing::PrintToString(args);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Economy/Prestige/PrestigeManager.h"
 #include "Economy/Research/ResearchManager.h"
 #include "Economy/Stats/MoneyString.h"
+#include "Foundation/Utils/MathUtils.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Economy/Widgets/UiWrite.h"
 #include "Engine/Text/TextCase.h"
@@ -35,8 +36,10 @@ void StatsManager::StartCheck() {
     lifetimeGemEarnings = ReadStoredDouble(LocalData::LifeTimeGemEarnings);
 }
 
+void StatsManager::MeteorTakeDowns() { meteorTakeDowns = MathUtils::AddSaturated(meteorTakeDowns, 1); }
+
 void StatsManager::TimeTravelsCount() {
-    timeTravelNum += 1;
+    timeTravelNum = MathUtils::AddSaturated(timeTravelNum, 1);
     auto& store = KeyStore();
     store.SetDouble(LocalData::LifetimeEarnings, lifetimeEarnings);
     store.SetDouble(LocalData::LifeTimeGemEarnings, lifetimeGemEarnings);

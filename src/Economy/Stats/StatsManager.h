@@ -28,7 +28,7 @@ public:
     double miningRate = 0;     // kg per second per astronaut
     double astronautRate = 0;  // astronauts cloned per minute
 
-    void MeteorTakeDowns() { meteorTakeDowns += 1; }
+    void MeteorTakeDowns();
     // Counts a time travel and writes the four statistics at once.
     void TimeTravelsCount();
     void UpdateValues();

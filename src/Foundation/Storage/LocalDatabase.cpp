@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <limits>
 #include <stdexcept>
 
 #include "Engine/Core/Runtime.h"
@@ -11,6 +10,7 @@
 #include "Engine/Text/InvariantNumber.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/SaveManagerScript.h"
+#include "Foundation/Utils/MathUtils.h"
 
 namespace Ondara::Storage {
 
@@ -179,8 +179,7 @@ double LocalDatabase::GetDouble(const StoredKey& key) {
 bool LocalDatabase::GetAsBool(const StoredKey& key) { return GetInt(key) == 1; }
 
 int LocalDatabase::IncreaseInt(const StoredKey& key, int amount) {
-    const long long wide = static_cast<long long>(GetInt(key)) + amount;
-    const int sum = static_cast<int>(std::clamp<long long>(wide, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    const int sum = MathUtils::AddSaturated(GetInt(key), amount);
     Set(key, sum, false);
     return sum;
 }

@@ -1,5 +1,6 @@
 #include "Foundation/Utils/MathUtils.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -26,4 +27,9 @@ std::int32_t MathUtils::ScaleBetween(std::int32_t unscaledNum, std::int32_t minA
     const std::int32_t quotient =
         product == std::numeric_limits<std::int32_t>::min() && divisor == -1 ? product : product / divisor;
     return Wrap(Bits(minAllowed) + Bits(quotient));
+}
+
+int MathUtils::AddSaturated(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }

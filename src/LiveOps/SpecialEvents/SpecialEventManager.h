@@ -11,7 +11,7 @@
 
 namespace Ondara {
 
-// Stand-in until its subsystem is built: the scene's events, found by name or as the first active one.
+// Stand-in until its subsystem is built: the scene's events, found by name or as the first active one, whose discounts each local occurrence re-evaluates.
 // The game scene's seasonal events, as far as the economy asks about them.
 class SpecialEventManager : public Engine::SceneSingleton<SpecialEventManager, SpecialEventsView> {
 public:

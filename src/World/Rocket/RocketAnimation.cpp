@@ -93,9 +93,8 @@ void RocketAnimation::StartRocketPos() {
 
 void RocketAnimation::CountLaunch() {
     Storage::LocalDatabase& store = KeyStore();
-    store.Set(Storage::LocalData::RocketLaunchCount, store.GetInt(Storage::LocalData::RocketLaunchCount) + 1);
-    store.Set(Storage::LocalData::PersistentRocketLaunchCount,
-              store.GetInt(Storage::LocalData::PersistentRocketLaunchCount) + 1);
+    store.IncreaseInt(Storage::LocalData::RocketLaunchCount, 1);
+    store.IncreaseInt(Storage::LocalData::PersistentRocketLaunchCount, 1);
     Analytics::AnalyticsManager::RocketFlownEvent.Fire(true, true);
 }
 

@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "Economy/EconomyFixture.h"
@@ -70,6 +71,18 @@ TEST_F(StatsTest, ATimeTravelWritesTheFourFigures) {
     EXPECT_EQ(database->GetInt(LocalData::MeteorTakedowns), 1);
     EXPECT_DOUBLE_EQ(StoredDouble(LocalData::LifetimeEarnings), 12.5);
     EXPECT_DOUBLE_EQ(StoredDouble(LocalData::LifeTimeGemEarnings), 3);
+}
+
+TEST_F(StatsTest, StoredCountersAtTheIntLimitStayThere) {
+    constexpr int MAX = std::numeric_limits<int>::max();
+    database->Set(LocalData::MeteorTakedowns, MAX);
+    database->Set(LocalData::TimeTravelNum, MAX);
+    BuildAndStart();
+    scene.stats->MeteorTakeDowns();
+    scene.stats->TimeTravelsCount();
+    EXPECT_EQ(scene.stats->meteorTakeDowns, MAX);
+    EXPECT_EQ(database->GetInt(LocalData::TimeTravelNum), MAX);
+    EXPECT_EQ(database->GetInt(LocalData::MeteorTakedowns), MAX);
 }
 
 TEST_F(StatsTest, ThePanelsTextsChangeOnlyWhileItIsShown) {

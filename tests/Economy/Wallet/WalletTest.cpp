@@ -1,4 +1,5 @@
 #include <cmath>
+#include <ios>
 #include <limits>
 #include <ostream>
 
@@ -133,6 +134,18 @@ TEST_F(WalletTest, ColonyValueFollowsIncomeRoomAndPlanet) {
     wallet->increaseTransitionForMoon = 3;
     scene.story->mapIndex = 1;  // the key "map" still says planet 0
     EXPECT_DOUBLE_EQ(wallet->FarmValue(), 3 * ((2 * 54000 + 10 * 0.5 * 6000) / 2 * 1.5));
+}
+
+TEST_F(WalletTest, ColonyValueIsTheSameToTheLastBitOnEveryProcessor) {
+    BuildScene();
+    // At these inputs a fused multiply-add (one rounding for a × b + c) changes
+    // the last bit, so this fails where the compiler fuses them, as it may on arm64.
+    wallet->moneyPerSec = 12.34;
+    wallet->astronautNum = 7;
+    wallet->astroMultiplier = 2;
+    // (12.34 × 54000 + 10 × (12.34 / 7) × 6000) / 2, every step rounded on its own.
+    const double value = wallet->FarmValue();
+    EXPECT_EQ(value, 0x1.79046db6db6dcp+18) << std::hexfloat << value;
 }
 
 TEST_F(WalletTest, ColonyValueIsZeroWithoutAstronautsOrAtOne) {

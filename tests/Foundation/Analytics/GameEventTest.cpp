@@ -59,6 +59,20 @@ TEST_F(GameEventTest, SharedParametersComeFromTheKeyStore) {
                              "Key: planet_index Value: 3\nKey: money_amount Value: 1234.5\nKey: gem_amount Value: 42\n"));
 }
 
+// Stored texts are outside input (a cloud copy, a promo patch): a huge one is cut.
+TEST_F(GameEventTest, AHugeStoredAmountIsSentAndLoggedCut) {
+    database->Set(Ondara::Storage::LocalData::Money, std::string(10'000'000, '7'));
+    AnalyticsManager::RebootOneEvent.Fire(true, true);
+
+    const SentValue money = FirebaseValue(0, "money_amount");
+    ASSERT_TRUE(std::holds_alternative<std::string>(money));
+    const std::string& sent = std::get<std::string>(money);
+    EXPECT_LT(sent.size(), 400u);
+    EXPECT_EQ(sent.substr(0, 300), std::string(300, '7'));
+    EXPECT_NE(sent.find("(10000000 bytes)"), std::string::npos) << sent;
+    for (const auto& line : log.Lines()) EXPECT_LT(line.text.size(), 1000u);
+}
+
 TEST_F(GameEventTest, EachFireSendsTheValuesOfItsOwnMoment) {
     AnalyticsManager::RebootOneEvent.Fire(true, false);
     database->Set(Ondara::Storage::LocalData::Map, 4);

@@ -92,6 +92,38 @@ std::string SmallLogRecords() {
     return b.str();
 }
 
+// Golden/shared_records_log.dat, record by record: what our writer never makes but
+// the platform may, and the reader must take.
+std::string SharedRecordsLogRecords() {
+    const std::string library = "Ondara.Game, Version=1.2.0.0, Culture=neutral, PublicKeyToken=null";
+    StreamBytes b;
+    // Stream header, then library 2 under another assembly name.
+    b.U8(0).I32(1).I32(-1).I32(1).I32(0);
+    b.U8(12).I32(2).Text(library);
+    // Object 1, the list, its class name naming that library; _items -> object 3, _size 3, _version 7.
+    b.U8(4).I32(1).Text("System.Collections.Generic.List`1[[" + kEvent + ", " + library + "]]").I32(3);
+    b.Text("_items").Text("_size").Text("_version").U8(4).U8(0).U8(0).Text(kEvent + "[]").I32(2).U8(8).U8(8);
+    b.U8(9).I32(3).I32(3).I32(7);
+    // Object 3, 512 slots: three references, then the 509 nulls as one run (record 14, a 32-bit count).
+    b.U8(7).I32(3).U8(0).I32(1).I32(512).U8(4).Text(kEvent).I32(2);
+    b.U8(9).I32(4).U8(9).I32(5).U8(9).I32(6).U8(14).I32(509);
+    // Object 4 with its layout: SHOOT_METEOR (5) nested under -7, no extra text,
+    // 2026-12-18 12:00:00 UTC (kind 1), 14 occurrences.
+    b.U8(5).I32(4).Text(kEvent).I32(4).Text("EventType").Text("ExtraInformation").Text("FirstHappened");
+    b.Text("NumberOfOccurrences").U8(4).U8(1).U8(0).U8(0).Text(kEventType).I32(2).U8(13).U8(8).I32(2);
+    b.U8(5).I32(-7).Text(kEventType).I32(1).Text("value__").U8(0).U8(8).I32(2).I32(5);
+    b.U8(10).U64(Raw(DateTime(2026, 12, 18, 12, 0, 0), 1)).I32(14);
+    // Object 5 reusing the layout: WATCH_AD under -8, string 9 "Turret", 13:00 local, 3 occurrences.
+    b.U8(1).I32(5).I32(4).U8(1).I32(-8).I32(-7).I32(3).U8(6).I32(9).Text("Turret");
+    b.U64(Raw(DateTime(2026, 12, 18, 13, 0, 0), 2)).I32(3);
+    // Object 6: DO_ADVANCED_UPGRADE (2) under -10; its extra text a reference (record 9) to string 9;
+    // 2026-12-20 02:30:00 local in a repeated hour (kind 3); 1 occurrence.
+    b.U8(1).I32(6).I32(4).U8(1).I32(-10).I32(-7).I32(2).U8(9).I32(9);
+    b.U64(Raw(DateTime(2026, 12, 20, 2, 30, 0), 3)).I32(1);
+    b.U8(11);
+    return b.str();
+}
+
 TEST(QuillonEventsFileTest, WritesTheGoldenFileByteForByte) {
     const std::string kept = ReadFile(kGolden / "small_log.dat");
     ASSERT_FALSE(kept.empty());
@@ -101,13 +133,9 @@ TEST(QuillonEventsFileTest, WritesTheGoldenFileByteForByte) {
 }
 
 TEST(QuillonEventsFileTest, ReadsAFileWithAnotherLibraryStringReferencesAndLongNullRuns) {
-    // Golden/shared_records_log.dat differs from what our writer makes: the library is
-    // "Ondara.Game, Version=1.2.0.0, ..."; the array holds 512 slots, its 509 nulls as one
-    // run (record 14); the third entry's extra text is a reference (record 9) to the
-    // second entry's string object; the dates are UTC (kind 1), local and local in a
-    // repeated hour (kind 3).
     const std::string kept = ReadFile(kGolden / "shared_records_log.dat");
     ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(SharedRecordsLogRecords(), kept) << "the documented records are the kept file";
     const LocalGameEventList list = QuillonEventsFile::Decode(kept);
     EXPECT_EQ(list.capacity, 512);
     EXPECT_EQ(list.version, 7);

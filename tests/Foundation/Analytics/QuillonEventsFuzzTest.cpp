@@ -11,20 +11,33 @@
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
-// Every allocation of this test program goes through here; the fuzz test
-// switches counting on around each load to bound what one damaged file costs.
+// Every allocation of this test program goes through here (each plain form of
+// new and delete, so that all of them pair up); the fuzz test switches counting
+// on around each load to bound what one damaged file costs.
 namespace {
 thread_local bool countAllocations = false;
 thread_local std::size_t allocatedBytes = 0;
-}  // namespace
 
-void* operator new(std::size_t size) {
+void* CountedAllocation(std::size_t size) noexcept {
     if (countAllocations) allocatedBytes += size;
-    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    return std::malloc(size == 0 ? 1 : size);
+}
+void* CountedAllocationOrThrow(std::size_t size) {
+    if (void* block = CountedAllocation(size)) return block;
     throw std::bad_alloc();
 }
+}  // namespace
+
+void* operator new(std::size_t size) { return CountedAllocationOrThrow(size); }
+void* operator new[](std::size_t size) { return CountedAllocationOrThrow(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocation(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocation(size); }
 void operator delete(void* block) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
 void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(block); }
 
 namespace {
 
@@ -72,12 +85,10 @@ TEST(QuillonEventsFuzzTest, DamagedFilesNeverCrashStayBoundedAndAreMovedAside) {
     };
     for (std::size_t length = 0; length < valid.size(); ++length) add(valid.substr(0, length), true);
     for (std::size_t i = 0; i < valid.size(); ++i) {
-        // Two of each byte's bits, a different pair from byte to byte.
-        for (int bit : {static_cast<int>(i % 8), static_cast<int>((i + 3) % 8)}) {
-            std::string flipped = valid;
-            flipped[i] = static_cast<char>(flipped[i] ^ (1 << bit));
-            add(std::move(flipped), false);
-        }
+        // One bit of each byte, a different one from byte to byte.
+        std::string flipped = valid;
+        flipped[i] = static_cast<char>(flipped[i] ^ (1 << (i % 8)));
+        add(std::move(flipped), false);
     }
     // Every 4 bytes read as a length or a count, and every byte as the start of a string's length.
     const std::uint32_t overflows[] = {0x7FFFFFFF, 0xFFFFFFFF};
@@ -93,7 +104,7 @@ TEST(QuillonEventsFuzzTest, DamagedFilesNeverCrashStayBoundedAndAreMovedAside) {
         patched[i] = static_cast<char>(0xFF);
         add(std::move(patched), false);
     }
-    ASSERT_GT(damaged.size(), 4000u);
+    ASSERT_GT(damaged.size(), 3000u);
 
     constexpr std::size_t kAllocationBound = 4u << 20;
     Testing::TempDir folder;

@@ -15,7 +15,9 @@ namespace Testing {
 // through pipes. The waits are bounded only as a guard against a hung child.
 class GameProcess {
 public:
-    explicit GameProcess(const std::vector<std::string>& arguments) {
+    // asNobody: run as an unprivileged user when the test runs as root, so
+    // that file permissions apply to the game.
+    explicit GameProcess(const std::vector<std::string>& arguments, bool asNobody = false) {
         int out[2];
         int err[2];
         if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("pipe");
@@ -26,6 +28,7 @@ public:
             dup2(err[1], STDERR_FILENO);
             close(out[0]);
             close(err[0]);
+            if (asNobody && geteuid() == 0 && (setgid(NOBODY) != 0 || setuid(NOBODY) != 0)) _exit(126);
             std::vector<char*> argv;
             std::string program = ONDARA_EXECUTABLE;
             argv.push_back(program.data());
@@ -91,6 +94,7 @@ private:
     }
 
     static constexpr int GUARD_MS = 20000;
+    static constexpr unsigned NOBODY = 65534;
     pid_t pid = -1;
     int outFd = -1;
     int errFd = -1;

@@ -7,7 +7,7 @@
 #include <random>
 #include <thread>
 
-#include "App/GameProcess.h"
+#include "Desktop/GameProcess.h"
 #include "Engine/Platform/SqlitePreferencesStore.h"
 #include "Engine/Text/InvariantNumber.h"
 #include "support/TempDir.h"
@@ -75,6 +75,32 @@ TEST(GameProcess, ASecondGameOnTheSameFolderIsRefusedAtStart) {
 }
 
 TEST(GameProcess, AFolderThatCannotBeWrittenIsAClearErrorAtStart) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        bool lockWritable;  // false: the folder refuses even the lock file
+    } cases[] = {{"read-only folder", false}, {"read-only save in it", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir scratch;
+        fs::permissions(scratch.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                            fs::perms::others_read | fs::perms::others_exec);
+        const fs::path data = scratch / "data";
+        SeedPlayingGame(data);
+        if (c.lockWritable) {
+            std::ofstream(data / "instance.lock") << "";
+            fs::permissions(data / "instance.lock", fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
+        }
+        fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+        fs::permissions(data / "prefs.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        GameProcess game({"--headless", "--seconds", "1", "--data-dir", data.string()}, true);
+        EXPECT_EQ(game.Wait(), 1) << game.errors();
+        EXPECT_NE(game.errors().find("cannot be written"), std::string::npos) << game.errors();
+        EXPECT_TRUE(fs::exists(data / "prefs.db")) << "a save it cannot write is not a broken one";
+        fs::permissions(data, fs::perms::owner_all);
+    }
+
     TempDir data;
     std::ofstream(data / "plain") << "x";
     GameProcess game({"--headless", "--seconds", "1", "--data-dir", (data / "plain").string()});
