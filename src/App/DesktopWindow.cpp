@@ -8,6 +8,7 @@ namespace Ondara::App {
 
 int RunDesktopWindow(GameApp& app) {
     Engine::Sdl::DesktopHost::Options options;
+    options.title = GAME_TITLE;
     options.screenshotFolder = Engine::Application::persistentDataPath();
     Engine::Sdl::SdlAudioBackend audio;
     app.runtime().SetAudioBackend(&audio);

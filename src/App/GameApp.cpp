@@ -21,7 +21,13 @@
 namespace Ondara::App {
 
 GameApp::GameApp(const AppOptions& options) {
-    Engine::Application::Configure({options.dataDir, ONDARA_VERSION, options.headless});
+    Engine::Application::Settings settings;
+    settings.dataDir = options.dataDir;
+    settings.version = ONDARA_VERSION;
+    settings.headless = options.headless;
+    settings.dataFolderName = DATA_FOLDER_NAME;
+    settings.dataDirVariable = DATA_DIR_VARIABLE;
+    Engine::Application::Configure(settings);
     // One game per data folder, and a store it can keep: otherwise it must not start.
     folderLock = std::make_unique<Engine::DataFolderLock>(Engine::Application::persistentDataPath());
     preferences = Engine::SqlitePreferencesStore::Open(Engine::Application::persistentDataPath());

@@ -9,6 +9,12 @@
 
 namespace Ondara::App {
 
+// The game's names that the engine is told: the window's title, the data
+// folder under the user's data home and the variable that may name it.
+inline constexpr const char* GAME_TITLE = "Ondara";
+inline constexpr const char* DATA_FOLDER_NAME = "ondara";
+inline constexpr const char* DATA_DIR_VARIABLE = "ONDARA_DATA_DIR";
+
 struct AppOptions {
     // The longest headless run the command line takes: a year of simulated time.
     static constexpr double MAX_SECONDS = 365.0 * 24 * 60 * 60;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "Economy/Colonies/GameColoniesManager.h"
 #include "Economy/EconomySceneBuilder.h"
@@ -8,6 +10,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Sdl/OffscreenTarget.h"
 #include "Engine/World/Camera.h"
+#include "Engine/World/MeshRenderer.h"
 #include "Engine/World/WorldSystem.h"
 #include "Foundation/FoundationSceneBuilder.h"
 #include "Foundation/Storage/LocalData.h"
@@ -27,9 +30,13 @@ int Distance(Color32 a, Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g -
 // The game scene as the app builds it, drawn off-screen with SDL's software renderer.
 class ColonyRender : public ::testing::Test {
 protected:
-    void SetUp() override {
+    // Colony levels by slot; slot 0 is always built.
+    void Build(std::vector<int> levels = {}) {
         auto* store = Engine::GameObject::Create("LocalDatabase")->AddComponent<Ondara::Storage::LocalDatabase>();
         store->Set(Ondara::Storage::LocalData::Policy, 1);
+        for (std::size_t slot = 0; slot < levels.size(); ++slot) {
+            store->Set(Ondara::GameColoniesManager::LevelKey(static_cast<int>(slot)), levels[slot]);
+        }
         Ondara::AddFoundationToGameScene();
         Ondara::AddEconomyToGameScene(Ondara::WorldFigureParts());
         Ondara::AddWorldToGameScene();
@@ -56,6 +63,7 @@ protected:
 };
 
 TEST_F(ColonyRender, TheRocketStandsInFrontOfTheGroundBehindItAndTheColonyIsInView) {
+    Build();
     Shoot("colony.png");
     auto* rocket = Ondara::RocketAnimation::Instance;
     ASSERT_NE(rocket, nullptr);
@@ -92,6 +100,7 @@ TEST_F(ColonyRender, TheRocketStandsInFrontOfTheGroundBehindItAndTheColonyIsInVi
 }
 
 TEST_F(ColonyRender, AFlyingRocketLeavesTheEmptyPadBehind) {
+    Build();
     auto* rocket = Ondara::RocketAnimation::Instance;
     auto* wallet = Ondara::AnimalCreator::Instance;
     const Vector3 body = rocket->rocketObj->transform()->TransformPoint({0, 3.2f, 0});
@@ -101,6 +110,30 @@ TEST_F(ColonyRender, AFlyingRocketLeavesTheEmptyPadBehind) {
     ASSERT_TRUE(engine.RunUntil([rocket] { return rocket->Situation == 4 && rocket->rocketObj->transform()->localPosition().y > 30; }, 20));
     Shoot("colony-rocket-flying.png");
     EXPECT_GT(Distance(resting, Pixel(body)), 40) << "where the rocket stood, the pad and the ground show";
+}
+
+// The highest point of a building's parts, in world space.
+float Top(const Engine::GameObject* building) {
+    float top = 0;
+    for (const auto* part : building->GetComponentsInChildren<Engine::MeshRenderer>()) {
+        for (const Vector3& corner : part->mesh->vertices) top = std::max(top, part->transform()->TransformPoint(corner).y);
+    }
+    return top;
+}
+
+TEST_F(ColonyRender, BuildingsGrowWithTheirLevel) {
+    Build({1, 6, 12, 20});
+    Shoot("colony-levels.png");
+    auto* colonies = Ondara::GameColoniesManager::Instance;
+    float previous = 0;
+    for (int slot = 0; slot < 4; ++slot) {
+        SCOPED_TRACE(slot);
+        const Engine::GameObject* building = colonies->GetColony(slot).colonySpotObj.Get();
+        ASSERT_NE(building, nullptr);
+        const float top = Top(building);
+        EXPECT_GT(top, previous + 1) << "a higher level stands taller";
+        previous = top;
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ class DesktopHostTest : public ::testing::Test {
 protected:
     DesktopHost::Options Options(int width = 540, int height = 960) {
         DesktopHost::Options options;
+        options.title = Testing::HOST_WINDOW_TITLE;
         options.windowWidth = width;
         options.windowHeight = height;
         options.timer = &timer;

@@ -73,6 +73,7 @@ TEST(RuntimeFrameSourceTest, TheWindowDrivesARuntimeUntilItAsksToQuit) {
 
     Testing::SteppedTimer timer;
     Engine::Sdl::DesktopHost::Options options;
+    options.title = Testing::HOST_WINDOW_TITLE;
     options.timer = &timer;
     Engine::Sdl::DesktopHost host(engine.runtime(), options);
     ASSERT_EQ(host.Run(), 0);

@@ -21,8 +21,9 @@ public:
     std::vector<double> sleeps;
 };
 
-// The desktop host's window while it runs, found by its title.
-inline SDL_Window* HostWindow(const char* title = "Ondara") {
+// The title the tests give the desktop host's window, and the window found by it.
+inline constexpr const char* HOST_WINDOW_TITLE = "Host Test";
+inline SDL_Window* HostWindow(const char* title = HOST_WINDOW_TITLE) {
     for (Uint32 id = 1; id < 1000; ++id) {
         SDL_Window* window = SDL_GetWindowFromID(id);
         if (window != nullptr && std::strcmp(SDL_GetWindowTitle(window), title) == 0) return window;

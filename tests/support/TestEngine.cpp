@@ -12,7 +12,10 @@ TestEngine::TestEngine() : TestEngine(Options{}) {}
 
 TestEngine::TestEngine(const Options& options)
     : options(options), preferencesStore(std::make_unique<Engine::MemoryPreferencesStore>()) {
-    Engine::Application::Configure({dataDir.path().string(), ONDARA_VERSION, true});
+    Engine::Application::Settings settings;
+    settings.dataDir = dataDir.path().string();
+    settings.version = ONDARA_VERSION;
+    Engine::Application::Configure(settings);
     wallClock.SetUtcNow(StartUtc());
     Engine::Runtime::Options runtimeOptions;
     runtimeOptions.randomSeed = options.seed;

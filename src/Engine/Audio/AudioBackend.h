@@ -9,7 +9,7 @@ class AudioBackend {
 public:
     enum class Source { MUSIC, EFFECTS };
     virtual ~AudioBackend() = default;
-    // Clip names are paths under resources/ without extension ("Ondara/Sounds/buildhouse").
+    // Clip names are paths under resources/ without extension ("Game/Sounds/click").
     virtual void Play(Source source, const std::string& clip, bool loop) = 0;
     virtual void Stop(Source source) = 0;
     virtual void SetVolume(Source source, float volume01) = 0;

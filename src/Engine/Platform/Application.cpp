@@ -34,6 +34,14 @@ ApplicationState& State() {
     return state;
 }
 
+// The running program's file name, for an app that names no data folder.
+std::string ProgramName() {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::string name = error ? std::string() : executable.filename().string();
+    return name.empty() ? "app" : name;
+}
+
 std::optional<std::string> ProcessEnvironment(const std::string& name) {
     const char* value = std::getenv(name.c_str());
     if (value == nullptr) return std::nullopt;
@@ -49,7 +57,7 @@ std::filesystem::path HomeFolder(const Application::EnvironmentLookup& environme
 
 void ConfigureLocked(ApplicationState& state, const Application::Settings& settings) {
     state.settings = settings;
-    state.dataDir = Application::ResolveDataDir(settings.dataDir, ProcessEnvironment);
+    state.dataDir = Application::ResolveDataDir(settings, ProcessEnvironment);
     state.deviceId.reset();
     state.lastUrl.reset();
     state.quitRequested = false;
@@ -154,19 +162,21 @@ void Application::Configure(const Settings& settings) {
     ConfigureLocked(state, settings);
 }
 
-std::filesystem::path Application::ResolveDataDir(const std::string& commandLineDir,
-                                                  const EnvironmentLookup& environment) {
-    if (!commandLineDir.empty()) return commandLineDir;
+std::filesystem::path Application::ResolveDataDir(const Settings& settings, const EnvironmentLookup& environment) {
+    if (!settings.dataDir.empty()) return settings.dataDir;
     const auto variable = [&environment](const std::string& name) {
         std::optional<std::string> value = environment(name);
         return value.has_value() && !value->empty() ? value : std::nullopt;
     };
-    if (auto dir = variable("ONDARA_DATA_DIR")) return *dir;
+    if (!settings.dataDirVariable.empty()) {
+        if (auto dir = variable(settings.dataDirVariable)) return *dir;
+    }
+    const std::string folder = !settings.dataFolderName.empty() ? settings.dataFolderName : ProgramName();
     // A relative XDG_DATA_HOME is invalid and ignored.
     if (auto xdg = variable("XDG_DATA_HOME"); xdg && std::filesystem::path(*xdg).is_absolute()) {
-        return std::filesystem::path(*xdg) / "ondara";
+        return std::filesystem::path(*xdg) / folder;
     }
-    return HomeFolder(environment) / ".local" / "share" / "ondara";
+    return HomeFolder(environment) / ".local" / "share" / folder;
 }
 
 std::string Application::PathForLog(const std::filesystem::path& path) { return PathForLog(path, ProcessEnvironment); }

@@ -15,10 +15,15 @@ class Application {
 public:
     struct Settings {
         std::string dataDir;  // --data-dir; empty: from the environment (ResolveDataDir)
-        std::string version = ONDARA_VERSION;
+        std::string version;
         // Headless and test runs record URLs but open nothing; the desktop
         // window clears this so OpenURL starts the desktop's opener.
         bool headless = true;
+        // The app's own names for its data folder: the folder under the user's
+        // data home (empty: the program's file name) and the environment
+        // variable that may name the whole folder (empty: none).
+        std::string dataFolderName;
+        std::string dataDirVariable;
     };
 
     using EnvironmentLookup = std::function<std::optional<std::string>(const std::string&)>;
@@ -27,10 +32,11 @@ public:
     // the state of an earlier configuration (the device id is read again).
     static void Configure(const Settings& settings);
 
-    // --data-dir, else $ONDARA_DATA_DIR, else $XDG_DATA_HOME/ondara (absolute
-    // only), else ~/.local/share/ondara ($HOME, else the account's home folder).
-    // Empty variables count as unset.
-    static std::filesystem::path ResolveDataDir(const std::string& commandLineDir, const EnvironmentLookup& environment);
+    // settings.dataDir (--data-dir), else the folder named by the variable
+    // settings.dataDirVariable, else $XDG_DATA_HOME/<dataFolderName> (absolute
+    // only), else ~/.local/share/<dataFolderName> ($HOME, else the account's
+    // home folder). Empty variables count as unset.
+    static std::filesystem::path ResolveDataDir(const Settings& settings, const EnvironmentLookup& environment);
 
     // A path as logs write it, with the home folder ($HOME, else the
     // account's) as "~": game.log goes with bug reports, the account's name

@@ -22,7 +22,7 @@ std::vector<std::filesystem::path> Resources::DefaultRoots() {
     std::error_code error;
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) roots.push_back(executable.parent_path() / "resources");
-    roots.emplace_back(ONDARA_RESOURCE_DIR);
+    roots.emplace_back(BUILT_IN_RESOURCE_DIR);
     return roots;
 }
 

@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-// Stand-in until its subsystem is built: the name of the look one part of a figure wears, read and copied by name.
+// The name of the material one part of a figure wears. Dressing code reads and
+// sets it by name; the world shows the part in the material of that name.
 class PartMaterial : public Behaviour {
 public:
     std::string material;

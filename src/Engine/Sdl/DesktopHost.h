@@ -20,7 +20,7 @@ namespace Engine::Sdl {
 class DesktopHost {
 public:
     struct Options {
-        std::string title = "Ondara";
+        std::string title;  // the window's title bar
         int windowWidth = 540;
         int windowHeight = 960;
         int framesPerSecond = 60;

@@ -165,7 +165,11 @@ void SdlRenderer::DrawTriangles(const DrawCommand& command) {
         const Color32 color = perVertex ? command.vertexColors[i] : command.color;
         vertices.push_back({{command.vertices[i].x, command.vertices[i].y}, ToSdl(color), {0, 0}});
     }
+    // Opaque faces need no blending, which the software renderer does per pixel.
+    const bool opaque = std::all_of(vertices.begin(), vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 // Reads the region back, averages it down by about the radius, smooths it

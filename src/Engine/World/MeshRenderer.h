@@ -15,7 +15,7 @@ public:
     MeshRenderer(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material)
         : mesh(std::move(mesh)), material(std::move(material)) {}
     MeshRenderer(const MeshRenderer& other) : WorldComponent(other), mesh(other.mesh), material(other.material),
-        renderQueue(other.renderQueue), doubleSided(other.doubleSided) {}
+        renderQueue(other.renderQueue), doubleSided(other.doubleSided), depthOffset(other.depthOffset) {}
 
     std::shared_ptr<const Mesh> mesh;
     // Shared between renderers: changing one colour recolours them all, as
@@ -23,6 +23,9 @@ public:
     std::shared_ptr<Material> material;
     int renderQueue = RenderQueue::GEOMETRY;
     bool doubleSided = false;  // faces seen from behind are drawn too
+    // Added to its faces' depth when sorting: a small negative value keeps a
+    // decal (a door, a window) in front of the wall it lies on.
+    float depthOffset = 0;
 };
 
 }  // namespace Engine

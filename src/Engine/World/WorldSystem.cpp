@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "Engine/Core/Runtime.h"
@@ -15,27 +16,31 @@ namespace Engine {
 
 namespace {
 
-// One face ready to draw.
-struct Face {
-    int queue;
-    float depth;
-    std::uint32_t order;  // keeps equal keys in submission order
-    std::array<ScreenPoint, 3> points;
-    Color32 color;
-};
+using Face = WorldSystem::DrawnFace;
 
-std::uint8_t Channel(float value) { return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L)); }
+std::uint8_t Channel(float value) {
+    return static_cast<std::uint8_t>(std::clamp(static_cast<int>(value + 0.5f), 0, 255));
+}
 
 Color32 Lerp(Color32 a, Color32 b, float t) {
     return {Channel(a.r + (b.r - a.r) * t), Channel(a.g + (b.g - a.g) * t), Channel(a.b + (b.b - a.b) * t), a.a};
 }
 
+// A rotation with a scale, as three columns, for moving many points at once.
+struct Linear {
+    Vector3 x, y, z;
+    Vector3 operator*(Vector3 v) const { return x * v.x + y * v.y + z * v.z; }
+};
+
+// Collects the faces the camera sees, all in camera space (the camera at the
+// origin looking along +z), so each corner costs one small matrix product.
 class FaceCollector {
 public:
-    FaceCollector(const Camera& camera, const DirectionalLight* light) : camera(camera), view(camera.view()), light(light) {
-        forward = view.rotation * Vector3::forward();
+    FaceCollector(const Camera& camera, const DirectionalLight* light, std::vector<Face>& faces)
+        : camera(camera), view(camera.view()), faces(faces) {
+        faces.clear();
         if (light != nullptr) {
-            towardsLight = -(light->transform()->rotation() * Vector3::forward()).normalized();
+            towardsLight = view.inverse * -(light->transform()->rotation() * Vector3::forward()).normalized();
             lightColor = light->color;
             ambient = light->ambient;
             intensity = light->intensity;
@@ -48,32 +53,30 @@ public:
         const Color32 base = material != nullptr ? material->color : Color32{};
         const bool unlit = material != nullptr && material->unlit;
         const Transform* place = renderer.transform();
-        const Vector3 position = place->position();
-        const Quaternion rotation = place->rotation();
+        const Quaternion turn = view.inverse * place->rotation();
         const Vector3 scale = place->lossyScale();
-        world.resize(mesh.vertices.size());
-        local.resize(mesh.vertices.size());
-        for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-            world[i] = position + rotation * Vector3::Scale(scale, mesh.vertices[i]);
-            local[i] = view.ToCamera(world[i]);
-        }
+        const Linear toCamera{turn * Vector3(scale.x, 0, 0), turn * Vector3(0, scale.y, 0), turn * Vector3(0, 0, scale.z)};
+        const Vector3 offset = view.ToCamera(place->position());
+        corners.resize(mesh.vertices.size());
+        for (std::size_t i = 0; i < mesh.vertices.size(); ++i) corners[i] = toCamera * mesh.vertices[i] + offset;
         // A mirroring scale turns the faces inside out.
         const bool mirrored = scale.x * scale.y * scale.z < 0;
         for (std::size_t f = 0; f < mesh.triangles.size(); ++f) {
             const auto& t = mesh.triangles[f];
-            const Vector3 a = world[t[0]], b = world[t[1]], c = world[t[2]];
-            Vector3 normal = Vector3::Cross(b - a, c - a).normalized();
+            const Vector3 a = corners[t[0]], b = corners[t[1]], c = corners[t[2]];
+            if (a.z <= view.nearClip && b.z <= view.nearClip && c.z <= view.nearClip) continue;
+            Vector3 normal = Vector3::Cross(b - a, c - a);
             if (mirrored) normal = -normal;
             const Vector3 centre = (a + b + c) / 3;
-            const Vector3 sight = view.orthographic ? forward : centre - view.position;
-            if (Vector3::Dot(normal, sight) >= 0) {
+            const float facing = view.orthographic ? normal.z : Vector3::Dot(normal, centre);
+            if (facing >= 0) {
                 if (!renderer.doubleSided) continue;
                 normal = -normal;
             }
             Color32 color = f < mesh.faceColors.size() ? mesh.faceColors[f] : base;
-            if (!unlit) color = Shade(color, normal);
-            if (camera.fog) color = Fog(color, (centre - view.position).magnitude());
-            AddTriangle({local[t[0]], local[t[1]], local[t[2]]}, color, renderer.renderQueue);
+            if (!unlit) color = Shade(color, normal.normalized());
+            if (camera.fog) color = Fog(color, centre.magnitude());
+            AddTriangle({a, b, c}, color, renderer.renderQueue, renderer.depthOffset);
         }
     }
 
@@ -91,22 +94,29 @@ public:
             for (int i = 0; i < SIDES; ++i) {
                 const float a0 = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / SIDES;
                 const float a1 = 2 * std::numbers::pi_v<float> * static_cast<float>(i + 1) / SIDES;
-                Face face{emitter.renderQueue, c.z, next++,
-                          {centre, ScreenPoint{centre.x + radius * std::cos(a0), centre.y + radius * std::sin(a0)},
-                           ScreenPoint{centre.x + radius * std::cos(a1), centre.y + radius * std::sin(a1)}},
-                          color};
-                faces.push_back(face);
+                faces.push_back({emitter.renderQueue, c.z,
+                                 {centre, ScreenPoint{centre.x + radius * std::cos(a0), centre.y + radius * std::sin(a0)},
+                                  ScreenPoint{centre.x + radius * std::cos(a1), centre.y + radius * std::sin(a1)}},
+                                 color});
             }
         }
     }
 
-    std::vector<Face>& Sorted() {
-        std::sort(faces.begin(), faces.end(), [](const Face& l, const Face& r) {
-            if (l.queue != r.queue) return l.queue < r.queue;
-            if (l.depth != r.depth) return l.depth > r.depth;
-            return l.order < r.order;
-        });
-        return faces;
+    // Farthest first within each queue; sorts small keys, not the faces.
+    void Sort(std::vector<std::pair<std::uint64_t, std::uint32_t>>& keys) const {
+        keys.clear();
+        keys.reserve(faces.size());
+        for (std::uint32_t i = 0; i < faces.size(); ++i) {
+            const Face& face = faces[i];
+            // A positive float's bits order as the float does; flipped, the farthest comes first.
+            // Equal keys keep their submission order through the index.
+            std::uint32_t depthBits = 0;
+            const float depth = std::max(0.0f, face.depth);
+            std::memcpy(&depthBits, &depth, sizeof depthBits);
+            const auto queue = static_cast<std::uint64_t>(std::clamp(face.queue, 0, 0xFFFF));
+            keys.emplace_back(queue << 32 | static_cast<std::uint64_t>(~depthBits), i);
+        }
+        std::sort(keys.begin(), keys.end());
     }
 
 private:
@@ -118,17 +128,18 @@ private:
     }
 
     Color32 Fog(Color32 color, float distance) const {
+        if (distance <= camera.fogStart) return color;
         const float span = std::max(1e-3f, camera.fogEnd - camera.fogStart);
-        return Lerp(color, camera.fogColor, std::clamp((distance - camera.fogStart) / span, 0.0f, 1.0f));
+        return Lerp(color, camera.fogColor, std::min(1.0f, (distance - camera.fogStart) / span));
     }
 
     // Cuts the triangle at the near plane, then projects what is left.
-    void AddTriangle(const std::array<Vector3, 3>& corners, Color32 color, int queue) {
+    void AddTriangle(const std::array<Vector3, 3>& corners3, Color32 color, int queue, float depthOffset) {
         std::array<Vector3, 4> kept{};
         int count = 0;
         for (int i = 0; i < 3; ++i) {
-            const Vector3 p = corners[i];
-            const Vector3 q = corners[(i + 1) % 3];
+            const Vector3 p = corners3[i];
+            const Vector3 q = corners3[(i + 1) % 3];
             const bool pIn = p.z > view.nearClip;
             const bool qIn = q.z > view.nearClip;
             if (pIn) kept[count++] = p;
@@ -152,23 +163,19 @@ private:
             depth += kept[i].z;
         }
         if (maxX < 0 || minX > view.size.x || maxY < 0 || minY > view.size.y) return;
-        depth /= static_cast<float>(count);
-        faces.push_back({queue, depth, next++, {screen[0], screen[1], screen[2]}, color});
-        if (count == 4) faces.push_back({queue, depth, next++, {screen[0], screen[2], screen[3]}, color});
+        depth = depth / static_cast<float>(count) + depthOffset;
+        faces.push_back({queue, depth, {screen[0], screen[1], screen[2]}, color});
+        if (count == 4) faces.push_back({queue, depth, {screen[0], screen[2], screen[3]}, color});
     }
 
     const Camera& camera;
     Camera::View view;
-    const DirectionalLight* light;
-    Vector3 forward;
     Vector3 towardsLight{0, 1, 0};
     Color32 lightColor{255, 255, 255, 255};
     float ambient = 1;
     float intensity = 0;
-    std::vector<Vector3> world;
-    std::vector<Vector3> local;
-    std::vector<Face> faces;
-    std::uint32_t next = 0;
+    std::vector<Vector3> corners;
+    std::vector<Face>& faces;
 };
 
 void AddBackground(const Camera& camera, DrawList& list) {
@@ -238,27 +245,35 @@ void WorldSystem::DrawView(const Camera& camera, DrawList& list) const {
             break;
         }
     }
-    FaceCollector collector(camera, light);
+    FaceCollector collector(camera, light, faceBuffer);
     for (const MeshRenderer* renderer : renderers) {
         if (renderer->mesh && renderer->isActiveAndEnabled()) collector.AddMesh(*renderer);
     }
     for (const ParticleEmitter* emitter : emitters) {
         if (emitter->isActiveAndEnabled()) collector.AddParticles(*emitter);
     }
-    const std::vector<Face>& faces = collector.Sorted();
-    drawnTriangles = faces.size();
-    if (faces.empty()) return;
-    DrawCommand command;
-    command.kind = DrawCommand::Kind::TRIANGLES;
-    command.vertices.reserve(faces.size() * 3);
-    command.vertexColors.reserve(faces.size() * 3);
-    for (const Face& face : faces) {
+    collector.Sort(sortKeys);
+    drawnTriangles = faceBuffer.size();
+    if (faceBuffer.empty()) return;
+    // Runs of opaque faces and of see-through ones go out as separate
+    // commands, so a renderer can skip blending where nothing shows through.
+    DrawCommand* run = nullptr;
+    bool runOpaque = false;
+    for (const auto& [key, index] : sortKeys) {
+        const Face& face = faceBuffer[index];
+        const bool opaque = face.color.a == 255;
+        if (run == nullptr || opaque != runOpaque) {
+            DrawCommand command;
+            command.kind = DrawCommand::Kind::TRIANGLES;
+            list.commands.push_back(std::move(command));
+            run = &list.commands.back();
+            runOpaque = opaque;
+        }
         for (const ScreenPoint& point : face.points) {
-            command.vertices.push_back(point);
-            command.vertexColors.push_back(face.color);
+            run->vertices.push_back(point);
+            run->vertexColors.push_back(face.color);
         }
     }
-    list.commands.push_back(std::move(command));
 }
 
 }  // namespace Engine

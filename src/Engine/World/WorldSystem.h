@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "Engine/Render/DrawList.h"
@@ -51,6 +54,14 @@ public:
     // Appends what the given camera sees: its background, then the world.
     void DrawView(const Camera& camera, DrawList& list) const;
 
+    // One face of a drawn view, on screen.
+    struct DrawnFace {
+        int queue;
+        float depth;
+        std::array<ScreenPoint, 3> points;
+        Color32 color;
+    };
+
     // Triangles in the last drawn view, after culling and clipping.
     std::size_t lastTriangleCount() const { return drawnTriangles; }
 
@@ -66,6 +77,9 @@ private:
     std::vector<ParticleEmitter*> emitters;
     std::vector<Collider*> colliderList;
     mutable std::size_t drawnTriangles = 0;
+    // Kept between frames so drawing allocates nothing once warmed up.
+    mutable std::vector<DrawnFace> faceBuffer;
+    mutable std::vector<std::pair<std::uint64_t, std::uint32_t>> sortKeys;
     bool installed = false;
     bool drawing = false;
 };

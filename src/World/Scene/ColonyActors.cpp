@@ -36,10 +36,13 @@ Engine::ParticleEmitter* Puffs(GameObject* object, Color32 color, float rate, fl
 
 // A limb hanging from its joint, so turning the part swings it.
 std::shared_ptr<Engine::Mesh> Limb(float length, float thickness) {
-    Engine::Mesh capsule = Engine::Primitives::Capsule(6, 2);
-    for (Vector3& v : capsule.vertices) v = Vector3(v.x * thickness, v.y * length / 2 - length / 2, v.z * thickness);
-    return std::make_shared<Engine::Mesh>(std::move(capsule));
+    Engine::Mesh limb = Engine::Primitives::Cylinder(5);
+    for (Vector3& v : limb.vertices) v = Vector3(v.x * thickness, v.y * length / 2 - length / 2, v.z * thickness);
+    return std::make_shared<Engine::Mesh>(std::move(limb));
 }
+
+// Fifty astronauts on screen is common: their shapes keep few faces.
+std::shared_ptr<Engine::Mesh> Few(Engine::Mesh mesh) { return std::make_shared<Engine::Mesh>(std::move(mesh)); }
 
 }  // namespace
 
@@ -143,13 +146,14 @@ GameObject* Astronaut(const ColonyLook& look, MeshKit& kit, const ColonyLook::Su
         piece->AddComponent<Engine::PartMaterial>()->material = material;
         return piece;
     };
-    const auto sphere = kit.Shape(Shape::SPHERE);
+    const auto sphere = Few(Engine::Primitives::Sphere(8, 5));
     const auto box = kit.Shape(Shape::BOX);
     // Sibling order matters to the dressing code: the item holder is the seventh child.
     GameObject* head = part("head", sphere, suit.name + "_head", {0, 9.6f, 0}, {4.2f, 4, 4.2f});
-    kit.Part("Visor", head->transform(), Shape::SPHERE, look.visor, {0, 0.02f, 0.22f}, {0.72f, 0.55f, 0.6f});
+    kit.Part("Visor", head->transform(), Few(Engine::Primitives::Sphere(6, 3)), kit.Colour(look.visor), {0, 0.02f, 0.22f},
+             {0.72f, 0.55f, 0.6f});
     part("backpack", box, suit.name + "_backpack", {0, 6.2f, -1.7f}, {2.6f, 3.2f, 1.4f});
-    part("body", kit.Shape(Shape::CAPSULE), suit.name + "_body", {0, 5.8f, 0}, {3.4f, 2.4f, 2.8f});
+    part("body", Few(Engine::Primitives::Capsule(6, 1)), suit.name + "_body", {0, 5.8f, 0}, {3.4f, 2.4f, 2.8f});
     const auto arm = Limb(3.4f, 1.1f);
     const auto leg = Limb(3.6f, 1.3f);
     part("arm1", arm, suit.name + "_limbs", {-2, 7.4f, 0}, Vector3::one());
@@ -158,7 +162,8 @@ GameObject* Astronaut(const ColonyLook& look, MeshKit& kit, const ColonyLook::Su
     GameObject* items = GameObject::Create("items", figure);
     kit.Part("gem", items->transform(), Shape::ROCK, look.gem, {0, 14.5f, 0}, {2.6f, 3.2f, 2.6f})->SetActive(false);
     part("leg2", leg, suit.name + "_limbs", {0.9f, 3.6f, 0}, Vector3::one());
-    GameObject* shadow = kit.Part("Shadow", astronaut->transform(), Shape::CYLINDER, look.shadow, {0, 0.05f, 0}, {5.5f, 0.05f, 5.5f});
+    GameObject* shadow = kit.Part("Shadow", astronaut->transform(), Few(Engine::Primitives::Cone(8)), kit.Colour(look.shadow),
+                                  {0, 0.05f, 0}, {5.5f, 0.02f, 5.5f});
     shadow->GetComponent<Engine::MeshRenderer>()->renderQueue = Engine::RenderQueue::SURFACE;
     return astronaut;
 }

@@ -6,6 +6,7 @@
 
 #include "Engine/World/Camera.h"
 #include "Engine/World/DirectionalLight.h"
+#include "World/Scene/RoadTiles.h"
 #include "World/Walkers/HouseWaypoints.h"
 
 namespace Ondara::ColonyScenery {
@@ -17,6 +18,9 @@ using Engine::GameObject;
 using Engine::Transform;
 using Engine::Vector3;
 using Shape = ColonyLook::Shape;
+
+// Doors and windows lie on walls: sorted a little nearer, they stay in front.
+constexpr float DECAL_OFFSET = -1.5f;
 
 Color32 Darker(Color32 c, float k) {
     return {static_cast<std::uint8_t>(c.r * k), static_cast<std::uint8_t>(c.g * k), static_cast<std::uint8_t>(c.b * k), c.a};
@@ -71,22 +75,12 @@ void AddGround(const ColonyLook& look, const ColonyLook::Palette& palette, MeshK
     }
 }
 
+RoadTiles Tiles(const ColonyLook& look, MeshKit& kit) {
+    return {kit.Shape(Shape::BOX), kit.Colour(look.roadColor), look.roadTileSize, look.roadTileGap};
+}
+
 void AddRoadTiles(const ColonyLook& look, MeshKit& kit, Transform* parent, const std::vector<Vector3>& path) {
-    const float step = look.roadTileSize + look.roadTileGap;
-    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
-        const Vector3 from = path[i];
-        const Vector3 to = path[i + 1];
-        const float length = Vector3::Distance(from, to);
-        const int tiles = std::max(1, static_cast<int>(std::round(length / step)));
-        const float yaw = std::atan2(to.x - from.x, to.z - from.z) * 180 / std::numbers::pi_v<float>;
-        for (int t = 0; t < tiles; ++t) {
-            const Vector3 at = Vector3::Lerp(from, to, (static_cast<float>(t) + 0.5f) / static_cast<float>(tiles));
-            GameObject* tile = kit.Part("Road Tile", parent, Shape::BOX, look.roadColor, at + Vector3(0, 0.03f, 0),
-                                        {look.roadTileSize * 1.3f, 0.06f, length / static_cast<float>(tiles) - look.roadTileGap},
-                                        {0, yaw, 0});
-            tile->GetComponent<Engine::MeshRenderer>()->renderQueue = Engine::RenderQueue::SURFACE;
-        }
-    }
+    Tiles(look, kit).Lay(parent, path);
 }
 
 std::vector<Engine::Ref<Transform>> AddPoints(const std::string& prefix, Transform* parent, const std::vector<Vector3>& points) {
@@ -133,43 +127,52 @@ GameObject* ColonyBuilding(const ColonyLook& look, MeshKit& kit, int level, floa
     const std::size_t band = std::min<std::size_t>(static_cast<std::size_t>((level - 1) / 5), look.buildingWalls.size() - 1);
     const Color32 wall = look.buildingWalls[band];
     const Color32 roof = look.buildingRoofs[band];
-    const float width = measure * 0.8f;
-    const int floors = 1 + (level - 1) / 3;
-    const float floorHeight = 1.6f;
-    // Stacked floors, each a little narrower, with a band of windows.
+    const float width = measure * 0.62f;
+    const float depth = width * 0.75f;
+    const int floors = 1 + (level - 1) / 4;
+    const float floorHeight = 2.2f;
+    // Local +z is the front: the colonies turn their buildings to face the road.
+    kit.Part("Plinth", place, Shape::BOX, look.padColor, {0, 0.15f, 0}, {width + 1.2f, 0.3f, depth + 1.2f});
     for (int floor = 0; floor < floors; ++floor) {
-        const float shrink = 1 - 0.08f * static_cast<float>(floor);
-        const float y = floorHeight * (static_cast<float>(floor) + 0.5f);
-        kit.Part("Floor", place, Shape::BOX, floor % 2 == 0 ? wall : Darker(wall, 0.94f), {0, y, 0},
-                 {width * shrink, floorHeight, width * 0.7f * shrink});
-        kit.Part("Windows", place, Shape::BOX, look.buildingWindow, {0, y + 0.1f, width * 0.35f * shrink + 0.02f},
-                 {width * shrink * 0.7f, floorHeight * 0.35f, 0.08f});
+        const float shrink = 1 - 0.1f * static_cast<float>(floor);
+        const float y = 0.3f + floorHeight * (static_cast<float>(floor) + 0.5f);
+        kit.Part("Floor", place, Shape::BOX, floor % 2 == 0 ? wall : Darker(wall, 0.92f), {0, y, 0},
+                 {width * shrink, floorHeight, depth * shrink});
+        kit.Part("Windows", place, Shape::BOX, look.buildingWindow, {0, y + 0.25f, depth * shrink / 2 + 0.03f},
+                 {width * shrink * 0.72f, floorHeight * 0.3f, 0.08f})
+            ->GetComponent<Engine::MeshRenderer>()->depthOffset = DECAL_OFFSET;
     }
-    const float top = floorHeight * static_cast<float>(floors);
-    const float towerShrink = 1 - 0.08f * static_cast<float>(floors);
-    if (level >= 4) {
-        kit.Part("Dome", place, Shape::SPHERE, roof, {0, top, 0}, Vector3::one() * width * 0.55f * towerShrink);
+    kit.Part("Door", place, Shape::BOX, look.garageDoor, {0, 0.3f + 0.7f, depth / 2 + 0.05f}, {1.2f, 1.4f, 0.1f})
+        ->GetComponent<Engine::MeshRenderer>()->depthOffset = DECAL_OFFSET;
+    const float top = 0.3f + floorHeight * static_cast<float>(floors);
+    const float roofShrink = 1 - 0.1f * static_cast<float>(floors - 1);
+    if (level < 4) {
+        // A four-sided roof: a cone of four sides, turned square to the walls.
+        kit.Part("Roof", place, std::make_shared<Engine::Mesh>(Engine::Primitives::Cone(4)), kit.Colour(roof),
+                 {0, top + 0.9f, 0}, {width * 0.78f * 1.42f, 1.8f, depth * 0.78f * 1.42f})
+            ->transform()->SetLocalEulerAngles({0, 45, 0});
     } else {
-        kit.Part("Roof", place, Shape::BOX, roof, {0, top + 0.15f, 0}, {width * towerShrink, 0.3f, width * 0.7f * towerShrink});
+        kit.Part("Dome", place, Shape::SPHERE, roof, {0, top, 0}, Vector3::one() * width * 0.62f * roofShrink);
     }
-    if (level >= 8) {
-        kit.Part("Silo", place, Shape::CYLINDER, roof, {width * 0.55f, 1.6f, -width * 0.2f}, {1.4f, 1.6f, 1.4f});
-        kit.Part("Silo Cap", place, Shape::CONE, wall, {width * 0.55f, 3.6f, -width * 0.2f}, {1.5f, 0.8f, 1.5f});
+    if (level >= 6) {
+        kit.Part("Silo", place, Shape::CYLINDER, roof, {width * 0.62f, 1.9f, -depth * 0.1f}, {1.5f, 1.6f, 1.5f});
+        kit.Part("Silo Cap", place, Shape::CONE, wall, {width * 0.62f, 3.9f, -depth * 0.1f}, {1.6f, 0.8f, 1.6f});
     }
-    if (level >= 12) {
-        kit.Part("Mast", place, Shape::CYLINDER, look.padColor, {-width * 0.3f, top + 1.5f, 0}, {0.12f, 1.5f, 0.12f});
-        kit.Part("Beacon", place, Shape::SPHERE, look.rocketTrim, {-width * 0.3f, top + 3.1f, 0}, {0.4f, 0.4f, 0.4f});
+    if (level >= 11) {
+        kit.Part("Mast", place, Shape::CYLINDER, look.padColor, {-width * 0.3f, top + 1.6f, 0}, {0.14f, 1.6f, 0.14f});
+        kit.Part("Beacon", place, Shape::SPHERE, look.rocketTrim, {-width * 0.3f, top + 3.3f, 0}, {0.5f, 0.5f, 0.5f});
     }
     if (level >= 16) {
-        kit.Part("Wing", place, Shape::BOX, Darker(wall, 0.9f), {-width * 0.7f, 1.2f, 0}, {width * 0.5f, 2.4f, width * 0.5f});
-        kit.Part("Wing Roof", place, Shape::SPHERE, roof, {-width * 0.7f, 2.4f, 0}, {width * 0.45f, width * 0.3f, width * 0.45f});
+        kit.Part("Wing", place, Shape::BOX, Darker(wall, 0.9f), {-width * 0.72f, 1.5f, 0}, {width * 0.5f, 3, depth * 0.7f});
+        kit.Part("Wing Dome", place, Shape::SPHERE, roof, {-width * 0.72f, 3, 0}, {width * 0.45f, width * 0.3f, width * 0.45f});
     }
-    // The path: from in front (the colonies turn their buildings to face the
-    // road) to the door.
-    const float depth = width * 0.35f;
+    // The path: from in front of the building to its door.
     auto* path = building->AddComponent<HouseWaypoints>();
-    path->houseWaypoints = AddPoints("Path", place, {{0, 0, depth + 3}, {0, 0, depth + 0.6f}, {0, 0, 0}});
-    AddRoadTiles(look, kit, place, {{0, 0, depth + 3.5f}, {0, 0, depth + 0.4f}});
+    path->houseWaypoints = AddPoints("Path", place, {{0, 0, depth / 2 + 3.5f}, {0, 0, depth / 2 + 0.8f}, {0, 0, 0}});
+    AddRoadTiles(look, kit, place, {{0, 0, depth / 2 + 3.5f}, {0, 0, depth / 2 + 0.7f}});
+    auto* branch = building->AddComponent<RoadBranch>();
+    branch->tiles = Tiles(look, kit);
+    branch->from = look.road.back();
     return building;
 }
 

@@ -34,6 +34,8 @@ TEST_F(ApplicationTest, DataDirComesFromTheFirstSourceThatIsSet) {
         std::string commandLine;
         std::map<std::string, std::string> environment;
         std::string expected;
+        std::string folderName = "ondara";
+        std::string variable = "ONDARA_DATA_DIR";
     };
     const Case cases[] = {
         {"command line wins", "/cli", {{"ONDARA_DATA_DIR", "/env"}, {"HOME", "/home/p"}}, "/cli"},
@@ -43,6 +45,8 @@ TEST_F(ApplicationTest, DataDirComesFromTheFirstSourceThatIsSet) {
         {"empty variables are unset", "", {{"ONDARA_DATA_DIR", ""}, {"XDG_DATA_HOME", ""}, {"HOME", "/h"}},
          "/h/.local/share/ondara"},
         {"relative xdg is ignored", "", {{"XDG_DATA_HOME", "rel"}, {"HOME", "/h"}}, "/h/.local/share/ondara"},
+        {"the app's own variable", "", {{"ONDARA_DATA_DIR", "/env"}, {"OTHER_DATA", "/o"}}, "/o", "other", "OTHER_DATA"},
+        {"the app's own folder", "", {{"ONDARA_DATA_DIR", "/env"}, {"HOME", "/h"}}, "/h/.local/share/other", "other", ""},
     };
     for (const Case& c : cases) {
         const auto lookup = [&c](const std::string& name) -> std::optional<std::string> {
@@ -50,7 +54,11 @@ TEST_F(ApplicationTest, DataDirComesFromTheFirstSourceThatIsSet) {
             if (found == c.environment.end()) return std::nullopt;
             return found->second;
         };
-        EXPECT_EQ(Application::ResolveDataDir(c.commandLine, lookup), std::filesystem::path(c.expected)) << c.name;
+        Application::Settings settings;
+        settings.dataDir = c.commandLine;
+        settings.dataFolderName = c.folderName;
+        settings.dataDirVariable = c.variable;
+        EXPECT_EQ(Application::ResolveDataDir(settings, lookup), std::filesystem::path(c.expected)) << c.name;
     }
 }
 
