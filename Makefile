@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test bench release sanitize arm64 clean
+.PHONY: all setup configure build run test bench backend release sanitize arm64 clean
 
 all: build
 
@@ -24,6 +24,10 @@ test: build
 
 bench: build
 	./$(BUILD)/bench/ondara_bench
+
+# The loopback stand-in of the game's backend, on 127.0.0.1 (PORT, default 8080).
+backend: build
+	./$(BUILD)/tests/ondara_backend --port $(or $(PORT),8080)
 
 # The same tests in the builds that show what the default one hides: the
 # optimiser's and the sanitizers'. CMAKE_FLAGS passes on (a compiler launcher).

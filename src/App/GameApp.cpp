@@ -16,6 +16,7 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Text/InvariantNumber.h"
 #include "Foundation/Analytics/AnalyticsServices.h"
+#include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/SceneFlow/SceneHelper.h"
 
 namespace Ondara::App {
@@ -34,6 +35,7 @@ GameApp::GameApp(const AppOptions& options) {
 
     engine = std::make_unique<Engine::Runtime>();
     engine->SetPreferences(preferences.get());
+    LocalizationFacade::UseGameTables();
     // The local stand-ins of the analytics services, each writing to its own file
     // in the data folder; their hosts in the game scene start them.
     Analytics::AnalyticsServices::Install(Analytics::AnalyticsServices::Local(Engine::Application::persistentDataPath()));

@@ -2,6 +2,8 @@
 
 #include "Economy/EconomyFixture.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Render/PartMaterial.h"
+#include "Engine/World/MeshRenderer.h"
 #include "World/Rocket/RocketAnimation.h"
 #include "World/Walkers/AnimalRunningAI.h"
 #include "World/Walkers/RandomAstroCreator.h"
@@ -68,6 +70,14 @@ TEST_F(WalkersTest, IdleWalkersReachTheirEndAndChangeNoCount) {
     for (Engine::Transform* child : wallet->astronautParent->GetChildren()) {
         EXPECT_EQ(child->gameObject()->name(), Ondara::RandomAstroCreator::WALKER_NAME);
         EXPECT_LT(child->position().magnitude(), 100) << "placed at the start of its way";
+        // Dressed orange, and shown so: each part wears the material its name says.
+        for (Engine::Transform* part : child->GetChild(0)->GetChildren()) {
+            const auto* named = part->gameObject()->GetComponent<Engine::PartMaterial>();
+            const auto* shown = part->gameObject()->GetComponent<Engine::MeshRenderer>();
+            if (named == nullptr) continue;
+            EXPECT_EQ(named->material.rfind("orange_", 0), 0u) << named->material;
+            EXPECT_EQ(shown->material->name, named->material);
+        }
     }
     creator->event1timer = creator->event2timer = creator->event3timer = 1000;
     ASSERT_TRUE(engine.RunUntil([this] { return Walkers() == 0; }, 90));

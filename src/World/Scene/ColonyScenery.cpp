@@ -116,8 +116,10 @@ void AddGarage(const ColonyLook& look, MeshKit& kit, Transform* garage) {
     Transform* place = building->transform();
     kit.Part("Walls", place, Shape::BOX, look.garageWall, {0, 2, 0}, {9, 4, 6});
     kit.Part("Roof", place, Shape::BOX, look.garageRoof, {0, 4.2f, 0}, {9.6f, 0.5f, 6.6f});
-    kit.Part("Door", place, Shape::BOX, look.garageDoor, {0, 1.6f, -3.02f}, {5, 3, 0.1f});
-    kit.Part("Stripe", place, Shape::BOX, look.gantry, {0, 3.4f, -3.04f}, {6, 0.3f, 0.1f});
+    for (GameObject* decal : {kit.Part("Door", place, Shape::BOX, look.garageDoor, {0, 1.6f, -3.02f}, {5, 3, 0.1f}),
+                              kit.Part("Stripe", place, Shape::BOX, look.gantry, {0, 3.4f, -3.04f}, {6, 0.3f, 0.1f})}) {
+        decal->GetComponent<Engine::MeshRenderer>()->depthOffset = DECAL_OFFSET;
+    }
 }
 
 GameObject* ColonyBuilding(const ColonyLook& look, MeshKit& kit, int level, float measure, Transform* parent) {
