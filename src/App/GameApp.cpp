@@ -57,6 +57,10 @@ void GameApp::Shutdown(bool quitEventsSent) {
     shutDown = true;
     if (!quitEventsSent) engine->SendQuitEvents();
     preferences->Flush();
+    // What the save must hold now; a bug report's log shows it.
+    if (AnimalCreator::Instance != nullptr) {
+        Engine::Log::Info("[Ondara] Quit with money " + Engine::Text::ToInvariantString(AnimalCreator::Instance->moneyNum));
+    }
 }
 
 int GameApp::RunHeadless(double seconds) {
