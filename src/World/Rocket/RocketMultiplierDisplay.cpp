@@ -22,8 +22,9 @@ double RocketMultiplierDisplay::MaxMultiplier() {
 void RocketMultiplierDisplay::Update() {
     const AnimalCreator* wallet = AnimalCreator::Instance;
     if (wallet == nullptr) return;
-    if (Engine::UIText* text = currentMultiplierText.Get()) text->text = "x" + MultiplierText(wallet->astroMultiplier);
-    if (Engine::UIText* text = maxMultiplierText.Get()) text->text = "Max: x" + MultiplierText(MaxMultiplier());
+    // Appended rather than "x" + text: g++ 12 at -O3 warns falsely about that form.
+    if (Engine::UIText* text = currentMultiplierText.Get()) text->text = std::string("x").append(MultiplierText(wallet->astroMultiplier));
+    if (Engine::UIText* text = maxMultiplierText.Get()) text->text = std::string("Max: x").append(MultiplierText(MaxMultiplier()));
 }
 
 }  // namespace Ondara
