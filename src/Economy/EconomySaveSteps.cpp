@@ -16,14 +16,12 @@ namespace {
 
 using Storage::LocalData;
 
-constexpr int COLONY_SLOTS = 4;
+constexpr int COLONY_SLOTS = GameColoniesManager::SLOT_COUNT;
 
-// A step that runs only while manager T exists.
+// Short for SaveManagerScript::WhileExists, to keep the table below one line a part.
 template <typename T, typename Write>
 SaveManagerScript::Step With(Write write) {
-    return [write](SaveWriter& out) {
-        if (T* manager = T::Instance) write(out, *manager);
-    };
+    return SaveManagerScript::WhileExists<T>(write);
 }
 
 }  // namespace

@@ -4,6 +4,12 @@
 
 namespace Ondara::Network {
 
+void NetworkManager::Awake() { Client::BearerTokenSource::Instance = this; }
+
+void NetworkManager::OnDestroy() {
+    if (Client::BearerTokenSource::Instance == this) Client::BearerTokenSource::Instance = nullptr;
+}
+
 bool NetworkManager::ShouldWaitForCloudSave() const {
     if (IsThereCloudSave) return !IsCloudDataProcessed;
     if (IsCloudDataProcessed) return false;

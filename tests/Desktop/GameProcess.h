@@ -17,7 +17,9 @@ class GameProcess {
 public:
     // asNobody: run as an unprivileged user when the test runs as root, so
     // that file permissions apply to the game.
-    explicit GameProcess(const std::vector<std::string>& arguments, bool asNobody = false) {
+    // environment: NAME=value entries added for the child.
+    explicit GameProcess(const std::vector<std::string>& arguments, bool asNobody = false,
+                         const std::vector<std::string>& environment = {}) {
         int out[2];
         int err[2];
         if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("pipe");
@@ -28,6 +30,10 @@ public:
             dup2(err[1], STDERR_FILENO);
             close(out[0]);
             close(err[0]);
+            for (const std::string& entry : environment) {
+                const auto equals = entry.find('=');
+                setenv(entry.substr(0, equals).c_str(), entry.substr(equals + 1).c_str(), 1);
+            }
             if (asNobody && geteuid() == 0 && (setgid(NOBODY) != 0 || setuid(NOBODY) != 0)) _exit(126);
             std::vector<char*> argv;
             std::string program = ONDARA_EXECUTABLE;

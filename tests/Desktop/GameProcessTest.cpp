@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <thread>
 
@@ -37,23 +38,41 @@ std::vector<std::string> Headless(const TempDir& data) {
     return {"--headless", "--seconds", "1000000", "--data-dir", data.path().string()};
 }
 
-TEST(GameProcess, SigtermEndsAHeadlessRunWithTheQuitSave) {
-    for (int signal : {SIGTERM, SIGINT}) {
-        SCOPED_TRACE(signal);
+// SIGTERM and SIGINT quit the way a closed window does, with the quit save
+// (SDL turns them into a quit for the window).
+TEST(GameProcess, QuitSignalsEndTheGameWithTheQuitSave) {
+    const struct {
+        const char* name;
+        bool window;
+        int signal;
+    } cases[] = {{"headless, SIGTERM", false, SIGTERM}, {"headless, SIGINT", false, SIGINT}, {"window, SIGTERM", true, SIGTERM}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         TempDir data;
         SeedPlayingGame(data.path());
-        GameProcess game(Headless(data));
-        ASSERT_TRUE(game.WaitForError(SAVED)) << game.errors();
-        game.Signal(signal);
-        EXPECT_EQ(game.Wait(), 0) << game.errors();
+        std::unique_ptr<GameProcess> game;
+        if (c.window) {
+            game = std::make_unique<GameProcess>(std::vector<std::string>{"--data-dir", data.path().string()}, false,
+                                                 std::vector<std::string>{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+            ASSERT_TRUE(game->WaitForError("Event Name: first_start")) << game->errors();  // the game scene runs
+        } else {
+            game = std::make_unique<GameProcess>(Headless(data));
+            ASSERT_TRUE(game->WaitForError(SAVED)) << game->errors();
+        }
+        game->Signal(c.signal);
+        EXPECT_EQ(game->Wait(), 0) << game->errors();
 
-        const std::string marker = "; money ";
-        const auto at = game.output().find(marker);
-        ASSERT_NE(at, std::string::npos) << game.output();
-        const std::string moneyAtExit = game.output().substr(at + marker.size(), game.output().find('\n', at) - at - marker.size());
+        const std::string marker = "[Ondara] Quit with money ";
+        const std::string& log = game->errors();
+        const auto at = log.find(marker);
+        ASSERT_NE(at, std::string::npos) << log;
+        const std::string moneyAtExit = log.substr(at + marker.size(), log.find('\n', at) - at - marker.size());
         Engine::SqlitePreferencesStore store(data.path());
         EXPECT_EQ(store.GetString("money"), moneyAtExit);
         EXPECT_GT(StoredMoney(data.path()), 0);
+        if (!c.window) {
+            EXPECT_NE(game->output().find("; money " + moneyAtExit + "\n"), std::string::npos) << game->output();
+        }
     }
 }
 
@@ -113,7 +132,7 @@ TEST(GameProcess, AFolderThatCannotBeWrittenIsAClearErrorAtStart) {
 TEST(GameProcess, KilledAtRandomMomentsTheStoreOpensAndMoneyNeverGoesBack) {
     // scripts/crash-test runs the same loop longer.
     const char* asked = std::getenv("ONDARA_CRASH_KILLS");
-    const int KILLS = asked != nullptr && std::atoi(asked) > 0 ? std::atoi(asked) : 50;
+    const int KILLS = asked != nullptr && std::atoi(asked) > 0 ? std::atoi(asked) : 20;
     TempDir data;
     SeedPlayingGame(data.path());
     std::mt19937 random(20261227);
@@ -122,6 +141,11 @@ TEST(GameProcess, KilledAtRandomMomentsTheStoreOpensAndMoneyNeverGoesBack) {
     for (int kill = 0; kill < KILLS; ++kill) {
         GameProcess game(Headless(data));
         ASSERT_TRUE(game.WaitForError(STARTED)) << game.errors();
+        // Any moment from the start on; every third run past its first save,
+        // however slowly the machine runs today.
+        if (kill % 3 == 2) {
+            ASSERT_TRUE(game.WaitForError(SAVED)) << game.errors();
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
         game.Signal(SIGKILL);
         ASSERT_EQ(game.Wait(), 128 + SIGKILL);

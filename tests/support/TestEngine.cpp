@@ -5,6 +5,7 @@
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Platform/MemoryPreferencesStore.h"
+#include "Foundation/Localization/LocalizationFacade.h"
 
 namespace Testing {
 
@@ -23,6 +24,8 @@ TestEngine::TestEngine(const Options& options)
     engine = std::make_unique<Engine::Runtime>(runtimeOptions);
     engine->SetPreferences(preferencesStore.get());
     engine->SetClockSource(&wallClock);
+    // As the game's front end does.
+    Ondara::LocalizationFacade::UseGameTables();
 }
 
 TestEngine::~TestEngine() {

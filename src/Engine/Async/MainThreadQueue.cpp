@@ -8,8 +8,11 @@ namespace Engine {
 
 void MainThreadQueue::Post(std::function<void()> work) {
     if (!work) return;
-    std::lock_guard lock(mutex);
-    incoming.push_back(std::move(work));
+    {
+        std::lock_guard lock(mutex);
+        incoming.push_back(std::move(work));
+    }
+    posted.notify_all();
 }
 
 void MainThreadQueue::Drain() {
@@ -31,6 +34,11 @@ void MainThreadQueue::Drain() {
 std::size_t MainThreadQueue::pendingCount() const {
     std::lock_guard lock(mutex);
     return incoming.size();
+}
+
+bool MainThreadQueue::WaitForWork(std::chrono::milliseconds limit) const {
+    std::unique_lock lock(mutex);
+    return posted.wait_for(lock, limit, [this] { return !incoming.empty(); });
 }
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -14,9 +16,14 @@ public:
     // Runs what was posted before the call; work posted meanwhile waits for the next drain.
     void Drain();
     std::size_t pendingCount() const;
+    // Blocks the calling thread until work is waiting or at most `limit` has
+    // passed; whether work is waiting. For hosts and tests that have nothing
+    // to do until another thread reports back.
+    bool WaitForWork(std::chrono::milliseconds limit) const;
 
 private:
     mutable std::mutex mutex;
+    mutable std::condition_variable posted;
     std::vector<std::function<void()>> incoming;
     std::vector<std::function<void()>> running;
 };

@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-// A sound by resource name ("Ondara/Sounds/buildhouse": resources/<name>.wav
+// A sound by resource name ("Game/Sounds/click": resources/<name>.wav
 // or .ogg), with its length in seconds when known (0 otherwise).
 struct AudioClip {
     std::string name;

@@ -30,7 +30,7 @@ public:
     struct Options {
         // Reads a text resource by path; empty: Resources::LoadText.
         std::function<std::optional<std::string>(const std::string&)> loadText;
-        std::string folder = "Ondara/Localization";
+        std::string folder = "Localization";  // under the resources; the app names its own
         // The device's language ("de_DE.UTF-8"); unset: LC_ALL, LC_MESSAGES, LANG.
         std::optional<std::string> systemLanguage;
         // Tests slow the load down, or hold it back for good.

@@ -9,7 +9,7 @@
 namespace Engine {
 
 // Built-in text resources, named by path without extension and with '/' as
-// separator ("Ondara/Boosts/boosts" finds Ondara/Boosts/boosts.yaml, .txt or
+// separator ("Game/Levels/first" finds Game/Levels/first.yaml, .txt or
 // .json). They are looked up in resources/ beside the executable first, so an
 // installed binary works, then in the source tree's resources/ folder.
 class Resources {

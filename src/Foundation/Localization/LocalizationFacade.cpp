@@ -5,6 +5,12 @@
 
 namespace Ondara {
 
+void LocalizationFacade::UseGameTables() {
+    Engine::Localization::LocalizationSettings::Options options;
+    options.folder = TABLES_FOLDER;
+    Engine::Localization::LocalizationSettings::Current().Configure(std::move(options));
+}
+
 std::string LocalizationFacade::GetText(const std::string& key) {
     using Engine::Localization::LocalizationSettings;
     if (Engine::Runtime::Current() == nullptr) return LocalizationSettings::MissingEntry(LocalizationSettings::DEFAULT_TABLE, key);

@@ -14,8 +14,11 @@ class LocalDatabase;
 namespace Ondara {
 
 // The parts of the periodic copy, in the order they write. Each is filled in
-// by the subsystem that owns the values (SaveManagerScript::SetStep); a part
-// whose owner is not built, or whose manager is absent, writes nothing.
+// by the scene contributor of the subsystem that owns the values
+// (SaveManagerScript::SetStep); a part whose owner is not built yet, or whose
+// manager is absent from the scene, writes nothing. Still empty: the meteor
+// totals (turret activation), the gem collector, the tutorial states and the
+// solar-panel snapshot.
 enum class SaveStep {
     DIAMOND,
     MINERAL,
@@ -85,6 +88,15 @@ public:
     // Fills in one part of the copy, replacing what it had. The registry
     // belongs to the runtime, so it outlives scene loads.
     static void SetStep(SaveStep step, Step write);
+    // A part that reads scene singleton T when the copy runs, and is skipped
+    // while T::Instance is absent:
+    //   SetStep(SaveStep::MAP, WhileExists<StoryManager>([](SaveWriter& w, StoryManager& m) { ... }));
+    template <typename T, typename Write>
+    static Step WhileExists(Write write) {
+        return [write](SaveWriter& out) {
+            if (T* manager = T::Instance) write(out, *manager);
+        };
+    }
     // How the copy asks whether the backend session exists; none set: it does not.
     static void SetSessionCheck(std::function<bool()> sessionExists);
 

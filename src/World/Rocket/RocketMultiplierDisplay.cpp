@@ -4,6 +4,7 @@
 #include "Economy/Research/ResearchManager.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Text/NumberFormat.h"
+#include "Engine/Text/TextUtil.h"
 
 namespace Ondara {
 
@@ -22,9 +23,8 @@ double RocketMultiplierDisplay::MaxMultiplier() {
 void RocketMultiplierDisplay::Update() {
     const AnimalCreator* wallet = AnimalCreator::Instance;
     if (wallet == nullptr) return;
-    // Appended rather than "x" + text: g++ 12 at -O3 warns falsely about that form.
-    if (Engine::UIText* text = currentMultiplierText.Get()) text->text = std::string("x").append(MultiplierText(wallet->astroMultiplier));
-    if (Engine::UIText* text = maxMultiplierText.Get()) text->text = std::string("Max: x").append(MultiplierText(MaxMultiplier()));
+    if (Engine::UIText* text = currentMultiplierText.Get()) text->text = Engine::Text::Concat({"x", MultiplierText(wallet->astroMultiplier)});
+    if (Engine::UIText* text = maxMultiplierText.Get()) text->text = Engine::Text::Concat({"Max: x", MultiplierText(MaxMultiplier())});
 }
 
 }  // namespace Ondara

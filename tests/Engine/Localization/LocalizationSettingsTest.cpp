@@ -181,6 +181,7 @@ TEST(LocalizationSettingsTest, DamagedResourcesAreLoggedAndLeaveWhatCanBeUsed) {
 
 TEST(LocalizationSettingsTest, BuiltInTablesCoverTheNumberNamesAndOnlyKnownKeys) {
     LocalizationSettings::Options options;
+    options.folder = "Ondara/Localization";
     options.systemLanguage = "C";
     LocalizationSettings settings(options);
     FramesUntilDone(settings);

@@ -10,6 +10,7 @@
 #include "Engine/Text/DateText.h"
 #include "Engine/Time/Clock.h"
 #include "Engine/UI/Slider.h"
+#include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/SceneFlow/LevelChangerManager.h"
 #include "Foundation/SceneFlow/LoadingSceneEventManager.h"
 #include "Foundation/SceneFlow/SceneHelper.h"
@@ -38,6 +39,7 @@ TEST(LevelChangerSlider, MapsLocaleAndSceneProgress) {
 class LoadingSceneTest : public ::testing::Test {
 protected:
     void BuildScenes(Engine::Localization::LocalizationSettings::Options localization) {
+        localization.folder = Ondara::LocalizationFacade::TABLES_FOLDER;
         Engine::Localization::LocalizationSettings::Current().Configure(std::move(localization));
         Engine::SceneManager::RegisterScene(SceneHelper::LOADING_SCENE, "LoadingScene", [this] {
             auto* sliderObject = Engine::GameObject::Create("Slider");

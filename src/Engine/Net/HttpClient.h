@@ -1,0 +1,107 @@
+#pragma once
+
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "Engine/Async/Async.h"
+#include "Engine/Async/MainThread.h"
+#include "Engine/Net/HttpMessages.h"
+
+namespace Engine {
+
+namespace Detail {
+struct HttpOutcome {
+    std::optional<HttpResponseMessage> response;
+    std::exception_ptr error;  // set when no answer came
+};
+}  // namespace Detail
+
+// One HTTP client for many requests: default request headers, one worker
+// thread that runs every transfer (libcurl), completions handed back to the
+// main thread through MainThread::Post. TLS peer and host verification are
+// always on, and only http and https addresses are taken. Every request has a
+// connect time-out and a total time-out. Destroying the client stops the
+// worker; requests still running then fail with SHUT_DOWN.
+class HttpClient {
+public:
+    struct Options {
+        long connectTimeoutMilliseconds = 15'000;
+        long totalTimeoutMilliseconds = 100'000;
+    };
+
+    HttpClient();
+    explicit HttpClient(const Options& options);
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // Sent with every request that does not set the same header itself. They
+    // are copied when a request is sent (main thread), so later changes apply
+    // to later requests only.
+    HttpHeaders& DefaultRequestHeaders() { return defaults; }
+    const Options& options() const { return settings; }
+
+    // The whole answer, once it is in. A cancelled token ends the wait with
+    // OperationCanceledException and aborts the transfer.
+    Task<HttpResponseMessage> SendAsync(HttpRequestMessage request, CancellationToken token = {});
+
+    // As above, but `finish` turns the answer into the result on the worker
+    // thread; what it throws becomes the task's error.
+    template <typename R>
+    Task<R> SendAsync(HttpRequestMessage request, CancellationToken token, std::function<R(HttpResponseMessage&&)> finish);
+
+private:
+    using Completion = std::function<void(Detail::HttpOutcome&&)>;  // runs on the worker
+    // Checks the address and hands the request to the worker; throws
+    // HttpRequestException (INVALID_ADDRESS) for an address it refuses.
+    void Enqueue(HttpRequestMessage&& request, std::shared_ptr<std::atomic<bool>> abort, Completion complete);
+
+    struct Worker;
+    Options settings;
+    HttpHeaders defaults;
+    std::unique_ptr<Worker> worker;
+};
+
+template <typename R>
+Task<R> HttpClient::SendAsync(HttpRequestMessage request, CancellationToken token, std::function<R(HttpResponseMessage&&)> finish) {
+    struct State {
+        bool done = false;
+        std::optional<R> value;
+        std::exception_ptr error;
+    };
+    auto state = std::make_shared<State>();
+    auto abort = std::make_shared<std::atomic<bool>>(false);
+    Enqueue(std::move(request), abort, [state, finish = std::move(finish)](Detail::HttpOutcome&& outcome) {
+        std::optional<R> value;
+        std::exception_ptr error = outcome.error;
+        if (!error) {
+            try {
+                value.emplace(finish(std::move(*outcome.response)));
+            } catch (...) {
+                error = std::current_exception();
+            }
+        }
+        MainThread::Post([state, value = std::move(value), error]() mutable {
+            state->value = std::move(value);
+            state->error = error;
+            state->done = true;
+        });
+    });
+    // A named awaiter: g++ 12 destroys a temporary one twice when the task is
+    // dropped while it waits.
+    auto answered = Async::WaitUntil([state] { return state->done; }, token);
+    try {
+        co_await answered;
+    } catch (const OperationCanceledException&) {
+        abort->store(true);
+        throw;
+    }
+    if (state->error) std::rethrow_exception(state->error);
+    co_return std::move(*state->value);
+}
+
+}  // namespace Engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace Engine {
+
+// A request that got no HTTP answer: refused address, no connection, time-out,
+// TLS refusal, a broken transfer, or a client shut down meanwhile.
+class HttpRequestException : public std::runtime_error {
+public:
+    enum class Kind { INVALID_ADDRESS, CONNECT, TIMEOUT, TLS, TRANSFER, SHUT_DOWN };
+
+    HttpRequestException(Kind kind, const std::string& message) : std::runtime_error(message), kind(kind) {}
+    Kind GetKind() const { return kind; }
+
+private:
+    Kind kind;
+};
+
+}  // namespace Engine

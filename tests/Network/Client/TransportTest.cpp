@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Async/CancellationTokenSource.h"
+#include "Engine/Net/HttpRequestException.h"
+#include "Network/Client/ClientSet.h"
+#include "Network/Client/ClientTestFixture.h"
+#include "support/Backend/StallingServers.h"
+
+namespace Testing {
+namespace {
+
+using Engine::HttpRequestException;
+using Ondara::Network::Client::AppControllerClient;
+
+TEST(TransportTest, TheDefaultTimeoutsAreFifteenAndOneHundredSeconds) {
+    TestEngine engine;
+    Engine::HttpClient http;
+    EXPECT_EQ(http.options().connectTimeoutMilliseconds, 15'000);
+    EXPECT_EQ(http.options().totalTimeoutMilliseconds, 100'000);
+}
+
+TEST(TransportTest, AStalledServerFailsTheCallAfterTheTimeoutWithoutBlockingFrames) {
+    TestEngine engine;
+    SilentServer silent;
+    Engine::HttpClient http(Engine::HttpClient::Options{200, 300});
+    AppControllerClient app(silent.baseUrl(), http);
+    Engine::Task<std::optional<std::string>> hello = app.GetHelloAsync();
+    // Frames go on while the request hangs: each step returns at once.
+    const int frameBefore = Engine::Time::frameCount();
+    engine.StepFrames(30);
+    EXPECT_EQ(Engine::Time::frameCount(), frameBefore + 30);
+    EXPECT_FALSE(hello.IsCompleted());
+    const auto error = FailureOf<HttpRequestException>(engine, std::move(hello));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->GetKind(), HttpRequestException::Kind::TIMEOUT);
+}
+
+TEST(TransportTest, ASelfSignedHttpsServerIsRefused) {
+    TestEngine engine;
+    SelfSignedHttpsServer https;
+    Engine::HttpClient http(Engine::HttpClient::Options{2000, 3000});
+    AppControllerClient app(https.baseUrl(), http);
+    const auto error = FailureOf<HttpRequestException>(engine, app.GetHelloAsync());
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->GetKind(), HttpRequestException::Kind::TLS);
+}
+
+TEST(TransportTest, CancellingEndsTheWaitAndAbortsTheTransfer) {
+    TestEngine engine;
+    LoopbackBackend backend;
+    BackendAnswer slow = BackendAnswer::Text(200, "late");
+    slow.delayMilliseconds = 10'000;
+    backend.Script("GET", "/", slow);
+    Engine::HttpClient http;
+    AppControllerClient app(backend.baseUrl(), http);
+    Engine::CancellationTokenSource cancel;
+    Engine::Task<std::optional<std::string>> hello = app.GetHelloAsync(cancel.Token());
+    ASSERT_TRUE(backend.WaitForRequests(1, std::chrono::seconds(5)));
+    cancel.Cancel();
+    engine.Step();
+    ASSERT_TRUE(hello.IsCompleted());
+    EXPECT_TRUE(hello.IsCanceled());
+}
+
+TEST(TransportTest, ADroppedConnectionAndAClosedPortAreErrorsOfTheHttpClient) {
+    TestEngine engine;
+    Engine::HttpClient http;
+    std::string closedUrl;
+    {
+        LoopbackBackend backend;
+        BackendAnswer dropped = BackendAnswer::Json(200, "{}");
+        dropped.dropConnection = true;
+        backend.Script("GET", "/getdbtime", dropped);
+        AppControllerClient app(backend.baseUrl(), http);
+        const auto error = FailureOf<HttpRequestException>(engine, app.GetDatabaseTimeAsync());
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->GetKind(), HttpRequestException::Kind::TRANSFER);
+        closedUrl = backend.baseUrl();
+    }
+    AppControllerClient app(closedUrl, http);
+    const auto error = FailureOf<HttpRequestException>(engine, app.GetHelloAsync());
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->GetKind(), HttpRequestException::Kind::CONNECT);
+}
+
+TEST(TransportTest, RequestsRunSideBySide) {
+    TestEngine engine;
+    LoopbackBackend backend;
+    BackendAnswer slow = BackendAnswer::Text(200, "slow");
+    slow.delayMilliseconds = 10'000;
+    backend.Script("GET", "/", slow);
+    Engine::HttpClient http;
+    AppControllerClient app(backend.baseUrl(), http);
+    Engine::CancellationTokenSource cancel;
+    Engine::Task<std::optional<std::string>> stuck = app.GetHelloAsync(cancel.Token());
+    // A second request completes while the first still waits for its answer.
+    backend.Script("GET", "/getdbtime", BackendAnswer::Json(200, R"({"time":"2026-12-18T09:30:00Z"})"));
+    Engine::Task<Ondara::Network::Client::DatabaseTimeDto> time = app.GetDatabaseTimeAsync();
+    StepUntilCompleted(engine, time);
+    EXPECT_EQ(time.GetResult().Time.clockTime.Hour(), 9);
+    EXPECT_FALSE(stuck.IsCompleted());
+    cancel.Cancel();
+    engine.Step();
+    EXPECT_TRUE(stuck.IsCanceled());
+}
+
+}  // namespace
+}  // namespace Testing
