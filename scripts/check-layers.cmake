@@ -1,6 +1,7 @@
-# Fails when a source file includes a higher layer, or when code outside the
-# desktop front end includes SDL. Run by CTest:
-#   cmake -DSOURCE_DIR=<folder holding src/> -P scripts/check-layers.cmake
+# Fails when a source file includes a higher layer, when code outside the
+# desktop front end includes SDL, or when the engine or the services name the
+# game (GAME_NAME, any case). Run by CTest:
+#   cmake -DSOURCE_DIR=<folder holding src/> -DGAME_NAME=<name> -P scripts/check-layers.cmake
 # Layers, lowest first; an include points down (or within its own layer) only.
 # Inside Network, the client sits below the session.
 set(LAYERS Engine Services Foundation Economy World Interface LiveOps Tasks Network App)
@@ -42,6 +43,15 @@ foreach(file ${files})
       endif()
     endif()
   endforeach()
+  if(GAME_NAME AND file MATCHES "^(Engine|Services)/")
+    file(READ "${SOURCE_DIR}/src/${file}" text)
+    string(TOLOWER "${text}" text)
+    string(TOLOWER "${GAME_NAME}" name)
+    string(FIND "${text}" "${name}" found)
+    if(NOT found EQUAL -1)
+      string(APPEND faults "  src/${file} names the game; the app passes its names in\n")
+    endif()
+  endif()
 endforeach()
 
 if(faults)
@@ -49,4 +59,4 @@ if(faults)
   message(FATAL_ERROR "Includes must point down the layers (${order}):\n${faults}")
 endif()
 list(LENGTH files count)
-message(STATUS "${count} files, every include points down")
+message(STATUS "${count} files, every include points down and the engine names no game")

@@ -9,7 +9,7 @@ namespace {
 
 using Ondara::Network::NetworkManager;
 
-TEST(SessionSeamTest, ACloudCopyMayBeOfferedUntilTheCheckSettles) {
+TEST(NetworkManagerTest, ACloudCopyMayBeOfferedUntilTheCheckSettles) {
     TestEngine engine;
     EXPECT_FALSE(NetworkManager::WaitForCloudSaveNow());
     auto* session = Engine::GameObject::Create("Session")->AddComponent<NetworkManager>();
@@ -24,7 +24,7 @@ TEST(SessionSeamTest, ACloudCopyMayBeOfferedUntilTheCheckSettles) {
     EXPECT_FALSE(session->ShouldWaitForCloudSave());
 }
 
-TEST(SessionSeamTest, AFinishedCheckEndsTheWaitAtOnce) {
+TEST(NetworkManagerTest, AFinishedCheckEndsTheWaitAtOnce) {
     TestEngine engine;
     auto* session = Engine::GameObject::Create("Session")->AddComponent<NetworkManager>();
     session->IsCloudDataProcessed = true;

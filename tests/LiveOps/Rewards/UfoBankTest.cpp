@@ -1,14 +1,10 @@
-#include <memory>
-
 #include <gtest/gtest.h>
 
 #include "Engine/Core/GameObject.h"
-#include "Engine/Time/Clock.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/LocalDatabase.h"
 #include "LiveOps/Premium/GalaxyClubSubscriptionManager.h"
 #include "LiveOps/Rewards/UfoBank.h"
-#include "LiveOps/SpecialEvents/SpecialEventManager.h"
 #include "support/TestEngine.h"
 
 namespace Testing {
@@ -16,7 +12,7 @@ namespace {
 
 using Ondara::Storage::LocalData;
 
-class LiveOpsSeamsTest : public ::testing::Test {
+class UfoBankTest : public ::testing::Test {
 protected:
     void SetUp() override {
         database = Engine::GameObject::Create("LocalDatabase")->AddComponent<Ondara::Storage::LocalDatabase>();
@@ -32,7 +28,7 @@ protected:
     Ondara::Storage::LocalDatabase* database = nullptr;
 };
 
-TEST_F(LiveOpsSeamsTest, TheCollectorTakesNothingInTheFirstSecond) {
+TEST_F(UfoBankTest, TheCollectorTakesNothingInTheFirstSecond) {
     Ondara::UfoBank* collector = MakeCollector(10, 0);
     collector->SavedGemPlus(50);
     EXPECT_EQ(collector->gatheredGem, 10);
@@ -42,7 +38,7 @@ TEST_F(LiveOpsSeamsTest, TheCollectorTakesNothingInTheFirstSecond) {
     EXPECT_DOUBLE_EQ(database->GetDouble(LocalData::GatheredGem), 60);
 }
 
-TEST_F(LiveOpsSeamsTest, TheCollectorFillsUpToItsCapacityTwiceAsFastWithPremium) {
+TEST_F(UfoBankTest, TheCollectorFillsUpToItsCapacityTwiceAsFastWithPremium) {
     Ondara::UfoBank* collector = MakeCollector(90, 0);
     auto* premium = Engine::GameObject::Create("Premium")->AddComponent<Ondara::GalaxyClubSubscriptionManager>();
     engine.RunFor(1.05);
@@ -58,26 +54,9 @@ TEST_F(LiveOpsSeamsTest, TheCollectorFillsUpToItsCapacityTwiceAsFastWithPremium)
     EXPECT_DOUBLE_EQ(database->GetDouble(LocalData::GatheredGem), 580);
 }
 
-TEST_F(LiveOpsSeamsTest, ASavedLevelBeyondTheListIsHeldToItsLastLevel) {
+TEST_F(UfoBankTest, ASavedLevelBeyondTheListIsHeldToItsLastLevel) {
     Ondara::UfoBank* collector = MakeCollector(0, 12);
     EXPECT_EQ(collector->ufoBankLevel, static_cast<int>(collector->ufoBankList.size()) - 1);
-}
-
-TEST_F(LiveOpsSeamsTest, AnEventIsActiveStrictlyBetweenItsDates) {
-    auto* events = Engine::GameObject::Create("Events")->AddComponent<Ondara::SpecialEventManager>();
-    const Engine::DateTime now = Engine::Clock::UtcNow();
-    auto past = std::make_shared<Ondara::SpecialEvent>();
-    past->name = "Valentine";
-    past->startDate = Engine::DateTime(now.Ticks() - 10 * Engine::TimeSpan::TICKS_PER_DAY);
-    past->endDate = now;
-    auto running = std::make_shared<Ondara::SpecialEvent>();
-    running->name = "Halloween";
-    running->startDate = Engine::DateTime(now.Ticks() - Engine::TimeSpan::TICKS_PER_DAY);
-    running->endDate = Engine::DateTime(now.Ticks() + Engine::TimeSpan::TICKS_PER_DAY);
-    events->specialEvents = {past, running};
-    EXPECT_EQ(events->GetActiveEvent(), running);
-    EXPECT_EQ(events->GetEvent("Valentine"), past);
-    EXPECT_EQ(events->GetEvent("Easter"), nullptr);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 
 using Ondara::Tasks::Tutorial::TutorialManager;
 
-TEST(TutorialSeamTest, TheLockedPhaseEndsAfterStepEightAndTheTutorialAfterTheLastStep) {
+TEST(TutorialManagerTest, TheLockedPhaseEndsAfterStepEightAndTheTutorialAfterTheLastStep) {
     TestEngine engine;
     EXPECT_TRUE(TutorialManager::LockedPhaseOver());
     EXPECT_TRUE(TutorialManager::TutorialFinished());
