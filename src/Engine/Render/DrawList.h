@@ -62,11 +62,14 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
     virtual void Draw(const DrawList& list) = 0;
+    // False for a renderer that reads no list: the runtime then builds none.
+    virtual bool ReadsDrawList() const { return true; }
 };
 
 class NullRenderer final : public Renderer {
 public:
     void Draw(const DrawList&) override {}
+    bool ReadsDrawList() const override { return false; }
 };
 
 }  // namespace Engine

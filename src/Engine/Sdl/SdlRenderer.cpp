@@ -139,8 +139,9 @@ void SdlRenderer::DrawText(const DrawCommand& command) {
     for (const TextLayout::Piece& piece : TextLayout::Arrange(command.runs, command.rect, command.align, textCache)) {
         const TextRun& run = command.runs[piece.runIndex];
         if (run.spriteIndex >= 0) {
-            // Inline sprites are small squares of the run's colour, sitting on the line's base.
-            const float side = run.fontSize * TextLayout::SPRITE_SCALE;
+            // Inline sprites are small squares of the run's colour, sitting on the line's base;
+            // the layout has clamped their side with the run's font size.
+            const float side = piece.box.w;
             const ScreenRect square{piece.box.x, piece.box.y + piece.box.h - side, side, side};
             const Shape shape = ShapeBuilder::RoundedRect(square, 0, 0, 1, run.color);
             SDL_RenderGeometry(renderer, nullptr, shape.vertices.data(), static_cast<int>(shape.vertices.size()),

@@ -1,8 +1,17 @@
 #include "Engine/Sdl/TextLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine::Sdl {
+
+int ClampFontPixels(float pixels) {
+    if (!std::isfinite(pixels)) return MIN_FONT_PIXELS;
+    // Clamp before rounding: lround of a huge float has no defined result.
+    const float clamped = std::clamp(pixels, static_cast<float>(MIN_FONT_PIXELS), static_cast<float>(MAX_FONT_PIXELS));
+    return static_cast<int>(std::lround(clamped));
+}
+
 namespace {
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
@@ -34,7 +43,7 @@ public:
 
     void AddSprite(std::size_t runIndex) {
         const TextRun& run = runs[runIndex];
-        const float side = run.fontSize * TextLayout::SPRITE_SCALE;
+        const float side = measurer.DrawnFontSize(run.fontSize) * TextLayout::SPRITE_SCALE;
         if (!Current().pieces.empty() && Current().width + side > maxWidth) NewLine(0);
         Place(runIndex, "", side, std::max(side, measurer.LineHeight(run.fontSize, run.bold)));
     }
