@@ -8,7 +8,8 @@
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/UIFactory.h"
 #include "World/Construction/ChangeableObjects.h"
-#include "World/Effects/ResourceGatherEffect.h"
+#include "World/Effects/RewardEffectsBuilder.h"
+#include "World/WelcomeBack/WelcomeBackPopup.h"
 #include "World/Rocket/RocketAnimation.h"
 #include "World/Rocket/RocketMultiplierDisplay.h"
 #include "World/Rocket/RocketMultiplierTimer.h"
@@ -88,7 +89,8 @@ void AddWorldToGameScene() {
     RocketAnimation* rocket = ColonyScenery::AddRocket(look, kit, root);
 
     GameObject::Create("RocketMultiplierTimer", root)->AddComponent<RocketMultiplierTimer>();
-    GameObject::Create("ResourceGatherEffect", root)->AddComponent<ResourceGatherEffect>();
+    AddRewardEffectsToGameScene(root);
+    AddWelcomeBackPopup();
     GameObject::Create("BoostManagement", root)->AddComponent<BoostManagement>();
     GameObject::Create("ChangeableObjects", root)->AddComponent<ChangeableObjects>();
 

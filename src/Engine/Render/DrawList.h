@@ -49,6 +49,10 @@ struct DrawCommand {
     std::vector<ScreenPoint> vertices;  // TRIANGLES: three per triangle
     std::vector<Color32> vertexColors;  // TRIANGLES: one per vertex
     float blurRadius = 0;               // BLUR: soften what is already drawn inside rect
+    // TEXT: shrink the runs (down to minFontSize) until they fit inside rect;
+    // at the smallest size words too long for a line break between characters.
+    bool fitToRect = false;
+    float minFontSize = 0;
 };
 
 struct DrawList {
