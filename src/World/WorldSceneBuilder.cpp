@@ -14,7 +14,10 @@
 #include "World/Rocket/RocketMultiplierTimer.h"
 #include "World/Rocket/RocketMultiplierTimerDisplay.h"
 #include "World/Scene/ColonyScenery.h"
+#include "World/Meteors/MeteorManager.h"
 #include "World/Turret/BoostManagement.h"
+#include "World/Turret/TurretAI.h"
+#include "World/Turret/TurretPanel.h"
 #include "World/Walkers/AnimalRunningAI.h"
 #include "World/Walkers/HouseWaypoints.h"
 #include "World/Walkers/RandomAstroCreator.h"
@@ -89,12 +92,17 @@ void AddWorldToGameScene() {
 
     GameObject::Create("RocketMultiplierTimer", root)->AddComponent<RocketMultiplierTimer>();
     GameObject::Create("ResourceGatherEffect", root)->AddComponent<ResourceGatherEffect>();
-    GameObject::Create("BoostManagement", root)->AddComponent<BoostManagement>();
+    auto* activation = GameObject::Create("BoostManagement", root)->AddComponent<BoostManagement>();
     GameObject::Create("ChangeableObjects", root)->AddComponent<ChangeableObjects>();
 
     GameObject* templates = GameObject::Create("World Templates", root);
     templates->SetActive(false);
     Transform* models = templates->transform();
+    // Prices of knocked-down meteors float on their own canvas, under the HUD.
+    Engine::RectTransform* worldTexts = Engine::UIFactory::MakeCanvas("World Texts", 3);
+    TurretAI* turret = ColonyScenery::AddTurret(look, kit, root, models);
+    ColonyScenery::AddMeteors(look, kit, root, models, worldTexts)->turretScp = turret;
+    AddTurretPanel(activation);
     GameObject* walkersObject = GameObject::Create("RandomAstroCreator", root);
     walkersObject->SetActive(false);
     auto* walkers = walkersObject->AddComponent<RandomAstroCreator>();
