@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test bench backend sanitize arm64 clean
+.PHONY: all setup configure build run test bench backend release sanitize arm64 clean
 
 all: build
 
@@ -25,12 +25,18 @@ test: build
 bench: build
 	./$(BUILD)/bench/ondara_bench
 
-# The loopback stand-in of the game's backend, on 127.0.0.1 (PORT, default 8080).
+# The loopback stand-in of the game's backend, on 127.0.0.1 (PORT, default 8080;
+# ARGS=--allow-cheats puts every account on the developer allow-list).
 backend: build
-	./$(BUILD)/tests/ondara_backend --port $(or $(PORT),8080)
+	./$(BUILD)/tests/ondara_backend --port $(or $(PORT),8080) $(ARGS)
+
+# The same tests in the builds that show what the default one hides: the
+# optimiser's and the sanitizers'. CMAKE_FLAGS passes on (a compiler launcher).
+release:
+	$(MAKE) test BUILD=build-release CMAKE_FLAGS="-DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)"
 
 sanitize:
-	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS=-DONDARA_SANITIZE=ON
+	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="-DONDARA_SANITIZE=ON $(CMAKE_FLAGS)"
 
 # The core and its tests cross-built for arm64 (no desktop front end, no
 # benchmarks), each test program run once under qemu-user.
@@ -42,4 +48,4 @@ arm64:
 	./scripts/arm64-tests build-arm64
 
 clean:
-	rm -rf $(BUILD) build-sanitize build-arm64
+	rm -rf $(BUILD) build-release build-sanitize build-arm64

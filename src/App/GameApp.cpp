@@ -13,6 +13,7 @@
 #include "Engine/Platform/DataFolderLock.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Platform/SqlitePreferencesStore.h"
+#include "Engine/Render/DrawList.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Text/InvariantNumber.h"
 #include "Foundation/Analytics/AnalyticsServices.h"
@@ -44,7 +45,7 @@ GameApp::GameApp(const AppOptions& options) {
     Engine::SceneManager::RegisterScene(SceneHelper::GAME_SCENE, "GameScene", BuildGameScene);
     Engine::SceneManager::LoadScene(SceneHelper::LOADING_SCENE);
     Engine::Log::Info("[Ondara] Version " + Engine::Application::version() + ", data in " +
-                      Engine::Application::persistentDataPath());
+                      Engine::Application::PathForLog(Engine::Application::persistentDataPath()));
 }
 
 GameApp::~GameApp() {
@@ -66,16 +67,25 @@ void GameApp::Shutdown(bool quitEventsSent) {
 int GameApp::RunHeadless(double seconds) {
     const auto frames = static_cast<long long>(std::llround(seconds / FRAME_SECONDS));
     long long frame = 0;
+    // Nobody watches a headless run: the null renderer lets frames skip their draw list.
+    Engine::NullRenderer nullRenderer;
+    engine->SetRenderer(&nullRenderer);
     for (; frame < frames && !engine->QuitRequested() && !Engine::Application::quitRequested() && !QuitSignals::Received();
          ++frame) {
-        engine->Step(FRAME_SECONDS);
+        StepHeadless();
     }
     Shutdown();
+    engine->SetRenderer(nullptr);
     // What a smoke test or a script checks the save against.
     const double money = AnimalCreator::Instance != nullptr ? AnimalCreator::Instance->moneyNum : 0;
     std::cout << "Headless run ended after " << frame << " frames; money " << Engine::Text::ToInvariantString(money)
               << std::endl;
     return 0;
+}
+
+void GameApp::StepHeadless() {
+    engine->SetRenderer(&nullRenderer);
+    engine->Step(FRAME_SECONDS);
 }
 
 bool ParseArguments(int argc, char** argv, AppOptions& options, std::string& error) {
@@ -96,13 +106,21 @@ bool ParseArguments(int argc, char** argv, AppOptions& options, std::string& err
             if (!value(text)) return false;
             double seconds = 0;
             const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-            if (ec != std::errc() || end != text.data() + text.size() || !(seconds >= 0) || !std::isfinite(seconds)) {
-                error = "--seconds needs a number of seconds, not " + std::string(text);
+            // The negated test also refuses NaN.
+            if (ec != std::errc() || end != text.data() + text.size() ||
+                !(seconds >= 0 && seconds <= AppOptions::MAX_SECONDS)) {
+                error = "--seconds needs a number of seconds from 0 to " +
+                        std::to_string(static_cast<long long>(AppOptions::MAX_SECONDS)) + " (a year), not " +
+                        std::string(text);
                 return false;
             }
             options.seconds = seconds;
         } else if (arg == "--data-dir") {
             if (!value(text)) return false;
+            if (text.empty()) {
+                error = "--data-dir needs a folder, not an empty text";
+                return false;
+            }
             options.dataDir = std::string(text);
         } else {
             error = "unknown option " + std::string(arg);

@@ -16,8 +16,11 @@ inline constexpr const char* DATA_FOLDER_NAME = "ondara";
 inline constexpr const char* DATA_DIR_VARIABLE = "ONDARA_DATA_DIR";
 
 struct AppOptions {
+    // The longest headless run the command line takes: a year of simulated time.
+    static constexpr double MAX_SECONDS = 365.0 * 24 * 60 * 60;
+
     bool headless = false;
-    double seconds = 0;   // headless: simulated seconds to run
+    double seconds = 0;   // headless: simulated seconds to run, 0 to MAX_SECONDS
     std::string dataDir;  // empty: from the environment
 };
 
@@ -40,6 +43,8 @@ public:
     // pause, focus and quit events as the window does, and prints the frames
     // run and the money at exit.
     int RunHeadless(double seconds);
+    // One frame of that run: with the null renderer, so nothing is drawn.
+    void StepHeadless();
 
     // The clean exit of every front end: the quit events (unless the front end
     // has sent them itself), then a durable save. Runs once.
@@ -48,11 +53,14 @@ public:
 private:
     std::unique_ptr<Engine::DataFolderLock> folderLock;
     std::unique_ptr<Engine::PreferencesStore> preferences;
+    Engine::NullRenderer nullRenderer;  // outlives the runtime that points to it
     std::unique_ptr<Engine::Runtime> engine;
     bool shutDown = false;
 };
 
-// Parses the command line; returns false (with a message) on a bad one.
+// Parses the command line; returns false (with a message) on a bad one: an
+// unknown flag, a flag without its value, --seconds that is not a finite
+// number from 0 to MAX_SECONDS, an empty --data-dir.
 bool ParseArguments(int argc, char** argv, AppOptions& options, std::string& error);
 
 }  // namespace Ondara::App

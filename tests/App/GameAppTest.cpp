@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include <sqlite3.h>
 
 #include "App/GameApp.h"
+#include "App/BadCommandLines.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Time/Time.h"
@@ -19,6 +21,13 @@
 
 namespace Ondara::App {
 namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 bool Parse(std::vector<std::string> args, AppOptions& options, std::string& error) {
     args.insert(args.begin(), "ondara");
@@ -35,20 +44,16 @@ TEST(GameAppArguments, ReadsTheHeadlessRunAndRefusesNonsense) {
     EXPECT_EQ(options.seconds, 2.5);
     EXPECT_EQ(options.dataDir, "/tmp/x");
 
-    const std::vector<std::vector<std::string>> bad = {
-        {"--seconds"}, {"--seconds", "soon"}, {"--seconds", "-1"}, {"--seconds", "nan"}, {"--data-dir"}, {"--fullscreen"}};
-    for (const auto& args : bad) {
+    for (const char* seconds : {"0", "31536000"}) {
+        AppOptions limit;
+        EXPECT_TRUE(Parse({"--seconds", seconds}, limit, error)) << seconds << ": " << error;
+    }
+
+    for (const auto& args : Testing::BadCommandLines()) {
         AppOptions ignored;
-        EXPECT_FALSE(Parse(args, ignored, error)) << args[0];
+        EXPECT_FALSE(Parse(args, ignored, error)) << ::testing::PrintToString(args);
         EXPECT_FALSE(error.empty());
     }
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 TEST(GameAppHeadless, ReachesTheGameSceneAndLeavesASaveAndALog) {
@@ -84,6 +89,27 @@ TEST(GameAppHeadless, ReachesTheGameSceneAndLeavesASaveAndALog) {
     EXPECT_EQ(sqlite3_column_int(query, 1), 2);
     sqlite3_finalize(query);
     sqlite3_close(db);
+}
+
+// game.log goes with bug reports: it names the data folder without the account's home.
+TEST(GameAppHeadless, TheLogNamesTheDataFolderWithTheHomeAsTilde) {
+    Testing::TempDir home;
+    const char* previous = std::getenv("HOME");
+    const std::string savedHome = previous != nullptr ? previous : "";
+    ASSERT_EQ(setenv("HOME", home.path().c_str(), 1), 0);
+    {
+        GameApp app({true, 0, (home / "save").string()});
+        app.Shutdown();
+    }
+    Engine::Log::CloseFile();
+    if (previous != nullptr) {
+        setenv("HOME", savedHome.c_str(), 1);
+    } else {
+        unsetenv("HOME");
+    }
+    const std::string log = ReadFile(home / "save" / "game.log");
+    EXPECT_NE(log.find("data in ~/save"), std::string::npos) << log;
+    EXPECT_EQ(log.find(home.path().string()), std::string::npos) << log;
 }
 
 TEST(GameAppHeadless, ANewPlayerAcceptsThePolicyAndTimeRunsAgain) {

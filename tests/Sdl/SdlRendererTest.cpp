@@ -3,11 +3,13 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Engine/Sdl/OffscreenTarget.h"
+#include "Engine/Text/TextUtil.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -242,10 +244,30 @@ TEST(SdlRendererTextCacheTest, KeepsAtMostItsCapacityOfTextures) {
     options.textCacheCapacity = 3;
     OffscreenTarget target(540, 960, options);
     for (int i = 0; i < 10; ++i) {
-        target.Draw(List({Text("n" + std::to_string(i), {0, 0, 540, 100}, Engine::TextAlign::CENTER)}));
+        target.Draw(List({Text(Engine::Text::Concat({"n", std::to_string(i)}), {0, 0, 540, 100}, Engine::TextAlign::CENTER)}));
     }
     EXPECT_EQ(target.renderer().text().size(), 3u);
     EXPECT_EQ(target.renderer().text().stats().misses, 10u);
+}
+
+TEST(SdlRendererTextCacheTest, DrawsAtWholeOutputPixelsWithinTheFontRange) {
+    OffscreenTarget target(1080, 1920);  // two output pixels a logical one
+    // An inline sprite of a huge size is a square of the clamped font size, drawn on the screen.
+    DrawCommand command = Text("", {0, 0, 540, 960}, Engine::TextAlign::LEFT, RED);
+    command.runs[0].spriteIndex = 0;
+    command.runs[0].fontSize = 1e30f;
+    target.Draw(List({command}));
+    EXPECT_EQ(target.PixelAt(540, 960), RED);
+
+    auto& text = target.renderer().text();
+    const auto pieces = Engine::Sdl::TextLayout::Arrange(command.runs, command.rect, command.align, text);
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_FLOAT_EQ(pieces[0].box.w, 512 * Engine::Sdl::TextLayout::SPRITE_SCALE);
+    const struct {
+        float fontSize;
+        float drawn;
+    } cases[] = {{20, 20}, {20.3f, 20.5f}, {0, 0.5f}, {std::nanf(""), 0.5f}, {1e30f, 512}};
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(text.DrawnFontSize(c.fontSize), c.drawn) << c.fontSize;
 }
 
 TEST(SdlRendererSpriteTest, DrawsImagesFromResourcesAndStandsInForMissingOnes) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -109,6 +111,24 @@ TEST(TextLayoutTest, InlineSpritesTakeASquareInTheFlow) {
     EXPECT_EQ(pieces[1].text, "");
     EXPECT_EQ(pieces[1].box, (ScreenRect{20, 0, 18, 20}));
     EXPECT_FLOAT_EQ(pieces[2].box.x, 38);
+}
+
+TEST(TextLayoutTest, InlineSpritesClampTheirFontSizeLikeGlyphs) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float fontSize;
+        float side;
+    } cases[] = {
+        {20, 18}, {0, 0.9f}, {0.2f, 0.9f}, {-5, 0.9f}, {std::nanf(""), 0.9f}, {inf, 0.9f}, {-inf, 0.9f}, {1e30f, 921.6f},
+    };
+    for (const auto& c : cases) {
+        TextRun sprite;
+        sprite.spriteIndex = 0;
+        sprite.fontSize = c.fontSize;
+        const auto pieces = Arrange({sprite}, {0, 0, 300, 20});
+        ASSERT_EQ(pieces.size(), 1u) << c.fontSize;
+        EXPECT_FLOAT_EQ(pieces[0].box.w, c.side) << c.fontSize;
+    }
 }
 
 TEST(TextLayoutTest, EmptyRunsPlaceNothing) {

@@ -11,6 +11,7 @@
 #include "Economy/Views/ShopEffectsView.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Economy/Widgets/TextEmphasizeEffect.h"
+#include "Engine/Text/TextUtil.h"
 #include "Foundation/Analytics/AnalyticsManager.h"
 #include "Foundation/Analytics/QuillonAnalytics.h"
 #include "Foundation/Localization/LocalizationFacade.h"
@@ -207,14 +208,14 @@ std::string ResearchDataController::GetBasicResearchIncreaseText(const ResearchM
     const int level = item.currentResearchNum;
     switch (item.researchType) {
         case BasicType::nDoublesMineralValueByValue:
-            return "x" + EconomyMath::FloatText(EconomyMath::FloatPow(2, static_cast<float>(level)));
+            return Engine::Text::Concat({"x", EconomyMath::FloatText(EconomyMath::FloatPow(2, static_cast<float>(level)))});
         case BasicType::eIncreaseSpaceRocketCapacityByValue:
         case BasicType::fEachMiningSiteAddsAstronautByValue:
         case BasicType::kIncreaseFleetSizeByValue:
         case BasicType::oMaxRocketFlowBonus:
-            return "+" + RoundedText(item.magnitudePerResearch * static_cast<float>(level));
+            return Engine::Text::Concat({"+", RoundedText(item.magnitudePerResearch * static_cast<float>(level))});
         default:
-            return "%" + MoneyString::Instance().MoneyJustString(static_cast<double>(item.magnitudePerResearch) * level, 99);
+            return Engine::Text::Concat({"%", MoneyString::Instance().MoneyJustString(static_cast<double>(item.magnitudePerResearch) * level, 99)});
     }
 }
 
@@ -224,9 +225,9 @@ std::string ResearchDataController::GetEpicResearchIncreaseText(const EpicResear
         case EpicType::aAstroCreationSpeedByValueAsPerSec:
         case EpicType::hSiloSavingTimeIncreaseByValueAsPerSilo:
         case EpicType::uUnlockMultipleResearch:
-        case EpicType::vDeployAllAstronautOneClick: return "+" + RoundedText(total);
-        case EpicType::bVideoBoostByValueAsSec: return "+" + RoundedText(total / 60);
-        default: return "%" + RoundedText(total);
+        case EpicType::vDeployAllAstronautOneClick: return Engine::Text::Concat({"+", RoundedText(total)});
+        case EpicType::bVideoBoostByValueAsSec: return Engine::Text::Concat({"+", RoundedText(total / 60)});
+        default: return Engine::Text::Concat({"%", RoundedText(total)});
     }
 }
 

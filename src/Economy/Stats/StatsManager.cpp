@@ -11,6 +11,7 @@
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Economy/Widgets/UiWrite.h"
 #include "Engine/Text/TextCase.h"
+#include "Engine/Text/TextUtil.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/Storage/LocalData.h"
 
@@ -61,7 +62,7 @@ void StatsManager::UpdateValues() {
     mineralValue *= PrestigeManager::IncomeFactor();
     UiWrite::SetText(colonyPopulationText, Format(colonyPopulation, NumberFormatType::TYPE_4));
     UiWrite::SetText(mineralValueText, Format(mineralValue, NumberFormatType::TYPE_1) + "/Kg");
-    UiWrite::SetText(sciencePointBonusText, "+" + Format(banked * 10, NumberFormatType::TYPE_1) + "%");
+    UiWrite::SetText(sciencePointBonusText, Engine::Text::Concat({"+", Format(banked * 10, NumberFormatType::TYPE_1), "%"}));
     UiWrite::SetText(miningRatePerAstronautText, Format(miningRate * 60, NumberFormatType::TYPE_1) + "/Kg/" + UpperText(WordIDs::time_sec));
     UiWrite::SetText(astronautsCloningRateText, Format(astronautRate, NumberFormatType::TYPE_1) + "/" + UpperText(WordIDs::time_min));
     UiWrite::SetText(meteorTakeDownsText, std::to_string(meteorTakeDowns));

@@ -17,6 +17,12 @@ namespace Engine {
 class Behaviour;
 class ObjectRegistry;
 
+namespace Detail {
+// One object per component type; its address is the type's key in lookup caches.
+template <typename T>
+inline constexpr char componentTypeKey = 0;
+}  // namespace Detail
+
 // A node of the scene: name, tag, layer, active flag, a Transform and its
 // components. Created with GameObject::Create and owned by the runtime; freed
 // only by Destroy (at the end of the frame) or when its scene is unloaded.
@@ -59,6 +65,9 @@ public:
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args);
 
+    // The first component that is a T. Answers (a missing one too) are kept
+    // per type until the components change, so a lookup each frame costs no
+    // dynamic_cast walk.
     template <typename T>
     T* GetComponent() const;
     template <typename T>
@@ -85,6 +94,8 @@ private:
     GameObject(ObjectRegistry& registry, std::string name);
 
     Behaviour* Attach(std::unique_ptr<Behaviour> component);
+    // Called on every change of `components`.
+    void ComponentsChanged() { componentLookups.clear(); }
     template <typename T>
     static void CollectInChildren(const GameObject* object, bool includeInactive, std::vector<T*>& out, bool firstOnly);
 
@@ -99,6 +110,11 @@ private:
     int sceneHandle = 0;
     Transform objectTransform{this};
     std::vector<std::unique_ptr<Behaviour>> components;
+    struct ComponentLookup {
+        const void* type;
+        void* found;  // the T*, or null
+    };
+    mutable std::vector<ComponentLookup> componentLookups;
 };
 
 // Destroys a GameObject (with its children and components) or one component
@@ -143,10 +159,16 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <typename T>
 T* GameObject::GetComponent() const {
-    for (const auto& component : components) {
-        if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    const void* type = &Detail::componentTypeKey<std::remove_cv_t<T>>;
+    for (const ComponentLookup& lookup : componentLookups) {
+        if (lookup.type == type) return static_cast<T*>(lookup.found);
     }
-    return nullptr;
+    T* match = nullptr;
+    for (const auto& component : components) {
+        if ((match = dynamic_cast<T*>(component.get())) != nullptr) break;
+    }
+    componentLookups.push_back({type, const_cast<std::remove_cv_t<T>*>(match)});
+    return match;
 }
 
 template <typename T>

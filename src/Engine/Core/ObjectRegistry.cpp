@@ -67,6 +67,7 @@ Behaviour* ObjectRegistry::Attach(GameObject& object, std::unique_ptr<Behaviour>
     behaviour->dying = object.destroyPending;
     AssignId(*behaviour);
     object.components.push_back(std::move(component));
+    object.ComponentsChanged();
     behaviours.push_back(behaviour);
     fixedUpdateList.push_back(behaviour);
     updateList.push_back(behaviour);
@@ -293,6 +294,7 @@ void ObjectRegistry::DestroyNow(std::vector<Object*>& doomed) {
         GameObject* owner = behaviour->owner;
         if (owner->IsAlive()) {
             std::erase_if(owner->components, [behaviour](const auto& c) { return c.get() == behaviour; });
+            owner->ComponentsChanged();
         }
     }
     std::erase_if(objects, [](const auto& object) { return !object->IsAlive(); });

@@ -90,6 +90,8 @@ void Runtime::Step(double deltaSeconds, double unscaledDeltaSeconds) {
 
 void Runtime::Draw() {
     frameDrawList.Clear();
+    // Walking the UI and the world for a list nobody reads is most of a headless frame.
+    if (rendererSlot != nullptr && !rendererSlot->ReadsDrawList()) return;
     RunHooks(FramePhase::DRAW);
     if (rendererSlot != nullptr) rendererSlot->Draw(frameDrawList);
 }

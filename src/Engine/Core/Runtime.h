@@ -34,7 +34,8 @@ class PreferencesStore;
 // A frame (Step): scene loads, clock, input hooks, main-thread queue, Start of
 // new behaviours, fixed steps (FixedUpdate), Update, routines and tasks,
 // delayed calls, tween hooks, LateUpdate, drawing (draw hooks, then the
-// renderer), end-of-frame routines, deferred destroys.
+// renderer; neither with the null renderer), end-of-frame routines, deferred
+// destroys. Without a renderer the list is built for whoever reads drawList().
 class Runtime {
 public:
     struct Options {

@@ -48,6 +48,13 @@ std::optional<std::string> ProcessEnvironment(const std::string& name) {
     return std::string(value);
 }
 
+// $HOME, else the account's home folder; empty when neither is known.
+std::filesystem::path HomeFolder(const Application::EnvironmentLookup& environment) {
+    if (std::optional<std::string> home = environment("HOME"); home && !home->empty()) return *home;
+    if (const passwd* user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr) return user->pw_dir;
+    return {};
+}
+
 void ConfigureLocked(ApplicationState& state, const Application::Settings& settings) {
     state.settings = settings;
     state.dataDir = Application::ResolveDataDir(settings, ProcessEnvironment);
@@ -60,7 +67,8 @@ void ConfigureLocked(ApplicationState& state, const Application::Settings& setti
     std::filesystem::create_directories(state.dataDir, error);
     Log::OpenFile(state.dataDir);
     if (error) {
-        Log::Error("[Application] Cannot create the data folder " + state.dataDir.string() + ": " + error.message());
+        Log::Error("[Application] Cannot create the data folder " + Application::PathForLog(state.dataDir) + ": " +
+                   error.message());
     }
 }
 
@@ -168,13 +176,18 @@ std::filesystem::path Application::ResolveDataDir(const Settings& settings, cons
     if (auto xdg = variable("XDG_DATA_HOME"); xdg && std::filesystem::path(*xdg).is_absolute()) {
         return std::filesystem::path(*xdg) / folder;
     }
-    std::filesystem::path home;
-    if (auto fromEnvironment = variable("HOME")) {
-        home = *fromEnvironment;
-    } else if (const passwd* user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr) {
-        home = user->pw_dir;
-    }
-    return home / ".local" / "share" / folder;
+    return HomeFolder(environment) / ".local" / "share" / folder;
+}
+
+std::string Application::PathForLog(const std::filesystem::path& path) { return PathForLog(path, ProcessEnvironment); }
+
+std::string Application::PathForLog(const std::filesystem::path& path, const EnvironmentLookup& environment) {
+    const std::filesystem::path home = HomeFolder(environment).lexically_normal();
+    // A home of "/" would turn every path into "~": leave such paths alone.
+    if (!home.is_absolute() || home.relative_path().empty() || !path.is_absolute()) return path.string();
+    const std::filesystem::path inside = path.lexically_normal().lexically_relative(home);
+    if (inside.empty() || *inside.begin() == "..") return path.string();
+    return inside == "." ? "~" : (std::filesystem::path("~") / inside).string();
 }
 
 std::string Application::persistentDataPath() {
@@ -197,7 +210,7 @@ std::string Application::deviceUniqueIdentifier() {
     if (!state.deviceId) {
         state.deviceId = NewUuid();
         if (!WriteDeviceId(path, *state.deviceId)) {
-            Log::Warning("[Application] Cannot store the device id in " + path.string() + "; it lasts for this run only");
+            Log::Warning("[Application] Cannot store the device id in " + PathForLog(path) + "; it lasts for this run only");
         }
     }
     return *state.deviceId;

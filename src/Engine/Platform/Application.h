@@ -38,6 +38,12 @@ public:
     // home folder). Empty variables count as unset.
     static std::filesystem::path ResolveDataDir(const Settings& settings, const EnvironmentLookup& environment);
 
+    // A path as logs write it, with the home folder ($HOME, else the
+    // account's) as "~": game.log goes with bug reports, the account's name
+    // should not. Paths outside the home folder stay as they are.
+    static std::string PathForLog(const std::filesystem::path& path);
+    static std::string PathForLog(const std::filesystem::path& path, const EnvironmentLookup& environment);
+
     static std::string persistentDataPath();
     static std::string version();
     // A random UUID (version 4) kept in the data folder's device_id file,

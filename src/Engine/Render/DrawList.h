@@ -49,6 +49,10 @@ struct DrawCommand {
     std::vector<ScreenPoint> vertices;  // TRIANGLES: three per triangle
     std::vector<Color32> vertexColors;  // TRIANGLES: one per vertex
     float blurRadius = 0;               // BLUR: soften what is already drawn inside rect
+    // TEXT: shrink the runs (down to minFontSize) until they fit inside rect;
+    // at the smallest size words too long for a line break between characters.
+    bool fitToRect = false;
+    float minFontSize = 0;
 };
 
 struct DrawList {
@@ -62,11 +66,14 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
     virtual void Draw(const DrawList& list) = 0;
+    // False for a renderer that reads no list: the runtime then builds none.
+    virtual bool ReadsDrawList() const { return true; }
 };
 
 class NullRenderer final : public Renderer {
 public:
     void Draw(const DrawList&) override {}
+    bool ReadsDrawList() const override { return false; }
 };
 
 }  // namespace Engine

@@ -45,11 +45,9 @@ std::size_t TextCache::TextureKeyHash::operator()(const TextureKey& key) const {
     return hash;
 }
 
-int TextCache::PixelSize(float fontSize) const {
-    const float pixels = fontSize * scale;
-    if (!std::isfinite(pixels)) return 1;
-    return static_cast<int>(std::clamp(std::lround(pixels), 1L, 1024L));
-}
+int TextCache::PixelSize(float fontSize) const { return ClampFontPixels(fontSize * scale); }
+
+float TextCache::DrawnFontSize(float fontSize) { return static_cast<float>(PixelSize(fontSize)) / scale; }
 
 TTF_Font* TextCache::Font(int pixelSize, bool bold) {
     const int key = pixelSize * 2 + (bold ? 1 : 0);
@@ -100,7 +98,7 @@ float TextCache::Width(const std::string& text, float fontSize, bool bold) {
 
 float TextCache::LineHeight(float fontSize, bool bold) {
     TTF_Font* font = Font(PixelSize(fontSize), bold);
-    return font == nullptr ? fontSize : TTF_FontHeight(font) / scale;
+    return font == nullptr ? DrawnFontSize(fontSize) : TTF_FontHeight(font) / scale;
 }
 
 }  // namespace Engine::Sdl

@@ -51,6 +51,7 @@ public:
 
     float Width(const std::string& text, float fontSize, bool bold) override;
     float LineHeight(float fontSize, bool bold) override;
+    float DrawnFontSize(float fontSize) override;
 
     std::size_t size() const { return textures.size(); }
     const Stats& stats() const { return counters; }

@@ -95,7 +95,7 @@ std::string ToInvariantString(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     const DecimalDigits d = DecimalDigits::FromDouble(value, GENERAL_DIGITS);
-    if (d.digits.empty()) return d.negative ? "-0" : "0";
+    if (d.IsZero()) return "0";
     const int exponent = d.scale - 1;
     return (exponent >= GENERAL_DIGITS || exponent < -4) ? Scientific(d) : Fixed(d);
 }

@@ -97,7 +97,8 @@ std::string FormatNumber(double value, std::string_view pattern) {
     }
     while (static_cast<int>(fraction.size()) > p.minDecimals && fraction.back() == '0') fraction.pop_back();
 
-    std::string text = d.negative ? "-" : "";
+    // A value that rounds to zero shows no sign: -0.001 is "0.00", not "-0.00".
+    std::string text = d.negative && !d.IsZero() ? "-" : "";
     text += p.grouping ? Group(integerDigits) : integerDigits;
     if (!fraction.empty()) {
         text += '.';

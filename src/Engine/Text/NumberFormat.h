@@ -7,18 +7,19 @@ namespace Engine::Text {
 
 // Custom numeric formatting of a double as the platform library does it, with
 // invariant symbols ('.' decimal point, ',' group separator). The value is
-// first taken to 15 significant digits, then rounded to the pattern's
-// decimals with halves away from zero on those digits, so 0.125 gives "0.13"
-// with "0.00" and 2.675 gives "2.68", where printf gives 0.12 and 2.67.
+// first taken to 15 significant digits (an exact half away from zero), then
+// rounded to the pattern's decimals with halves away from zero on those
+// digits, so 0.125 gives "0.13" with "0.00" and 2.675 gives "2.68", where
+// printf gives 0.12 and 2.67.
 //
 // Patterns: digit placeholders '0' (always shown) and '#' (shown when
 // significant), one optional '.', and ',' between integer placeholders for
 // grouping by threes: "0", "0.0", "0.00", "0.000", "0,0", "0,000", "#,##0",
 // "#,##0.00", "0.##". Anything else throws std::invalid_argument.
 //
-// A negative value keeps its sign even when it rounds to zero (-0.001 gives
-// "-0.00"), as the platform does for doubles. NaN gives "NaN", the
-// infinities "Infinity" and "-Infinity".
+// A negative value that rounds to zero is written without a sign (-0.001
+// gives "0.00", -0.0 gives "0"). NaN gives "NaN", the infinities "Infinity"
+// and "-Infinity".
 std::string FormatNumber(double value, std::string_view pattern);
 
 // FormatNumber, then the text read as a decimal number and written back in

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace Engine::Text {
@@ -12,6 +14,18 @@ constexpr bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'
 constexpr std::string_view TrimWhiteSpace(std::string_view text) {
     while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// The pieces joined into one text. Where a text starts with a literal, this
+// beats "+" + text: g++ 12 reports a false -Wrestrict on that operator once
+// the optimiser inlines it.
+inline std::string Concat(std::initializer_list<std::string_view> pieces) {
+    std::size_t size = 0;
+    for (std::string_view piece : pieces) size += piece.size();
+    std::string text;
+    text.reserve(size);
+    for (std::string_view piece : pieces) text.append(piece);
     return text;
 }
 

@@ -64,7 +64,12 @@ bool EventSystem::IsPointerOverUI() { return IsPointerOverUI(InputState::MOUSE_P
 bool EventSystem::IsPointerOverUI(int pointerId) {
     const EventSystem& system = Current();
     const auto found = system.overUI.find(pointerId);
-    return found != system.overUI.end() && found->second;
+    if (found != system.overUI.end()) return found->second;
+    if (pointerId != InputState::MOUSE_POINTER || system.lastInput == nullptr || system.lastUi == nullptr) return false;
+    if (!system.restingMouseOverUI) {
+        system.restingMouseOverUI = system.lastUi->Raycast(system.lastInput->mousePosition()) != nullptr;
+    }
+    return *system.restingMouseOverUI;
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* object) {
@@ -84,7 +89,12 @@ void EventSystem::Process(const InputState& input, const UISystem& ui) {
         }
     }
     overUI.clear();
-    overUI[InputState::MOUSE_POINTER] = ui.Raycast(input.mousePosition()) != nullptr;
+    lastInput = &input;
+    lastUi = &ui;
+    restingMouseOverUI.reset();
+    const bool mouseActive = !input.pointerEvents().empty() || input.GetMouseButton(0) || input.GetMouseButtonUp(0) ||
+                             input.touchCount() > 0;
+    if (mouseActive) overUI[InputState::MOUSE_POINTER] = ui.Raycast(input.mousePosition()) != nullptr;
     for (int i = 0; i < input.touchCount(); ++i) {
         const Touch* touch = input.GetTouch(i);
         overUI[touch->fingerId] = ui.Raycast(touch->position) != nullptr;

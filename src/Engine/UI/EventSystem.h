@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Vector2.h"
@@ -22,6 +23,8 @@ class UISystem;
 // no drag taken by another object; a drag starts once the pointer has moved
 // DRAG_THRESHOLD pixels. Whether a pointer was over the UI is kept for the
 // frame, so code that handles taps on the world can leave alone those the UI took.
+// Walking the UI for that costs: it is done at the start of the frame only for
+// pointers that moved or are down; for a mouse at rest, on the first question.
 class EventSystem {
 public:
     // After InputState's hook: the state is this frame's when the routing runs.
@@ -65,6 +68,10 @@ private:
 
     std::map<int, PointerState> pointers;
     std::map<int, bool> overUI;
+    // The mouse at rest: answered on the first question of a frame, from the UI as it is then.
+    mutable std::optional<bool> restingMouseOverUI;
+    const InputState* lastInput = nullptr;
+    const UISystem* lastUi = nullptr;
     Ref<GameObject> selected;
     bool wantsText = false;
     bool installed = false;

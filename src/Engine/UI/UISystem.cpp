@@ -172,6 +172,7 @@ std::vector<Canvas*> UISystem::SortedCanvases() const {
 }
 
 void UISystem::Walk(Visitor& visitor) const {
+    ++walks;
     Walker walker(visitor);
     for (Canvas* canvas : SortedCanvases()) walker.Canvas(*canvas);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -52,6 +53,8 @@ public:
     };
     // Every enabled graphic of every active object under the sorted canvases.
     void Walk(Visitor& visitor) const;
+    // How many walks there were: each costs the whole tree (tests, benchmarks).
+    std::size_t walkCount() const { return walks; }
 
     // Appends the UI's draw commands.
     void Draw(DrawList& list) const;
@@ -63,6 +66,7 @@ private:
     std::vector<Ref<Canvas>> canvases;
     Vector2 screen = DEFAULT_SCREEN_SIZE;
     bool installed = false;
+    mutable std::size_t walks = 0;
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Platform/Application.h"
 #include "Engine/Platform/Log.h"
 
 namespace Services {
@@ -28,7 +29,7 @@ void JsonLinesFile::Append(const nlohmann::ordered_json& line) noexcept {
     if (failureReported) return;
     failureReported = true;
     try {
-        Engine::Log::Warning("[Analytics] Could not write to " + path.string() + "; its events are lost.");
+        Engine::Log::Warning("[Analytics] Could not write to " + Engine::Application::PathForLog(path) + "; its events are lost.");
     } catch (...) {
     }
 }

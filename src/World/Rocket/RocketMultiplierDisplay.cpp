@@ -4,6 +4,7 @@
 #include "Economy/Research/ResearchManager.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Text/NumberFormat.h"
+#include "Engine/Text/TextUtil.h"
 
 namespace Ondara {
 
@@ -22,8 +23,8 @@ double RocketMultiplierDisplay::MaxMultiplier() {
 void RocketMultiplierDisplay::Update() {
     const AnimalCreator* wallet = AnimalCreator::Instance;
     if (wallet == nullptr) return;
-    if (Engine::UIText* text = currentMultiplierText.Get()) text->text = "x" + MultiplierText(wallet->astroMultiplier);
-    if (Engine::UIText* text = maxMultiplierText.Get()) text->text = "Max: x" + MultiplierText(MaxMultiplier());
+    if (Engine::UIText* text = currentMultiplierText.Get()) text->text = Engine::Text::Concat({"x", MultiplierText(wallet->astroMultiplier)});
+    if (Engine::UIText* text = maxMultiplierText.Get()) text->text = Engine::Text::Concat({"Max: x", MultiplierText(MaxMultiplier())});
 }
 
 }  // namespace Ondara

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <ostream>
 
 #include "Economy/EconomyFixture.h"
 #include "Economy/Widgets/StatsDisplay.h"
@@ -93,6 +94,10 @@ struct CapacityCase {
     double capacity;
 };
 
+void PrintTo(const CapacityCase& c, std::ostream* out) {
+    *out << "base " << c.base << " times " << c.factor << " gives " << c.capacity;
+}
+
 class ColonyCapacityTest : public ColoniesTest, public ::testing::WithParamInterface<CapacityCase> {};
 
 TEST_P(ColonyCapacityTest, RoundsTheSinglePrecisionProductHalfToEven) {
@@ -120,6 +125,11 @@ struct OccupancyCase {
     int markers;
     bool railItem;
 };
+
+void PrintTo(const OccupancyCase& c, std::ostream* out) {
+    *out << "population " << c.population << " is " << c.percent << " percent, warning " << c.warningSitu
+        << ", markers " << c.markers << ", rail item " << (c.railItem ? "yes" : "no");
+}
 
 class OccupancyTest : public ColoniesTest, public ::testing::WithParamInterface<OccupancyCase> {};
 

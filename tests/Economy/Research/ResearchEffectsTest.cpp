@@ -1,6 +1,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <ostream>
 
 #include "Economy/EconomyFixture.h"
 #include "Economy/Research/ResearchDataController.h"
@@ -107,6 +108,10 @@ struct NoticeCase {
     int counter;
     double firstNoticeSeconds;
 };
+
+void PrintTo(const NoticeCase& c, std::ostream* out) {
+    *out << "counter " << c.counter << " first notice at " << c.firstNoticeSeconds << " s";
+}
 
 class ResearchNoticeTest : public ResearchEffectsTest, public ::testing::WithParamInterface<NoticeCase> {};
 

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <ostream>
 
 #include "Economy/EconomyFixture.h"
 #include "Economy/Research/ResearchDataController.h"
@@ -63,6 +64,11 @@ struct CountCase {
     bool calculateMax;
     int expected;
 };
+
+void PrintTo(const CountCase& c, std::ostream* out) {
+    *out << "level " << c.level << " asks " << c.requested << (c.calculateMax ? " up to the max" : "")
+        << " buys " << c.expected;
+}
 
 class ResearchCountTest : public ::testing::TestWithParam<CountCase> {};
 

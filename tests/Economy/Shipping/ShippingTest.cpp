@@ -113,6 +113,10 @@ struct CarCapacityCase {
     double capacity;
 };
 
+void PrintTo(const CarCapacityCase& c, std::ostream* out) {
+    *out << "base " << c.base << " times i " << c.i << " and l " << c.l << " gives " << c.capacity;
+}
+
 class CarCapacityTest : public ShippingTest, public ::testing::WithParamInterface<CarCapacityCase> {};
 
 TEST_P(CarCapacityTest, RoundsTheSinglePrecisionProductHalfToEven) {

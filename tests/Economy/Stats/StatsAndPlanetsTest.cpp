@@ -7,6 +7,7 @@
 #include "Economy/Stats/MoneyString.h"
 #include "Foundation/Analytics/QuillonAnalytics.h"
 #include "Economy/Widgets/UiWrite.h"
+#include "Engine/Text/TextUtil.h"
 #include "Foundation/Storage/SaveManagerScript.h"
 #include "Interface/Galaxy/GalaxyPanelController.h"
 #include "World/Rocket/RocketAnimation.h"
@@ -103,7 +104,7 @@ TEST_F(StatsTest, ThePanelsTextsChangeOnlyWhileItIsShown) {
     auto& money = MoneyString::Instance();
     // 2 a gram × 3 × (2 × 0.1 + 1)
     EXPECT_EQ(Ondara::UiWrite::GetText(stats.mineralValueText), money.Format(2 * 3 * 1.2, NumberFormatType::TYPE_1) + "/Kg");
-    EXPECT_EQ(Ondara::UiWrite::GetText(stats.sciencePointBonusText), "+" + money.Format(20, NumberFormatType::TYPE_1) + "%");
+    EXPECT_EQ(Ondara::UiWrite::GetText(stats.sciencePointBonusText), Engine::Text::Concat({"+", money.Format(20, NumberFormatType::TYPE_1), "%"}));
 }
 
 TEST(PlanetCatalogueTest, NoMineralIsWorthExactlyOneAndNamesAreUniqueKeys) {
@@ -142,7 +143,7 @@ TEST_F(PassPlanetTest, APassStopsSavingReportsAndSendsTheRocketOff) {
     EXPECT_EQ(Ondara::RocketAnimation::Instance->Situation, 1);
     EXPECT_TRUE(Ondara::RocketAnimation::Instance->sceneSmokePerm);
     EXPECT_EQ(scene.story->changeIndex, 1);
-    EXPECT_TRUE(scene.story->nextSceneRequested);
+    EXPECT_TRUE(scene.story->fadeInPerm);
     EXPECT_FALSE(scene.story->waitingForRateUs);
     EXPECT_NE(Ondara::Analytics::QuillonAnalytics::Instance->GetEvent(Ondara::Analytics::LocalGameEventType::PASSED_PLANET),
               nullptr);

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <ostream>
 
 #include "Economy/EconomyFixture.h"
 #include "Economy/Prestige/PrestigeManager.h"
@@ -42,6 +43,11 @@ struct IncomeCase {
     double bResearch;
     double expected;
 };
+
+void PrintTo(const IncomeCase& c, std::ostream* out) {
+    *out << c.astronauts << " astronauts, fleet " << c.fleet << " kg a minute, b " << c.bResearch << " earn "
+        << c.expected << " a second";
+}
 
 class IncomeFormulaTest : public IncomeLoopTest, public ::testing::WithParamInterface<IncomeCase> {};
 
@@ -120,6 +126,11 @@ struct LoadCase {
     bool marker;
     bool railItem;
 };
+
+void PrintTo(const LoadCase& c, std::ostream* out) {
+    *out << c.astronauts << " astronauts load " << c.load << " percent, warning " << c.warningSitu
+        << ", marker " << (c.marker ? "yes" : "no") << ", rail item " << (c.railItem ? "yes" : "no");
+}
 
 class ShippingLoadTest : public IncomeLoopTest, public ::testing::WithParamInterface<LoadCase> {};
 

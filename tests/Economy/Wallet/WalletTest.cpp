@@ -1,6 +1,7 @@
 #include <cmath>
 #include <ios>
 #include <limits>
+#include <ostream>
 
 #include "Economy/EconomyFixture.h"
 #include "Foundation/Storage/SaveManagerScript.h"
@@ -41,6 +42,11 @@ struct RemoveCase {
     bool accepted;
     double balanceAfter;
 };
+
+void PrintTo(const RemoveCase& c, std::ostream* out) {
+    *out << "remove " << c.amount << " of 100 " << (c.accepted ? "accepted" : "refused") << ", leaves "
+        << c.balanceAfter;
+}
 
 class RemoveMoneyTest : public WalletTest, public ::testing::WithParamInterface<RemoveCase> {};
 

@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include "Economy/EconomyFixture.h"
 #include "Economy/Widgets/SliderPercentageBar.h"
 #include "Economy/Widgets/TextEmphasizeEffect.h"
@@ -12,6 +14,10 @@ struct BarCase {
     float maxPercentage;
     const char* text;
 };
+
+void PrintTo(const BarCase& c, std::ostream* out) {
+    *out << c.percentage << " of max " << c.maxPercentage << " shows " << c.text;
+}
 
 class SliderPercentageBarTest : public ::testing::TestWithParam<BarCase> {
 protected:

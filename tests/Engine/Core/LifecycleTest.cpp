@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Behaviour.h"
@@ -185,6 +186,61 @@ TEST(Lifecycle, DestroyingOneComponentKeepsItsObject) {
     EXPECT_EQ(object->GetComponent<Counter>(), nullptr);
     EXPECT_EQ(object->GetAllComponents().size(), 1u);
     EXPECT_TRUE(started);
+}
+
+// A second base after Behaviour, so the component's address and the interface's differ.
+class Named {
+public:
+    virtual ~Named() = default;
+    virtual std::string Name() const = 0;
+};
+
+class NamedCounter : public Behaviour, public Named {
+public:
+    explicit NamedCounter(std::string name) : name(std::move(name)) {}
+    std::string Name() const override { return name; }
+
+private:
+    std::string name;
+};
+
+// Lookups are kept per type: every answer must still follow adds and destroys.
+TEST(Lifecycle, ComponentLookupsFollowAddsAndDestroys) {
+    Testing::TestEngine engine;
+    GameObject* object = GameObject::Create("a");
+    EXPECT_EQ(object->GetComponent<Counter>(), nullptr);
+    EXPECT_EQ(object->GetComponent<Named>(), nullptr);
+
+    auto* first = object->AddComponent<NamedCounter>("first");
+    auto* second = object->AddComponent<NamedCounter>("second");
+    auto* counter = object->AddComponent<Counter>();
+    EXPECT_EQ(object->GetComponent<Counter>(), counter) << "the missing answer is gone after the add";
+    ASSERT_NE(object->GetComponent<Named>(), nullptr);
+    EXPECT_EQ(object->GetComponent<Named>()->Name(), "first");
+    EXPECT_EQ(object->GetComponent<Behaviour>(), first);
+    EXPECT_EQ(object->GetComponent<const NamedCounter>(), first);
+
+    Engine::Destroy(first);
+    EXPECT_EQ(object->GetComponent<NamedCounter>(), first) << "destroyed at the end of the frame";
+    engine.Step();
+    EXPECT_EQ(object->GetComponent<NamedCounter>(), second);
+    EXPECT_EQ(object->GetComponent<Named>()->Name(), "second");
+    EXPECT_EQ(object->GetComponent<Behaviour>(), second);
+
+    Engine::Destroy(second);
+    Engine::Destroy(counter);
+    engine.Step();
+    EXPECT_EQ(object->GetComponent<NamedCounter>(), nullptr);
+    EXPECT_EQ(object->GetComponent<Named>(), nullptr);
+    EXPECT_EQ(object->GetComponent<Counter>(), nullptr);
+
+    // A copy answers for its own components.
+    auto* again = object->AddComponent<NamedCounter>("again");
+    EXPECT_EQ(object->GetComponent<Named>()->Name(), "again");
+    GameObject* copy = Engine::Instantiate(object);
+    ASSERT_NE(copy->GetComponent<NamedCounter>(), nullptr);
+    EXPECT_NE(copy->GetComponent<NamedCounter>(), again);
+    EXPECT_EQ(copy->GetComponent<Named>()->Name(), "again");
 }
 
 TEST(Lifecycle, DestroyWithDelayCountsScaledTime) {

@@ -126,6 +126,34 @@ TEST(Runtime, OneFrameRunsItsPhasesInOrder) {
     engine.Step();
 }
 
+TEST(Runtime, TheNullRendererGetsNoDrawListBuilt) {
+    Log log;
+    Testing::TestEngine engine;
+    Runtime& runtime = engine.runtime();
+    int drawHooks = 0;
+    runtime.AddFrameHook(Runtime::FramePhase::DRAW, [&](Runtime& r) {
+        ++drawHooks;
+        r.drawList().commands.emplace_back();
+    });
+
+    engine.Step(0.01);  // no renderer: the list is built for whoever reads it
+    EXPECT_EQ(drawHooks, 1);
+    EXPECT_EQ(runtime.drawList().commands.size(), 1u);
+
+    Engine::NullRenderer nothing;
+    runtime.SetRenderer(&nothing);
+    engine.Step(0.01);
+    EXPECT_EQ(drawHooks, 1);
+    EXPECT_TRUE(runtime.drawList().commands.empty()) << "last frame's list does not linger";
+
+    RecordingRenderer renderer(&log);
+    runtime.SetRenderer(&renderer);
+    engine.Step(0.01);
+    EXPECT_EQ(drawHooks, 2);
+    EXPECT_EQ(log, (Log{"render:1"}));
+    runtime.SetRenderer(nullptr);
+}
+
 TEST(Runtime, FixedStepsFollowScaledTimeAndStandStillAtScaleZero) {
     struct Case {
         float scale;

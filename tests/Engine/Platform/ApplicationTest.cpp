@@ -62,6 +62,30 @@ TEST_F(ApplicationTest, DataDirComesFromTheFirstSourceThatIsSet) {
     }
 }
 
+TEST_F(ApplicationTest, LogsWriteTheHomeFolderAsTilde) {
+    struct Case {
+        const char* home;
+        const char* path;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/home/p", "/home/p/.local/share/ondara", "~/.local/share/ondara"},
+        {"/home/p", "/home/p", "~"},
+        {"/home/p/", "/home/p/save/prefs.db", "~/save/prefs.db"},
+        {"/home/p", "/home/pat/save", "/home/pat/save"},
+        {"/home/p", "/home/p/../q", "/home/p/../q"},
+        {"/home/p", "/tmp/save", "/tmp/save"},
+        {"/home/p", "save", "save"},
+        {"/", "/tmp/save", "/tmp/save"},
+    };
+    for (const Case& c : cases) {
+        const auto lookup = [&c](const std::string& name) -> std::optional<std::string> {
+            return name == "HOME" ? std::optional<std::string>(c.home) : std::nullopt;
+        };
+        EXPECT_EQ(Application::PathForLog(c.path, lookup), c.expected) << c.home << " " << c.path;
+    }
+}
+
 TEST_F(ApplicationTest, ConfigureCreatesTheDataFolderAndLogsThere) {
     const std::filesystem::path data = dir / "a" / "b";
     Configure(data, "4.5.6");

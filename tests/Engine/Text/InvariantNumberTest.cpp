@@ -23,7 +23,7 @@ TEST(InvariantNumber, WritesFifteenSignificantDigitsInGeneralForm) {
         {12.5, "12.5"},
         {-12.5, "-12.5"},
         {0.0, "0"},
-        {-0.0, "-0"},
+        {-0.0, "0"},
         {1e15, "1E+15"},
         {1.23456789012345678e17, "1.23456789012346E+17"},
         {1.234567890123456789e19, "1.23456789012346E+19"},
@@ -39,6 +39,13 @@ TEST(InvariantNumber, WritesFifteenSignificantDigitsInGeneralForm) {
         {1.0 / 3.0, "0.333333333333333"},
         {2.0 / 3.0, "0.666666666666667"},
         {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
+        // An exact half at the sixteenth digit goes away from zero, not to the even neighbour.
+        {6150646820062045.0, "6.15064682006205E+15"},
+        {-6150646820062045.0, "-6.15064682006205E+15"},
+        {0x1p-22, "2.38418579101563E-07"},
+        // Near halves round to the nearer side.
+        {1.234567890123455, "1.23456789012345"},
+        {1.000000000000005, "1.00000000000001"},
         {std::numeric_limits<double>::quiet_NaN(), "NaN"},
         {INF, "Infinity"},
         {-INF, "-Infinity"},

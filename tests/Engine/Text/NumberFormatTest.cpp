@@ -82,10 +82,31 @@ TEST(NumberFormat, GroupsAndPadsIntegerDigits) {
     for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
 }
 
-TEST(NumberFormat, KeepsTheSignOfNegativeValuesThatRoundToZero) {
-    EXPECT_EQ(FormatNumber(-0.001, "0.00"), "-0.00");
-    EXPECT_EQ(FormatNumber(-0.0, "0"), "-0");
-    EXPECT_EQ(FormatNumber(-0.4, "0"), "-0");
+TEST(NumberFormat, NegativeValuesThatRoundToZeroHaveNoSign) {
+    const FormatCase cases[] = {
+        {-0.001, "0.00", "0.00"},
+        {-0.04, "0.0", "0.0"},
+        {-0.0, "0", "0"},
+        {-0.4, "0", "0"},
+        {-0.0004, "#,##0.000", "0.000"},
+        {-1e-300, "0", "0"},
+        // Those that round away from zero keep it.
+        {-0.005, "0.00", "-0.01"},
+        {-0.5, "0", "-1"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
+}
+
+TEST(NumberFormat, AnExactHalfAtTheSixteenthDigitRoundsAwayFromZero) {
+    const FormatCase cases[] = {
+        {933576026434812.5, "#,##0", "933,576,026,434,813"},
+        {-933576026434812.5, "0", "-933576026434813"},
+        {6150646820062045, "0", "6150646820062050"},
+        // Just below and just above a half in binary: the exact value decides.
+        {1.234567890123455, "0.00000000000000", "1.23456789012345"},
+        {1.000000000000005, "0.00000000000000", "1.00000000000001"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
 }
 
 TEST(NumberFormat, NonFiniteValuesUseTheirSymbols) {

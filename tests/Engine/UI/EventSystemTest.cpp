@@ -10,6 +10,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Mask.h"
 #include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/UISystem.h"
 #include "UITestScene.h"
 
 namespace {
@@ -152,6 +153,43 @@ TEST(EventSystemTest, ATapTakenByTheUIIsKnownToTheWorld) {
     EXPECT_TRUE(EventSystem::IsPointerOverUI(1));
     EXPECT_FALSE(EventSystem::IsPointerOverUI());
     EXPECT_TRUE(Engine::Input::GetMouseButtonDown(0));
+}
+
+// Each raycast walks the whole UI: only pointers that moved or are down get one
+// at the start of the frame; a mouse at rest is looked up when asked, once.
+TEST(EventSystemTest, WalksTheUIOnlyForPointersThatMovedOrAreDown) {
+    Testing::UITestScene scene;
+    Engine::NullRenderer nothing;  // no draw walks either
+    scene.engine.runtime().SetRenderer(&nothing);
+    Image* box = scene.Box("box", {540, 1500}, {400, 400});
+    const Engine::UISystem& ui = Engine::UISystem::Of(scene.engine.runtime());
+    scene.engine.StepFrames(3);
+    const std::size_t idle = ui.walkCount();
+    scene.engine.StepFrames(3);
+    EXPECT_EQ(ui.walkCount(), idle) << "no pointer, no walk";
+
+    scene.Drag({540, 1500});  // a mouse moving over the box
+    EXPECT_EQ(ui.walkCount(), idle + 1);
+    EXPECT_TRUE(EventSystem::IsPointerOverUI());
+    EXPECT_EQ(ui.walkCount(), idle + 1);
+
+    scene.engine.Step();  // at rest
+    EXPECT_EQ(ui.walkCount(), idle + 1);
+    EXPECT_TRUE(EventSystem::IsPointerOverUI());
+    EXPECT_TRUE(EventSystem::IsPointerOverUI());
+    EXPECT_EQ(ui.walkCount(), idle + 2) << "looked up once in the frame";
+
+    box->gameObject()->SetActive(false);  // the UI changes under the resting mouse
+    scene.engine.Step();
+    EXPECT_FALSE(EventSystem::IsPointerOverUI());
+
+    box->gameObject()->SetActive(true);
+    scene.Press({540, 1500});
+    const std::size_t pressed = ui.walkCount();
+    scene.engine.StepFrames(2);  // held still
+    EXPECT_EQ(ui.walkCount(), pressed + 2);
+    EXPECT_TRUE(EventSystem::IsPointerOverUI());
+    scene.engine.runtime().SetRenderer(nullptr);
 }
 
 TEST(EventSystemTest, AClickNeedsPressAndReleaseOnTheSameTarget) {

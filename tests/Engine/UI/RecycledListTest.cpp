@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Text/TextUtil.h"
 #include "Engine/Tween/TweenManager.h"
 #include "Engine/UI/ScrollRect.h"
 #include "UITestScene.h"
@@ -52,7 +53,7 @@ struct ListScene : Testing::UITestScene {
         rows_ = Engine::GameObject::Create("rows")->AddComponent<Rows>(heights, rowTemplate);
         list->SetDataSource(rows_);
         list->cellViewVisibilityChanged.AddListener([this](RecycledCellView* view) {
-            events.push_back(std::string(view->active ? "+" : "-") + std::to_string(view->dataIndex));
+            events.push_back(Engine::Text::Concat({view->active ? "+" : "-", std::to_string(view->dataIndex)}));
         });
     }
 

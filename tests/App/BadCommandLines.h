@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Testing {
+
+// Command lines the game must refuse with exit code 2. A --data-dir added
+// after any of them keeps it bad.
+inline std::vector<std::vector<std::string>> BadCommandLines() {
+    return {{"--seconds"},           {"--seconds", "soon"},     {"--seconds", "-1"},       {"--seconds", "nan"},
+            {"--seconds", "inf"},    {"--seconds", "1e18"},     {"--seconds", "31536001"}, {"--seconds", "0x10"},
+            {"--data-dir", ""},      {"--fullscreen"},          {"-h"},                    {"seconds"},
+            {"--headless=yes"}};
+}
+
+}  // namespace Testing
