@@ -7,6 +7,8 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/UIFactory.h"
+#include "Foundation/Storage/LocalData.h"
+#include "Foundation/Storage/SaveManagerScript.h"
 #include "World/Construction/ChangeableObjects.h"
 #include "World/Effects/ResourceGatherEffect.h"
 #include "World/Rocket/RocketAnimation.h"
@@ -69,6 +71,15 @@ void AddMultiplierHud(AnimalCreator* wallet) {
     }
 }
 
+// The periodic copy writes the turret's earnings when they are not 0.
+void AddWorldSaveSteps() {
+    using Storage::LocalData;
+    SaveManagerScript::SetStep(SaveStep::METEOR_DIAMOND, SaveManagerScript::WhileExists<BoostManagement>(
+                                                             [](SaveWriter& w, BoostManagement& m) { w.Amount(LocalData::MeteorDiamond, m.totalGemFromMeteor); }));
+    SaveManagerScript::SetStep(SaveStep::METEOR_MONEY, SaveManagerScript::WhileExists<BoostManagement>(
+                                                           [](SaveWriter& w, BoostManagement& m) { w.Amount(LocalData::MeteorMoney, m.totalMoneyFromMeteor); }));
+}
+
 }  // namespace
 
 FigureParts WorldFigureParts() {
@@ -103,6 +114,7 @@ void AddWorldToGameScene() {
     TurretAI* turret = ColonyScenery::AddTurret(look, kit, root, models);
     ColonyScenery::AddMeteors(look, kit, root, models, worldTexts)->turretScp = turret;
     AddTurretPanel(activation);
+    AddWorldSaveSteps();
     GameObject* walkersObject = GameObject::Create("RandomAstroCreator", root);
     walkersObject->SetActive(false);
     auto* walkers = walkersObject->AddComponent<RandomAstroCreator>();
