@@ -11,7 +11,6 @@
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Sdl/DesktopHost.h"
-#include "Engine/Sdl/RuntimeFrameSource.h"
 #include "Engine/Time/Clock.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
@@ -19,6 +18,7 @@
 #include "Foundation/SceneFlow/SceneHelper.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/LocalDatabase.h"
+#include "ScriptedSource.h"
 #include "SteppedTimer.h"
 #include "Tasks/Tutorial/TutorialManager.h"
 #include "World/Effects/ResourceGatherEffect.h"
@@ -30,45 +30,8 @@ namespace {
 using Ondara::GameSceneManager;
 using Ondara::Storage::LocalData;
 
-// The runtime as the host drives it, with a script run after every drawn frame.
-class ScriptedSource final : public Engine::Sdl::FrameSource {
-public:
-    explicit ScriptedSource(Engine::Runtime& runtime) : inner(runtime) {}
-
-    void Step(double deltaSeconds) override {
-        inner.Step(deltaSeconds);
-        ++frame;
-        if (script) script(frame);
-    }
-    const Engine::DrawList& BuildDrawList() override { return inner.BuildDrawList(); }
-    bool QuitRequested() const override { return done || inner.QuitRequested(); }
-    void SendPause(bool paused) override { inner.SendPause(paused); }
-    void SendFocus(bool focused) override { inner.SendFocus(focused); }
-    void SendQuit() override { inner.SendQuit(); }
-    void SendPointer(const Engine::PointerInput& event) override { inner.SendPointer(event); }
-    void SendText(std::string_view utf8) override { inner.SendText(utf8); }
-    void SendKey(Engine::Key key) override { inner.SendKey(key); }
-
-    std::function<void(int)> script;
-    bool done = false;
-    int frame = 0;
-
-private:
-    Engine::Sdl::RuntimeFrameSource inner;
-};
-
-void PushMouse(Uint32 type, float x, float y) {
-    SDL_Window* window = Testing::HostWindow();
-    ASSERT_NE(window, nullptr);
-    SDL_Event event{};
-    event.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.button.x = static_cast<Sint32>(x);
-    event.button.y = static_cast<Sint32>(y);
-    event.button.windowID = SDL_GetWindowID(window);
-    SDL_PushEvent(&event);
-}
+using Testing::PushMouse;
+using Testing::ScriptedSource;
 
 void Tap(const Engine::GameObject& object) {
     const Engine::ScreenRect rect = Engine::RectTransform::Of(const_cast<Engine::GameObject*>(&object))->screenRect();
