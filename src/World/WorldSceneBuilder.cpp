@@ -10,7 +10,8 @@
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/SaveManagerScript.h"
 #include "World/Construction/ChangeableObjects.h"
-#include "World/Effects/ResourceGatherEffect.h"
+#include "World/Effects/RewardEffectsBuilder.h"
+#include "World/WelcomeBack/WelcomeBackPopup.h"
 #include "World/Rocket/RocketAnimation.h"
 #include "World/Rocket/RocketMultiplierDisplay.h"
 #include "World/Rocket/RocketMultiplierTimer.h"
@@ -102,7 +103,8 @@ void AddWorldToGameScene() {
     RocketAnimation* rocket = ColonyScenery::AddRocket(look, kit, root);
 
     GameObject::Create("RocketMultiplierTimer", root)->AddComponent<RocketMultiplierTimer>();
-    GameObject::Create("ResourceGatherEffect", root)->AddComponent<ResourceGatherEffect>();
+    AddRewardEffectsToGameScene(root);
+    AddWelcomeBackPopup();
     auto* activation = GameObject::Create("BoostManagement", root)->AddComponent<BoostManagement>();
     GameObject::Create("ChangeableObjects", root)->AddComponent<ChangeableObjects>();
 

@@ -10,11 +10,11 @@
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Sdl/DesktopHost.h"
-#include "Engine/Sdl/RuntimeFrameSource.h"
 #include "Engine/UI/UIText.h"
 #include "Engine/World/Camera.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/LocalDatabase.h"
+#include "ScriptedSource.h"
 #include "SteppedTimer.h"
 #include "World/Meteors/FloatingPrice.h"
 #include "World/Meteors/MeteorManager.h"
@@ -23,41 +23,6 @@
 #include "support/TestEngine.h"
 
 namespace {
-
-// The game's runtime behind the desktop host, with a script run after each step.
-class ScriptedMeteors final : public Engine::Sdl::FrameSource {
-public:
-    explicit ScriptedMeteors(Engine::Runtime& runtime) : inner(runtime) {}
-    std::function<void(int)> onStep;
-
-    void Step(double deltaSeconds) override {
-        inner.Step(deltaSeconds);
-        if (onStep) onStep(++frame);
-    }
-    const Engine::DrawList& BuildDrawList() override { return inner.BuildDrawList(); }
-    bool QuitRequested() const override { return inner.QuitRequested(); }
-    void SendPause(bool paused) override { inner.SendPause(paused); }
-    void SendFocus(bool focused) override { inner.SendFocus(focused); }
-    void SendQuit() override { inner.SendQuit(); }
-    void SendPointer(const Engine::PointerInput& event) override { inner.SendPointer(event); }
-    void SendText(std::string_view utf8) override { inner.SendText(utf8); }
-    void SendKey(Engine::Key key) override { inner.SendKey(key); }
-
-private:
-    Engine::Sdl::RuntimeFrameSource inner;
-    int frame = 0;
-};
-
-// A left click at a logical point of the screen.
-void Click(Uint32 type, float logicalX, float logicalY) {
-    SDL_Event event{};
-    event.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.x = static_cast<Sint32>(logicalX);
-    event.button.y = static_cast<Sint32>(logicalY);
-    if (SDL_Window* window = Testing::HostWindow()) event.button.windowID = SDL_GetWindowID(window);
-    SDL_PushEvent(&event);
-}
 
 // Meteors cross the sky; a click on one knocks it down and its price floats
 // up; then the switched-on turret shoots the next ones with its laser bolts.
@@ -77,7 +42,7 @@ TEST(MeteorDesktop, AClickKnocksAMeteorDownItsPriceFloatsUpAndTheTurretShootsThe
     options.screenshotFolder = "screenshots";
     options.windowWidth = 270;
     options.windowHeight = 480;
-    ScriptedMeteors game(engine.runtime());
+    Testing::ScriptedSource game(engine.runtime());
     Engine::Sdl::DesktopHost host(game, options);
 
     Ondara::MeteorScript* target = nullptr;
@@ -85,7 +50,7 @@ TEST(MeteorDesktop, AClickKnocksAMeteorDownItsPriceFloatsUpAndTheTurretShootsThe
     double moneyBeforeClick = 0;
     std::string priceShown;
     int takeDownsAfterClick = 0;
-    game.onStep = [&](int frame) {
+    game.script = [&](int frame) {
         if (frame == 70) {
             meteors->disableMeteorSpawning = true;
             wallet->moneyNum = 5000;
@@ -103,9 +68,9 @@ TEST(MeteorDesktop, AClickKnocksAMeteorDownItsPriceFloatsUpAndTheTurretShootsThe
             host.RequestScreenshot("screenshots/desktop-meteors.png");
             targetScreen = Engine::Camera::main()->WorldToScreenPoint(target->transform()->position());
             moneyBeforeClick = wallet->moneyNum;
-            Click(SDL_MOUSEBUTTONDOWN, targetScreen.x, targetScreen.y);
+            Testing::PushMouse(SDL_MOUSEBUTTONDOWN, targetScreen.x, targetScreen.y);
         }
-        if (frame == 132) Click(SDL_MOUSEBUTTONUP, targetScreen.x, targetScreen.y);
+        if (frame == 132) Testing::PushMouse(SDL_MOUSEBUTTONUP, targetScreen.x, targetScreen.y);
         if (frame == 150) {
             host.RequestScreenshot("screenshots/desktop-meteor-price.png");
             takeDownsAfterClick = Ondara::StatsManager::Instance->meteorTakeDowns;
@@ -118,11 +83,7 @@ TEST(MeteorDesktop, AClickKnocksAMeteorDownItsPriceFloatsUpAndTheTurretShootsThe
             for (int i = 0; i < 4; ++i) meteors->TutorialAstronautMeteors()->speed = 0.08f;
         }
         if (frame == 196) host.RequestScreenshot("screenshots/desktop-turret-firing.png");
-        if (frame == 260) {
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
-            SDL_PushEvent(&quit);
-        }
+        if (frame == 260) game.done = true;
     };
     ASSERT_EQ(host.Run(), 0);
 

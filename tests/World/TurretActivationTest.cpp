@@ -209,7 +209,7 @@ TEST_F(TurretActivationTest, ThePanelShowsTheStateTheTimeLeftAndTheUsesSpent) {
     panel->TempActivate();
     Advance(TimeSpan::FromSeconds(52));
     engine.StepFrames(2);
-    EXPECT_EQ(Shown(panel->timeRemainingText), "04m 08s");
+    EXPECT_EQ(Shown(panel->timeRemainingText), "04min 08s");
     EXPECT_EQ(Shown(panel->progressText), "Uses today: 1/3");
     EXPECT_EQ(panel->adProgressSlider->slider->value(), 0);
     EXPECT_TRUE(panel->adProgressSlider->milestones[0]->gameObject()->activeSelf());
@@ -220,15 +220,15 @@ TEST_F(TurretActivationTest, ThePanelShowsTheStateTheTimeLeftAndTheUsesSpent) {
     Advance(TimeSpan::FromSeconds(1));
     engine.StepFrames(2);
     EXPECT_FALSE(panel->tempActivateButton->interactable()) << "on, but no use left";
-    EXPECT_EQ(Shown(panel->timeRemainingText), "14m 07s");
-    EXPECT_EQ(Shown(panel->progressText), "Used up, back in 23h 59m 59s");
+    EXPECT_EQ(Shown(panel->timeRemainingText), "14min 07s");
+    EXPECT_EQ(Shown(panel->progressText), "Used up, back in 23h 59min 59s");
     EXPECT_EQ(panel->adProgressSlider->slider->value(), 2);
 
     Advance(TimeSpan::FromMinutes(15));
     engine.Step();
     EXPECT_EQ(Activation()->turretBoostNum, BoostManagement::SPENT);
     EXPECT_EQ(Shown(panel->timeRemainingText), "INACTIVE");
-    EXPECT_EQ(Shown(panel->progressText), "Used up, back in 23h 44m 59s");
+    EXPECT_EQ(Shown(panel->progressText), "Used up, back in 23h 44min 59s");
 
     panel->networkReachable = [] { return false; };
     engine.Step();

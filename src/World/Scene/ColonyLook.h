@@ -24,6 +24,7 @@ struct ColonyLook {
         Engine::Vector3 euler;
         Engine::Color32 color;
         bool lying = false;  // flat on the ground: drawn under what stands
+        bool glow = false;   // unlit: it shines in its own colour
     };
 
     struct Palette {

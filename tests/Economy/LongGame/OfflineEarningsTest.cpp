@@ -103,13 +103,15 @@ TEST_F(OfflineEarningsTest, AClaimPaysOnceTimesItsMultiplierAndTheGemClaimCharge
         } else {
             EXPECT_EQ(silo->ClaimTripleForGems(), row.multiplier == 3);
         }
-        EXPECT_NEAR(wallet->moneyNum - money, 10000.0 * row.multiplier, 1) << row.gems;
+        engine.RunFor(3);  // the money flies to its counter
+        EXPECT_NEAR(wallet->moneyNum - money, 10000.0 * row.multiplier, 3 * wallet->moneyPerSec + 1) << row.gems;
         EXPECT_EQ(wallet->diamondNum, row.multiplier == 3 ? 0 : row.gems);
         if (row.multiplier == 0) continue;  // refused: the popup stays, the claim waits
         // A second claim (a late ad reward) finds nothing.
         const double after = wallet->moneyNum;
         silo->CreateSavedAstronautAndAddSavedMoney(2);
-        EXPECT_EQ(wallet->moneyNum, after);
+        engine.RunFor(3);
+        EXPECT_NEAR(wallet->moneyNum, after, 3 * wallet->moneyPerSec + 1);
     }
     EXPECT_EQ(database->GetInt(LocalData::SolarCounter), 2);
 }
