@@ -175,10 +175,14 @@ void BoostManagement::CanDisplayTurretAlert() {
 
 Engine::Coroutine BoostManagement::ShowTurretAlert(Engine::CancellationToken token) {
     alertRunning = true;
-    const auto notIn = [this](int state) { return [this, state] { return turretBoostNum != state; }; };
-    co_await Engine::WaitUntil([] { return TutorialView::LockedPhaseOver(); });
-    co_await Engine::WaitUntil(notIn(SPENT));
-    co_await Engine::WaitUntil(notIn(SWITCHED_ON));
+    // The awaiters are named: g++ 12 destroys a temporary awaiter (and the
+    // predicate it holds) twice.
+    const Engine::WaitUntil pastTheTutorial([] { return TutorialView::LockedPhaseOver(); });
+    const Engine::WaitUntil notSpent([this] { return turretBoostNum != SPENT; });
+    const Engine::WaitUntil notSwitchedOn([this] { return turretBoostNum != SWITCHED_ON; });
+    co_await pastTheTutorial;
+    co_await notSpent;
+    co_await notSwitchedOn;
     while (!token.IsCancellationRequested()) {
         while (turretAlertTimer < turretAlertCooldown) {
             turretAlertTimer += Engine::Time::deltaTime();
@@ -188,8 +192,8 @@ Engine::Coroutine BoostManagement::ShowTurretAlert(Engine::CancellationToken tok
         const TurretAI* turret = meteors != nullptr ? meteors->turretScp.Get() : nullptr;
         const Engine::Ref<Engine::GameObject> icon = turret != nullptr ? turret->turretAlertIcon : nullptr;
         co_await Engine::WaitForSeconds(0.1f);
-        co_await Engine::WaitUntil(notIn(SPENT));
-        co_await Engine::WaitUntil(notIn(SWITCHED_ON));
+        co_await notSpent;
+        co_await notSwitchedOn;
         if (Engine::GameObject* shown = icon.Get()) shown->SetActive(true);
         co_await Engine::WaitForSeconds(10.0f);
         co_await Engine::WaitForSeconds(0.2f);
