@@ -14,7 +14,9 @@ Engine::Task<void> SlideTo(MovableUIObject item, Engine::Vector2 target) {
     Engine::RectTransform* rect = item.gameObjectRectTransform.Get();
     if (rect == nullptr) co_return;
     std::shared_ptr<Engine::Tween> tween = Engine::Tweens::AnchorPos(rect, target, MinimizeMaximize::MOVE_SECONDS);
-    co_await Engine::Async::WaitUntil([tween] { return !tween->IsActive(); });
+    // A named condition: g++ 12 frees a lambda temporary of a co_await expression twice.
+    const auto slideDone = [tween] { return !tween->IsActive(); };
+    co_await Engine::Async::WaitUntil(slideDone);
 }
 
 void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
