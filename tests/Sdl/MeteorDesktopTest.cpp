@@ -41,8 +41,8 @@ TEST(MeteorDesktop, AClickKnocksAMeteorDownItsPriceFloatsUpAndTheTurretShootsThe
     options.timer = &timer;
     options.screenshotFolder = "screenshots";
     options.title = Testing::HOST_WINDOW_TITLE;
-    options.windowWidth = 270;
-    options.windowHeight = 480;
+    options.windowWidth = 540;
+    options.windowHeight = 960;
     Testing::ScriptedSource game(engine.runtime());
     Engine::Sdl::DesktopHost host(game, options);
 
@@ -69,9 +69,9 @@ TEST(MeteorDesktop, AClickKnocksAMeteorDownItsPriceFloatsUpAndTheTurretShootsThe
             host.RequestScreenshot("screenshots/desktop-meteors.png");
             targetScreen = Engine::Camera::main()->WorldToScreenPoint(target->transform()->position());
             moneyBeforeClick = wallet->moneyNum;
-            Testing::PushMouse(SDL_MOUSEBUTTONDOWN, targetScreen.x / 2, targetScreen.y / 2);  // the window is half size
+            Testing::PushMouse(SDL_MOUSEBUTTONDOWN, targetScreen.x, targetScreen.y);
         }
-        if (frame == 132) Testing::PushMouse(SDL_MOUSEBUTTONUP, targetScreen.x / 2, targetScreen.y / 2);
+        if (frame == 132) Testing::PushMouse(SDL_MOUSEBUTTONUP, targetScreen.x, targetScreen.y);
         if (frame == 150) {
             host.RequestScreenshot("screenshots/desktop-meteor-price.png");
             takeDownsAfterClick = Ondara::StatsManager::Instance->meteorTakeDowns;

@@ -14,9 +14,9 @@ Engine::Task<void> SlideTo(MovableUIObject item, Engine::Vector2 target) {
     Engine::RectTransform* rect = item.gameObjectRectTransform.Get();
     if (rect == nullptr) co_return;
     std::shared_ptr<Engine::Tween> tween = Engine::Tweens::AnchorPos(rect, target, MinimizeMaximize::MOVE_SECONDS);
-    // A named condition: g++ 12 frees a lambda temporary of a co_await expression twice.
-    const auto slideDone = [tween] { return !tween->IsActive(); };
-    co_await Engine::Async::WaitUntil(slideDone);
+    // Named: g++ 12 would destroy a temporary awaiter (and its copy of the tween) twice.
+    auto slid = Engine::Async::WaitUntil([tween] { return !tween->IsActive(); });
+    co_await slid;
 }
 
 void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
@@ -40,7 +40,8 @@ Engine::Task<void> MinimizeMaximize::MinimizeAsync() {
     MinimizeItem(BigButton()).Forget();
     MaximizeItem(bottomBarUIObject).Forget();
     const Engine::CancellationToken token = GetCancellationTokenOnDestroy();
-    co_await Engine::Async::Delay(SMALL_BUTTON_DELAY_SECONDS, Engine::DelayType::SCALED, token);
+    auto delay = Engine::Async::Delay(SMALL_BUTTON_DELAY_SECONDS, Engine::DelayType::SCALED, token);
+    co_await delay;
     SetActive(smallAstronautButton, true);
     SetActive(smallAstronautButtonPlaceholder, false);
 }
@@ -52,7 +53,8 @@ Engine::Task<void> MinimizeMaximize::MaximizeAsync() {
     MinimizeItem(bottomBarUIObject).Forget();
     SetActive(smallAstronautButton, false);
     SetActive(smallAstronautButtonPlaceholder, true);
-    co_await MaximizeItem(BigButton());
+    Engine::Task<void> slide = MaximizeItem(BigButton());
+    co_await slide;
 }
 
 }  // namespace Ondara

@@ -21,7 +21,7 @@ public:
     Engine::Ref<Engine::RectTransform> canvas;
     float riseSpeed = 2.5f;  // metres per second
     float lifetime = 1.6f;
-    float fontSize = 30;
+    float fontSize = 34;
     Engine::Color color = Engine::Color::white();
 
     void SetText(const std::string& value);
@@ -39,6 +39,7 @@ private:
     std::string shown;
     float age = 0;
     Engine::Ref<Engine::UIText> labelText;
+    Engine::Ref<Engine::UIText> shadowText;
 };
 
 }  // namespace Ondara

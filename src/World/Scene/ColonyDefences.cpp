@@ -67,6 +67,7 @@ TurretAI* AddTurret(const ColonyLook& look, MeshKit& kit, Transform* parent, Tra
     GameObject* turret = GameObject::Create("Meteor Turret", parent);
     Transform* base = turret->transform();
     base->SetPosition(look.turretBase);
+    base->SetLocalScale(Engine::Vector3::one() * look.turretScale);
     kit.Part("Footing", base, Shape::CYLINDER, look.padColor, {0, 0.15f, 0}, {3.2f, 0.3f, 3.2f});
     kit.Part("Footing Ring", base, Shape::CYLINDER, look.gantry, {0, 0.05f, 0}, {3.8f, 0.06f, 3.8f})
         ->GetComponent<Engine::MeshRenderer>()->renderQueue = Engine::RenderQueue::SURFACE;
@@ -141,10 +142,6 @@ MeteorManager* AddMeteors(const ColonyLook& look, MeshKit& kit, Transform* paren
           Vector3::one() * size * 0.55f);
     Unlit(kit, "Crack", rock->transform(), Shape::ROCK, look.meteorCrack, {-size * 0.25f, -size * 0.1f, size * 0.18f},
           Vector3::one() * size * 0.45f);
-    // Its shadow on the ground below (the sky point is level), for depth.
-    kit.Part("Shadow", body->transform(), Shape::CYLINDER, look.shadow, {0, 0.05f - look.meteorSky.y, 0},
-             {size * 1.3f, 0.02f, size * 1.3f})
-        ->GetComponent<Engine::MeshRenderer>()->renderQueue = Engine::RenderQueue::SURFACE;
     auto* script = body->AddComponent<MeteorScript>();
     script->rotater = rock;
     script->pricePref = price;

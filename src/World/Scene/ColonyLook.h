@@ -96,7 +96,7 @@ struct ColonyLook {
 
     // Meteors start at this point of the sky above the colony and fly out
     // along random headings; a dark rock glowing at its cracks, with a trail.
-    Engine::Vector3 meteorSky{1, 13, 12};
+    Engine::Vector3 meteorSky{1, 11, 9};
     float meteorSize = 1.5f;
     float meteorTapRadius = 2.2f;  // fingers are bigger than rocks
     Engine::Color32 meteorRock{74, 60, 70, 255};
@@ -109,6 +109,7 @@ struct ColonyLook {
     // fire laser bolts.
     Engine::Vector3 turretBase{8, 0, 4};
     float turretHeadHeight = 2.3f;
+    float turretScale = 1.3f;
     Engine::Color32 turretBody{96, 104, 128, 255};
     Engine::Color32 turretHead{214, 220, 232, 255};
     Engine::Color32 turretBarrel{52, 56, 70, 255};
