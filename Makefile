@@ -25,9 +25,10 @@ test: build
 bench: build
 	./$(BUILD)/bench/ondara_bench
 
-# The loopback stand-in of the game's backend, on 127.0.0.1 (PORT, default 8080).
+# The loopback stand-in of the game's backend, on 127.0.0.1 (PORT, default 8080;
+# ARGS=--allow-cheats puts every account on the developer allow-list).
 backend: build
-	./$(BUILD)/tests/ondara_backend --port $(or $(PORT),8080)
+	./$(BUILD)/tests/ondara_backend --port $(or $(PORT),8080) $(ARGS)
 
 # The same tests in the builds that show what the default one hides: the
 # optimiser's and the sanitizers'. CMAKE_FLAGS passes on (a compiler launcher).

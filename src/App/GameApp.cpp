@@ -13,6 +13,7 @@
 #include "Engine/Platform/DataFolderLock.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Platform/SqlitePreferencesStore.h"
+#include "Engine/Render/DrawList.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Text/InvariantNumber.h"
 #include "Foundation/Analytics/AnalyticsServices.h"
@@ -66,11 +67,15 @@ void GameApp::Shutdown(bool quitEventsSent) {
 int GameApp::RunHeadless(double seconds) {
     const auto frames = static_cast<long long>(std::llround(seconds / FRAME_SECONDS));
     long long frame = 0;
+    // Nobody watches a headless run: the null renderer lets frames skip their draw list.
+    Engine::NullRenderer nullRenderer;
+    engine->SetRenderer(&nullRenderer);
     for (; frame < frames && !engine->QuitRequested() && !Engine::Application::quitRequested() && !QuitSignals::Received();
          ++frame) {
         StepHeadless();
     }
     Shutdown();
+    engine->SetRenderer(nullptr);
     // What a smoke test or a script checks the save against.
     const double money = AnimalCreator::Instance != nullptr ? AnimalCreator::Instance->moneyNum : 0;
     std::cout << "Headless run ended after " << frame << " frames; money " << Engine::Text::ToInvariantString(money)

@@ -1,6 +1,7 @@
 #include "App/GameScene.h"
 
 #include "Economy/EconomySceneBuilder.h"
+#include "Economy/Views/DeployButtonView.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Input/Input.h"
 #include "Engine/UI/Button.h"
@@ -9,6 +10,7 @@
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Foundation/Panels/PanelsSceneBuilder.h"
+#include "Interface/InterfaceSceneBuilder.h"
 #include "LiveOps/LiveOpsSceneBuilder.h"
 #include "Network/NetworkSceneBuilder.h"
 #include "Tasks/Tutorial/TutorialManager.h"
@@ -44,13 +46,18 @@ void FillPolicyPanel(const PanelsScene& panels) {
     });
 }
 
-// Until the HUD's deploy button lands, the space bar presses it: each press
-// (and each repeat while held) asks the wallet for one astronaut.
+// The desktop's deploy key: each press of the space bar (and each repeat
+// while held) asks the wallet for one astronaut, as a tap on the HUD's button
+// does, and not while the button is locked.
 class DeployKey : public Engine::Behaviour {
 protected:
     void Update() override {
         AnimalCreator* wallet = AnimalCreator::Instance;
         if (wallet == nullptr || !Engine::Input::GetKeyDown(Engine::Key::SPACE)) return;
+        if (const DeployButtonView* button = DeployButtonView::Instance;
+            button != nullptr && (button->disabledByTutorial || button->specialAstronautButton)) {
+            return;
+        }
         wallet->astroCreateNum += 1;
         wallet->timer2 = 1;
     }
@@ -71,6 +78,7 @@ void BuildGameScene() {
     AddEconomyToGameScene(WorldFigureParts());
     AddWorldToGameScene();
     if (RocketAnimation::Instance != nullptr) RocketAnimation::Instance->tripRaisesMultiplier = TripRaisesMultiplier;
+    AddInterfaceToGameScene(panels);
     Engine::GameObject::Create("Deploy Key")->AddComponent<DeployKey>();
     AddLiveOpsToGameScene();
     Network::AddNetworkToGameScene();

@@ -5,6 +5,7 @@
 #include "Economy/Research/EpicResearchManager.h"
 #include "Economy/Prestige/PrestigeManager.h"
 #include "Economy/Shipping/ShippingManager.h"
+#include "Economy/Silo/GameSiloManager.h"
 #include "Economy/Stats/StatsManager.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Foundation/Storage/LocalData.h"
@@ -49,7 +50,14 @@ void AddEconomySaveSteps() {
             }
         }
     }));
+    set(S::SILO_TUTORIAL, With<StoryManager>([](W& w, StoryManager& m) { w.Int(LocalData::SiloTutorialSitu, m.siloTutorialSitu); }));
+    set(S::GEM_TUTORIAL, With<StoryManager>([](W& w, StoryManager& m) { w.Int(LocalData::GemTutorialSitu, m.gemTutorialSitu); }));
     set(S::GEM_REWARD, With<StoryManager>([](W& w, StoryManager& m) { w.Int(LocalData::GemRewardSitu, m.gemRewardSitu); }));
+    set(S::ROCKET_TUTORIAL, With<StoryManager>([](W& w, StoryManager& m) { w.Int(LocalData::RocketTutorial, m.rocketTutorialSitu); }));
+    set(S::COLONIES_TUTORIAL, With<StoryManager>([](W& w, StoryManager& m) { w.Int(LocalData::ColoniesTutorial, m.coloniesTutorialSitu); }));
+    set(S::SHIPPING_TUTORIAL, With<StoryManager>([](W& w, StoryManager& m) { w.Int(LocalData::ShippingTutorial, m.shippingTutorialSitu); }));
+    set(S::RESEARCH_TUTORIAL, With<StoryManager>([](W& w, StoryManager& m) { w.Int(LocalData::ResearchTutorial, m.researchTutorialSitu); }));
+    set(S::TUTORIAL_PERM, With<StoryManager>([](W& w, StoryManager& m) { w.Int(LocalData::TutorialPerm, m.tutorialPerm); }));
     set(S::MAP, With<StoryManager>([](W& w, StoryManager& m) { w.Int(LocalData::Map, m.mapIndex); }));
     set(S::COLONY_POPULATIONS, With<GameColoniesManager>([](W& w, GameColoniesManager& m) {
         const Storage::StoredKey* keys[COLONY_SLOTS] = {&LocalData::Colony0Pop, &LocalData::Colony1Pop, &LocalData::Colony2Pop, &LocalData::Colony3Pop};
@@ -67,6 +75,7 @@ void AddEconomySaveSteps() {
             if (!key.Key.empty()) w.Int(key, spot->carLevel);
         }
     }));
+    set(S::SOLAR_SNAPSHOT, With<GameSiloManager>([](W&, GameSiloManager& m) { m.SiloSaveValues(); }));
 }
 
 }  // namespace Ondara

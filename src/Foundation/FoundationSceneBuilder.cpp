@@ -6,6 +6,7 @@
 #include "Foundation/Analytics/Hosts/AppsFlyerObjectScript.h"
 #include "Foundation/Analytics/Hosts/GameAnalyticsManager.h"
 #include "Foundation/Analytics/Hosts/GameplayTimeTracker.h"
+#include "Foundation/Ads/RewardedAdManager.h"
 #include "Foundation/Analytics/QuillonAnalytics.h"
 #include "Foundation/Notifications/NotifManager.h"
 #include "Foundation/Storage/SaveManagerScript.h"
@@ -40,6 +41,7 @@ PanelsScene AddFoundationToGameScene() {
     Engine::GameObject::Create("NotifManager")->AddComponent<NotifManager>();
     // Kept from the first load on; a later load's copy removes itself.
     Engine::GameObject::Create("QuillonAnalytics")->AddComponent<Analytics::QuillonAnalytics>();
+    Engine::GameObject::Create("RewardedAdManager")->AddComponent<RewardedAdManager>();
     // The subsystems fill in their parts of the copy with SaveManagerScript::SetStep.
     Engine::GameObject::Create("SaveManagerScript")->AddComponent<SaveManagerScript>();
     return panels;

@@ -1,6 +1,7 @@
 #include "LiveOps/LiveOpsSceneBuilder.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Interface/Hud/HudSeams.h"
 #include "LiveOps/Premium/GalaxyClubSubscriptionManager.h"
 #include "LiveOps/Rewards/DailyRewardsManager.h"
 #include "LiveOps/Rewards/UfoBank.h"
@@ -15,6 +16,9 @@ void AddLiveOpsToGameScene() {
     GameObject::Create("GalaxyClubSubscriptionManager", root)->AddComponent<GalaxyClubSubscriptionManager>();
     GameObject::Create("DailyRewardsManager", root)->AddComponent<DailyRewardsManager>();
     GameObject::Create("SpecialEventManager", root)->AddComponent<SpecialEventManager>();
+    HudSeams::Get().canCollectDailyReward = [] {
+        return DailyRewardsManager::Instance != nullptr && DailyRewardsManager::Instance->CanCollectDailyReward();
+    };
 }
 
 }  // namespace Ondara

@@ -1,14 +1,91 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Engine/Async/Coroutine.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Ref.h"
 #include "Engine/Core/SceneSingleton.h"
+#include "Engine/Time/DateTime.h"
+
+namespace Engine {
+class Button;
+}
 
 namespace Ondara {
 
-// Stand-in until its subsystem is built: SituDecider refreshes the fast-forward panel; nothing to refresh yet.
+// Fast forward: a ladder of three claims (1, 2 and 4 hours of income, the
+// last with 15 gems), each unlocked by a watched ad, then a cooldown in UTC.
 class ReBootManager : public Engine::SceneSingleton<ReBootManager> {
 public:
-    // Refreshes the fast-forward panel for the current state; nothing to refresh yet.
-    void SituDecider() {}
+    // rebootSitu: 0 cooldown just begun, 1 cooling down, 2..4 the 1-, 2-, 4-hour claim on offer.
+    static constexpr int COOLING_DOWN = 1;
+    static constexpr int FIRST_STEP = 2;
+    static constexpr int LAST_STEP = 4;
+    static constexpr double LAST_STEP_GEMS = 15;
+    static constexpr double DEFAULT_COOLDOWN_HOURS = 24;
+
+    struct RebootLineModel {
+        Engine::Ref<Engine::GameObject> moneyText;
+        Engine::Ref<Engine::GameObject> astronautText;
+    };
+
+    std::vector<RebootLineModel> rebootLineList;
+    Engine::Ref<Engine::GameObject> rebootSceneObj;
+    int rebootSitu = COOLING_DOWN;
+    Engine::DateTime savedTime;
+    int isFirstTime = 0;
+    double rebootCooldownInHours = DEFAULT_COOLDOWN_HOURS;
+    Engine::Ref<Engine::GameObject> descriptionText;
+    Engine::Ref<Engine::GameObject> rebootOneHourText;
+    Engine::Ref<Engine::GameObject> rebootTwoHourText;
+    Engine::Ref<Engine::GameObject> rebootThreeHourText;
+    Engine::Ref<Engine::GameObject> rebootInfoPanelAstronautText;
+    Engine::Ref<Engine::GameObject> rebootInfoPanelMoneyText;
+    Engine::Ref<Engine::GameObject> rebootInfoPanelHoursText;
+    Engine::Ref<Engine::GameObject> rebootClaimAstronautAmountText;
+    Engine::Ref<Engine::GameObject> rebootClaimMoneyAmountText;
+    Engine::Ref<Engine::GameObject> rebootClaimGemAmountText;
+    Engine::Ref<Engine::Button> rebootButton;
+    Engine::Ref<Engine::Button> rebootInfoButton;
+    Engine::Ref<Engine::GameObject> rebootNotifTimeText;
+    std::array<double, 6> lastCountedTo{};
+    Engine::Ref<Engine::GameObject> rebootInfoPanel;
+    Engine::Ref<Engine::GameObject> fastForwardClaimPanel;
+    double willAddedMoney = 0;
+    double willAddedAstronaut = 0;
+    double willAddedGemVault = 0;
+
+    double MoneyEarnCalculator(double minutes) const;
+    double AstronautEarnCalculator(double minutes) const;
+    // Refreshes the texts and ends the cooldown once its UTC end has passed.
+    void SituDecider();
+    // The claim buttons: ask for the ad, unless none is ready or a reward is still flying.
+    void PortalOkButton();
+    // The watched ad's reward: prepares the claim of the current step.
+    void DoLastReboot();
+    // The claim panel's button: pays the claim and moves the ladder.
+    void ApplyAstronautAndMoney();
+    void OneHourReboot() { PrepareClaim(60); }
+    void TwoHoursReboot() { PrepareClaim(120); }
+    void ThreeHoursReboot() { PrepareClaim(240); }
+    void ChangeFastForwardHoursText();
+    bool IsCoolingDown() const { return rebootSitu == COOLING_DOWN; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void PrepareClaim(double minutes);
+    bool claimPending = false;  // a watched ad's claim waits on the claim panel
+    void RefreshPanel(const Engine::Ref<Engine::Button>& button);
+    void ShowStepAmounts(double minutes, bool infoPanelToo);
+    Engine::Coroutine CountUpToNumber(double number, Engine::Ref<Engine::GameObject> text, bool isAstronautNumber, int lastCountIndex,
+                                      double initialResult);
 };
 
 }  // namespace Ondara

@@ -57,7 +57,7 @@ HttpRequestException::Kind KindOf(CURLcode code) {
 }  // namespace
 
 // One transfer: the request as copied on the main thread, the answer as it arrives.
-struct Transfer {
+struct HttpTransfer {
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
     HttpRequestMessage request;
@@ -66,7 +66,7 @@ struct Transfer {
     std::function<void(Detail::HttpOutcome&&)> complete;
     char errorText[CURL_ERROR_SIZE] = {};
 
-    ~Transfer() {
+    ~HttpTransfer() {
         if (easy != nullptr) curl_easy_cleanup(easy);
         curl_slist_free_all(headerList);
     }
@@ -75,13 +75,13 @@ struct Transfer {
 namespace {
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-    auto* transfer = static_cast<Transfer*>(user);
+    auto* transfer = static_cast<HttpTransfer*>(user);
     transfer->response.body.append(data, size * count);
     return size * count;
 }
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
-    auto* transfer = static_cast<Transfer*>(user);
+    auto* transfer = static_cast<HttpTransfer*>(user);
     const std::string_view line(data, size * count);
     if (StartsWith(line, "HTTP/")) {
         // A new status line: an interim answer (100 Continue) or a new response.
@@ -93,7 +93,7 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 }
 
 int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    auto* transfer = static_cast<Transfer*>(user);
+    auto* transfer = static_cast<HttpTransfer*>(user);
     return transfer->abort->load() ? 1 : 0;
 }
 
@@ -102,9 +102,9 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 struct HttpClient::Worker {
     CURLM* multi = nullptr;
     std::mutex mutex;
-    std::vector<std::unique_ptr<Transfer>> inbox;
+    std::vector<std::unique_ptr<HttpTransfer>> inbox;
     bool stopping = false;
-    std::list<std::unique_ptr<Transfer>> running;
+    std::list<std::unique_ptr<HttpTransfer>> running;
     std::thread thread;
 
     Worker() {
@@ -127,7 +127,7 @@ struct HttpClient::Worker {
         curl_multi_cleanup(multi);
     }
 
-    void Push(std::unique_ptr<Transfer> transfer) {
+    void Push(std::unique_ptr<HttpTransfer> transfer) {
         {
             std::lock_guard lock(mutex);
             inbox.push_back(std::move(transfer));
@@ -135,13 +135,13 @@ struct HttpClient::Worker {
         curl_multi_wakeup(multi);
     }
 
-    static void Fail(Transfer& transfer, HttpRequestException::Kind kind, const std::string& message) {
+    static void Fail(HttpTransfer& transfer, HttpRequestException::Kind kind, const std::string& message) {
         Detail::HttpOutcome outcome;
         outcome.error = std::make_exception_ptr(HttpRequestException(kind, message));
         transfer.complete(std::move(outcome));
     }
 
-    static void Finish(Transfer& transfer, CURLcode code) {
+    static void Finish(HttpTransfer& transfer, CURLcode code) {
         if (code != CURLE_OK) {
             std::string message = curl_easy_strerror(code);
             if (transfer.errorText[0] != '\0') message += std::string(": ") + transfer.errorText;
@@ -160,7 +160,7 @@ struct HttpClient::Worker {
 
     void Run() {
         for (;;) {
-            std::vector<std::unique_ptr<Transfer>> arrived;
+            std::vector<std::unique_ptr<HttpTransfer>> arrived;
             {
                 std::lock_guard lock(mutex);
                 if (stopping) return;
@@ -217,7 +217,7 @@ void HttpClient::Enqueue(HttpRequestMessage&& request, std::shared_ptr<std::atom
         throw HttpRequestException(HttpRequestException::Kind::INVALID_ADDRESS,
                                    "An invalid request URI was provided: the address must be absolute http or https.");
     }
-    auto transfer = std::make_unique<Transfer>();
+    auto transfer = std::make_unique<HttpTransfer>();
     transfer->request = std::move(request);
     transfer->abort = std::move(abort);
     transfer->complete = std::move(complete);

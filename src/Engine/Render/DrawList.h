@@ -52,6 +52,10 @@ struct DrawCommand {
     // BLUR: which picture of what lies below to show. The renderer may keep a
     // picture while this stays the same; 0 asks for a fresh one every frame.
     std::uint64_t blurSnapshot = 0;
+    // TEXT: shrink the runs (down to minFontSize) until they fit inside rect;
+    // at the smallest size words too long for a line break between characters.
+    bool fitToRect = false;
+    float minFontSize = 0;
 };
 
 struct DrawList {

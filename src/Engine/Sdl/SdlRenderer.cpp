@@ -119,8 +119,15 @@ void SdlRenderer::DrawShape(const DrawCommand& command, SDL_Texture* texture) {
 }
 
 void SdlRenderer::DrawText(const DrawCommand& command) {
-    for (const TextLayout::Piece& piece : TextLayout::Arrange(command.runs, command.rect, command.align, textCache)) {
-        const TextRun& run = command.runs[piece.runIndex];
+    // Fitting resizes a copy of the runs; the common case draws them as given.
+    std::vector<TextRun> fitted;
+    if (command.fitToRect) fitted = command.runs;
+    const std::vector<TextRun>& runs = command.fitToRect ? fitted : command.runs;
+    const std::vector<TextLayout::Piece> pieces =
+        command.fitToRect ? TextLayout::Fit(fitted, command.rect, command.align, textCache, command.minFontSize)
+                          : TextLayout::Arrange(runs, command.rect, command.align, textCache);
+    for (const TextLayout::Piece& piece : pieces) {
+        const TextRun& run = runs[piece.runIndex];
         if (run.spriteIndex >= 0) {
             // Inline sprites are small squares of the run's colour, sitting on the line's base;
             // the layout has clamped their side with the run's font size.

@@ -36,8 +36,8 @@ struct Line {
 
 class LineBuilder {
 public:
-    LineBuilder(const std::vector<TextRun>& runs, float maxWidth, TextMeasurer& measurer)
-        : runs(runs), maxWidth(maxWidth), measurer(measurer) {
+    LineBuilder(const std::vector<TextRun>& runs, float maxWidth, TextMeasurer& measurer, bool breakLongWords)
+        : runs(runs), maxWidth(maxWidth), measurer(measurer), breakLongWords(breakLongWords) {
         lines.emplace_back();
     }
 
@@ -112,7 +112,34 @@ private:
                 pieceWidth = candidate;
             }
         }
-        if (!piece.empty()) Place(runIndex, piece, pieceWidth, height);
+        if (!piece.empty()) {
+            if (breakLongWords && Current().width + pieceWidth > maxWidth) {
+                BreakBetweenCharacters(runIndex, piece, height);
+            } else {
+                Place(runIndex, piece, pieceWidth, height);
+            }
+        }
+    }
+
+    // Fills lines with as many whole characters (UTF-8 sequences) as fit.
+    void BreakBetweenCharacters(std::size_t runIndex, const std::string& text, float height) {
+        std::string chunk;
+        std::size_t position = 0;
+        while (position < text.size()) {
+            std::size_t next = position + 1;
+            while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
+            const std::string candidate = chunk + text.substr(position, next - position);
+            const bool lineHasContent = !chunk.empty() || !Current().pieces.empty();
+            if (lineHasContent && Current().width + Measure(runIndex, TrimEnd(candidate)) > maxWidth) {
+                if (!chunk.empty()) Place(runIndex, chunk, Measure(runIndex, chunk), height);
+                NewLine(height);
+                chunk = text.substr(position, next - position);
+            } else {
+                chunk = candidate;
+            }
+            position = next;
+        }
+        if (!chunk.empty()) Place(runIndex, chunk, Measure(runIndex, chunk), height);
     }
 
     // Spaces at the end of a line take no room in its alignment.
@@ -130,14 +157,15 @@ private:
     const std::vector<TextRun>& runs;
     float maxWidth;
     TextMeasurer& measurer;
+    bool breakLongWords;
     std::vector<Line> lines;
 };
 
 }  // namespace
 
 std::vector<TextLayout::Piece> TextLayout::Arrange(const std::vector<TextRun>& runs, const ScreenRect& rect,
-                                                   TextAlign align, TextMeasurer& measurer) {
-    LineBuilder builder(runs, rect.w, measurer);
+                                                   TextAlign align, TextMeasurer& measurer, bool breakLongWords) {
+    LineBuilder builder(runs, rect.w, measurer, breakLongWords);
     for (std::size_t i = 0; i < runs.size(); ++i) {
         if (runs[i].spriteIndex >= 0) {
             builder.AddSprite(i);
@@ -168,6 +196,42 @@ std::vector<TextLayout::Piece> TextLayout::Arrange(const std::vector<TextRun>& r
         y += lineHeight;
     }
     return placed;
+}
+
+namespace {
+
+bool Inside(const std::vector<TextLayout::Piece>& pieces, const ScreenRect& rect) {
+    constexpr float SLACK = 0.5f;
+    for (const TextLayout::Piece& piece : pieces) {
+        if (piece.box.x < rect.x - SLACK || piece.box.y < rect.y - SLACK || piece.box.x + piece.box.w > rect.x + rect.w + SLACK ||
+            piece.box.y + piece.box.h > rect.y + rect.h + SLACK) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<TextLayout::Piece> TextLayout::Fit(std::vector<TextRun>& runs, const ScreenRect& rect, TextAlign align,
+                                               TextMeasurer& measurer, float minFontSize) {
+    constexpr float STEP = 0.9f;
+    float largest = 0;
+    for (const TextRun& run : runs) largest = std::max(largest, run.fontSize);
+    const std::vector<TextRun> original = runs;
+    float scale = 1;
+    while (true) {
+        std::vector<Piece> pieces = Arrange(runs, rect, align, measurer);
+        if (Inside(pieces, rect)) return pieces;
+        if (largest * scale * STEP < minFontSize || largest <= 0) break;
+        scale *= STEP;
+        for (std::size_t i = 0; i < runs.size(); ++i) runs[i].fontSize = original[i].fontSize * scale;
+    }
+    if (largest > 0 && largest * scale > minFontSize) {
+        scale = minFontSize / largest;
+        for (std::size_t i = 0; i < runs.size(); ++i) runs[i].fontSize = original[i].fontSize * scale;
+    }
+    return Arrange(runs, rect, align, measurer, true);
 }
 
 }  // namespace Engine::Sdl

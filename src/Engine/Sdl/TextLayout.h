@@ -37,8 +37,15 @@ public:
         ScreenRect box;
     };
 
+    // With breakLongWords a word wider than the line is broken between characters.
     static std::vector<Piece> Arrange(const std::vector<TextRun>& runs, const ScreenRect& rect, TextAlign align,
-                                      TextMeasurer& measurer);
+                                      TextMeasurer& measurer, bool breakLongWords = false);
+
+    // Shrinks the runs step by step until their arrangement lies inside rect,
+    // down to minFontSize for the largest run; at that size long words break.
+    // The runs are resized in place to the size used.
+    static std::vector<Piece> Fit(std::vector<TextRun>& runs, const ScreenRect& rect, TextAlign align,
+                                  TextMeasurer& measurer, float minFontSize);
 
     // An inline sprite is a square this share of the run's font size.
     static constexpr float SPRITE_SCALE = 0.9f;

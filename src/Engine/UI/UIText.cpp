@@ -14,6 +14,8 @@ void UIText::AppendDrawCommands(const ScreenQuad& quad, float groupAlpha, DrawLi
     command.rotationDegrees = quad.RotationDegrees();
     command.align = alignment;
     command.color = DrawColor(groupAlpha);
+    command.fitToRect = resizeTextForBestFit;
+    command.minFontSize = resizeTextMinSize * quad.VerticalScale();
 
     // Runs are styled opaque, then all faded by the text's own alpha, so fading
     // a text fades its tagged colours too.

@@ -20,6 +20,10 @@ public:
     FontStyle fontStyle = FontStyle::NORMAL;
     TextAlign alignment = TextAlign::CENTER;
     bool richText = true;
+    // Shrinks the text as drawn until it fits its rectangle, never below
+    // resizeTextMinSize (canvas units); the text itself is left as it is.
+    bool resizeTextForBestFit = false;
+    float resizeTextMinSize = 10;
 
     UIText() { raycastTarget = false; }
 

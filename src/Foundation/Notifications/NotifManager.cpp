@@ -11,7 +11,7 @@ std::vector<NotifManager::NotificationModel> NotifManager::DefaultNotifications(
           "dailyrewardwarning", "prestigewarning", "gemcollectorwarning", "rateuswarning", "turretnotif",
           "transitionwarning", "silotutorialwarning", "gemtutorialwarning", "gemrewardwarning", "rewardvideo",
           "boosts", "turret"}) {
-        list.push_back({name, false});
+        list.push_back({name, false, {}});
     }
     return list;
 }
@@ -21,6 +21,7 @@ void NotifManager::NotificationActivator(const std::string& name, bool active) {
                              [&name](const NotificationModel& model) { return model.name == name; });
     if (icon == notificationList.end()) return;
     icon->activated = active;
+    if (icon->notifObj) icon->notifObj->SetActive(active);
     auto shown = std::find(activatedNotifs.begin(), activatedNotifs.end(), name);
     if (active && shown == activatedNotifs.end()) activatedNotifs.push_back(name);
     if (!active && shown != activatedNotifs.end()) activatedNotifs.erase(shown);

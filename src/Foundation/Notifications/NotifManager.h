@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Ref.h"
 #include "Engine/Core/SceneSingleton.h"
 
 namespace Ondara {
@@ -14,6 +16,7 @@ public:
     struct NotificationModel {
         std::string name;
         bool activated = false;
+        Engine::Ref<Engine::GameObject> notifObj;  // the rail's icon; shown while activated
     };
 
     // The icon names the game uses; unknown names are ignored, as on the rail.

@@ -22,7 +22,8 @@ std::string JsonUtils::GetStringFromJson(const Json& json, const std::string& ke
 }
 
 int JsonUtils::GetIntFromJson(const Json& json, const std::string& key) {
-    std::string_view text = Engine::Text::TrimWhiteSpace(GetStringFromJson(json, key));
+    const std::string member = GetStringFromJson(json, key);
+    std::string_view text = Engine::Text::TrimWhiteSpace(member);
     if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

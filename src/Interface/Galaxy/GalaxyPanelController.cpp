@@ -1,5 +1,6 @@
 #include "Interface/Galaxy/GalaxyPanelController.h"
 
+#include "Engine/Async/Async.h"
 #include "Foundation/ManagerCalls.h"
 
 namespace Ondara {
@@ -7,6 +8,15 @@ namespace Ondara {
 void GalaxyPanelController::CloseGalaxyPanel() {
     if (galaxyUI) galaxyUI->SetActive(false);
     ManagerCalls::PlaySound("sceneback1");
+}
+
+void GalaxyPanelController::OpenGalaxyPanel() {
+    if (galaxyUI) galaxyUI->SetActive(true);
+}
+
+Engine::Task<void> GalaxyPanelController::OpenGalaxyPanelAsync() {
+    OpenGalaxyPanel();
+    co_await Engine::Async::WaitUntil([this] { return scrollViewReady; }, GetCancellationTokenOnDestroy());
 }
 
 void GalaxyPanelController::ClosePopup() {

@@ -2,38 +2,76 @@
 
 #include "Economy/Colonies/GameColoniesManager.h"
 #include "Economy/Planets/StoryManager.h"
+#include "Economy/Views/WarningBadges.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Time/Time.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
 #include "Foundation/ManagerCalls.h"
 #include "Foundation/Notifications/NotifManager.h"
-#include "Interface/Hud/WarningNotif.h"
+#include "Interface/Hud/MinimizeMaximize.h"
 
 namespace Ondara {
 
-void DeployAstronautButton::ActivateHoldButton() {
-    specialAstronautButton = true;
-    if (bigAstronautButton) bigAstronautButton->SetActive(false);
-    if (advancedBigAstronautButton) advancedBigAstronautButton->SetActive(true);
+namespace {
+
+void SetSprite(const Engine::Ref<Engine::Image>& image, const std::string& sprite) {
+    if (image) image->sprite = sprite;
 }
 
-void DeployAstronautButton::PlayCreateSound() {
+void SetInteractable(Engine::Button* button, bool value) {
+    if (button != nullptr) button->SetInteractable(value);
+}
+
+Engine::Button* ButtonOf(const Engine::Ref<Engine::Image>& image) {
+    return image ? image->GetComponent<Engine::Button>() : nullptr;
+}
+
+Engine::Button* ButtonOf(const Engine::Ref<Engine::GameObject>& object) {
+    return object ? object->GetComponent<Engine::Button>() : nullptr;
+}
+
+// Full colonies raise their badge once, until it is cleared.
+void WarnWhenColoniesFull(bool canCreate) {
+    const GameColoniesManager* colonies = GameColoniesManager::Instance;
+    const bool badgeOn = NotifManager::Instance != nullptr && NotifManager::Instance->NotifChecker("colonywarning");
+    if (!canCreate && colonies != nullptr && colonies->warningSitu == 2 && !badgeOn) {
+        WarningBadges::ColonyWarningNotificationOpen();
+    }
+}
+
+bool BottomBarShown() {
+    const StoryManager* story = StoryManager::Instance;
+    return story != nullptr && story->MainUIBottomBar && story->MainUIBottomBar->activeInHierarchy();
+}
+
+}  // namespace
+
+void DeployAstronautButton::PlayCreateSoundWhenDue() {
     const AnimalCreator* wallet = AnimalCreator::Instance;
     if (astroCreateSoundTimer > SOUND_INTERVAL && wallet != nullptr && wallet->astronautInRocket >= 1) {
-        ManagerCalls::PlaySound("astrocreate");
+        ManagerCalls::PlaySound(CREATE_SOUND);
         astroCreateSoundTimer = 0;
     }
 }
 
 void DeployAstronautButton::ButtonDownPhase() {
-    if (disable || disabledByTutorial || specialAstronautButton) return;
+    if (disable || disabledByTutorial) return;
+    if (specialAstronautButton) {
+        if (!isSpecialButtonPressed) StartCoroutine(CreateAstronauts());
+        SetInteractable(ButtonOf(smallAstronautButton), false);
+        SetInteractable(ButtonOf(advancedBigAstronautButton), false);
+        SetAdvancedLook(false);
+        return;
+    }
     creatorButtonPerm = true;
-    AnimalCreator* wallet = AnimalCreator::Instance;
-    if (wallet != nullptr) {
+    if (AnimalCreator* wallet = AnimalCreator::Instance) {
+        // Above the creation interval, so the first astronaut leaves on the economy's next frame.
         wallet->timer2 = 1;
         wallet->astroCreateNum += 1;
     }
     ManagerCalls::SetUIBusy(true);
-    PlayCreateSound();
+    PlayCreateSoundWhenDue();
 }
 
 void DeployAstronautButton::ButtonUpPhase() {
@@ -47,28 +85,104 @@ void DeployAstronautButton::ButtonUpPhase() {
     }
 }
 
-void DeployAstronautButton::SetDisable(bool value) {
-    if (disabledByTutorial) return;
-    if (!specialAstronautButton) buttonsGreyed = value;
-    disable = value;
+void DeployAstronautButton::OnApplicationPause(bool paused) {
+    (void)paused;
+    ButtonUpPhase();
 }
 
 void DeployAstronautButton::TutorialChecker() {
-    if (!creatorButtonPerm) return;
-    const StoryManager* story = StoryManager::Instance;
-    if (story == nullptr || !story->MainUIBottomBar || !story->MainUIBottomBar->activeInHierarchy()) return;
+    if (creatorButtonPerm && BottomBarShown()) ButtonPressPhase();
+}
+
+void DeployAstronautButton::ButtonPressPhase() {
     AnimalCreator* wallet = AnimalCreator::Instance;
     if (wallet == nullptr) return;
-    wallet->timer2 += Engine::Time::deltaTime();
+    const float dt = Engine::Time::deltaTime();
+    wallet->timer2 += dt;
     wallet->astroCreateNum += 1;
-    const GameColoniesManager* colonies = GameColoniesManager::Instance;
-    const bool warned = NotifManager::Instance != nullptr && NotifManager::Instance->NotifChecker("colonywarning");
-    if (!wallet->CanICreateAstronaut() && colonies != nullptr && colonies->warningSitu == 2 && !warned) {
-        WarningNotif::ColonyWarningNotificationOpen();
-    }
-    astroCreateSoundTimer += Engine::Time::deltaTime();
-    PlayCreateSound();
+    WarnWhenColoniesFull(wallet->CanICreateAstronaut());
+    astroCreateSoundTimer += dt;
+    PlayCreateSoundWhenDue();
     ManagerCalls::SetUIBusy(true);
+}
+
+Engine::Coroutine DeployAstronautButton::CreateAstronauts() {
+    while (true) {
+        AnimalCreator* wallet = AnimalCreator::Instance;
+        if (wallet == nullptr) co_return;
+        isSpecialButtonPressed = true;
+        wallet->timer2 += Engine::Time::deltaTime();
+        wallet->astroCreateNum += 1;
+        const bool canCreate = wallet->CanICreateAstronaut();
+        WarnWhenColoniesFull(canCreate);
+        if (canCreate) {
+            astroCreateSoundTimer += Engine::Time::deltaTime();
+            PlayCreateSoundWhenDue();
+            co_await Engine::WaitForEndOfFrame();
+            continue;
+        }
+        co_await Engine::WaitUntil([] { return AnimalCreator::Instance == nullptr || AnimalCreator::Instance->CanICreateAstronaut(); });
+        isSpecialButtonPressed = false;
+        SetInteractable(ButtonOf(smallAstronautButton), true);
+        SetInteractable(ButtonOf(advancedBigAstronautButton), true);
+        SetAdvancedLook(true);
+        co_return;
+    }
+}
+
+void DeployAstronautButton::SetAdvancedLook(bool active) {
+    SetSprite(smallAstronautButton, active ? customAstronautButtonSprite : customAstronautButtonDisabledSprite);
+    const std::vector<std::string>& sprites = active ? advancedButtonSprites : advancedButtonPassiveSprites;
+    for (std::size_t i = 0; i < advancedButtonImage.size() && i < sprites.size(); ++i) {
+        SetSprite(advancedButtonImage[i], sprites[i]);
+    }
+}
+
+void DeployAstronautButton::ActivateHoldButton() {
+    if (MinimizeMaximize::Instance != nullptr) MinimizeMaximize::Instance->Minimize();
+    SetSprite(smallAstronautButton, customAstronautButtonSprite);
+    specialAstronautButton = true;
+    if (bigAstronautButton) bigAstronautButton->SetActive(false);
+    if (advancedBigAstronautButton) advancedBigAstronautButton->SetActive(true);
+}
+
+void DeployAstronautButton::SetDisable(bool value) {
+    if (disabledByTutorial) return;
+    if (!specialAstronautButton) {
+        if (value && !disable) DisableAstronautButtons();
+        if (!value && disable) ActivateAstronautButtons();
+    }
+    disable = value;
+}
+
+void DeployAstronautButton::SetDisabledByTutorial(bool value) {
+    disabledByTutorial = value;
+    if (value) {
+        DisableAstronautButtons();
+    } else if (!disable) {
+        ActivateAstronautButtons();
+    }
+}
+
+void DeployAstronautButton::SetNormalLook(bool active) {
+    SetInteractable(smallAstronautButtonComponent.Get(), active);
+    SetInteractable(bigAstronautButtonComponent.Get(), active);
+    SetSprite(smallAstronautIconImage, active ? astronautButton : greyAstronautButton);
+    SetSprite(bigAstronautIconImage, active ? astronautIcon : greyAstronautIcon);
+    SetSprite(tiledMidImage, active ? tiledMid : greyTiledMid);
+    SetSprite(leftBackgroundImage, active ? leftBackground : greyLeftBackground);
+    SetSprite(centerBackgroundImage, active ? centerBackground : greyCenterBackground);
+    SetSprite(rightBackgroundImage, active ? rightBackground : greyRightBackground);
+}
+
+void DeployAstronautButton::DisableAstronautButtons() {
+    OnButtonDisabled.Invoke();
+    SetNormalLook(false);
+}
+
+void DeployAstronautButton::ActivateAstronautButtons() {
+    OnButtonEnabled.Invoke();
+    SetNormalLook(true);
 }
 
 }  // namespace Ondara

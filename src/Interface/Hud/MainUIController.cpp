@@ -1,13 +1,13 @@
 #include "Interface/Hud/MainUIController.h"
 
-namespace Ondara {
+namespace Ondara::UI::Controller {
 
 void MainUIController::SetAll(bool active) {
-    if (panelsCanvas) panelsCanvas->SetActive(active);
-    if (hudCanvas) hudCanvas->SetActive(active);
-    for (auto& object : otherUIObjects) {
+    if (panelsUi) panelsUi->SetActive(active);
+    if (hudUi) hudUi->SetActive(active);
+    for (auto& object : otherUiObjects) {
         if (object) object->SetActive(active);
     }
 }
 
-}  // namespace Ondara
+}  // namespace Ondara::UI::Controller

@@ -7,21 +7,25 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/SceneSingleton.h"
 
-namespace Ondara {
+namespace Ondara::UI::Controller {
 
-// Stand-in until its subsystem is built: DisableUI and ActivateUI hide and show the whole interface.
-// Hides and shows the whole game interface at once.
+// Shows and hides the panels canvas, the HUD canvas and the further UI
+// objects together, when a full-screen mode starts or ends.
 class MainUIController : public Engine::SceneSingleton<MainUIController, MainUIView> {
 public:
-    Engine::Ref<Engine::GameObject> panelsCanvas;
-    Engine::Ref<Engine::GameObject> hudCanvas;
-    std::vector<Engine::Ref<Engine::GameObject>> otherUIObjects;
+    Engine::Ref<Engine::GameObject> panelsUi;
+    Engine::Ref<Engine::GameObject> hudUi;
+    std::vector<Engine::Ref<Engine::GameObject>> otherUiObjects;
 
-    void DisableUI() override { SetAll(false); }
     void ActivateUI() override { SetAll(true); }
+    void DisableUI() override { SetAll(false); }
 
 private:
     void SetAll(bool active);
 };
 
-}  // namespace Ondara
+}  // namespace Ondara::UI::Controller
+
+namespace Ondara {
+using UI::Controller::MainUIController;
+}

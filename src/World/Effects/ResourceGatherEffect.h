@@ -11,6 +11,9 @@ public:
     void GiveMoneyWithAnimation(double amount, Engine::Vector3 origin, const Analytics::ResourceSource& source) override;
     void GiveGemWithAnimation(double amount, Engine::Vector3 origin, const Analytics::ResourceSource& source,
                               bool toGemCollector) override;
+    bool IsActive() const override { return isActive; }
+
+    bool isActive = false;
 };
 
 }  // namespace Ondara

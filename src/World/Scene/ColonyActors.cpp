@@ -91,14 +91,16 @@ RocketAnimation* AddRocket(const ColonyLook& look, MeshKit& kit, Transform* pare
     GameObject* sceneSmoke = kit.Part("Scene Smoke", base, Shape::SPHERE, {230, 230, 236, 200}, {0, 1, 0}, Vector3::one());
     sceneSmoke->SetActive(false);
 
-    // The launch road: the walkway from the door down to the road, slid
-    // aside and up while the rocket flies.
-    GameObject* walkway = GameObject::Create("Launch Road", base);
+    // The launch road: the walkway from the door down to the road. Its mount
+    // faces away from the rocket, so the launch slides it out and up, away.
+    GameObject* mount = GameObject::Create("Launch Road Mount", base);
+    mount->transform()->SetLocalEulerAngles({0, 180, 0});
+    GameObject* walkway = GameObject::Create("Launch Road", mount->transform());
     Transform* way = walkway->transform();
-    kit.Part("Deck", way, Shape::BOX, look.gantry, {1.9f, 0.5f, 0.3f}, {1.8f, 0.2f, 1.4f}, {0, 0, -18});
-    kit.Part("Rail", way, Shape::BOX, Engine::Color32{90, 90, 100, 255}, {1.9f, 1.1f, 1}, {1.8f, 0.1f, 0.1f}, {0, 0, -18});
-    kit.Part("Tower", way, Shape::BOX, look.gantry, {-2.4f, 3, 1.6f}, {0.5f, 6, 0.5f});
-    kit.Part("Arm", way, Shape::BOX, look.gantry, {-1.6f, 5.2f, 1.6f}, {1.6f, 0.25f, 0.3f});
+    kit.Part("Deck", way, Shape::BOX, look.gantry, {-1.9f, 0.5f, -0.3f}, {1.8f, 0.2f, 1.4f}, {0, 0, 18});
+    kit.Part("Rail", way, Shape::BOX, Engine::Color32{90, 90, 100, 255}, {-1.9f, 1.1f, -1}, {1.8f, 0.1f, 0.1f}, {0, 0, 18});
+    kit.Part("Tower", way, Shape::BOX, look.gantry, {2.4f, 3, -1.6f}, {0.5f, 6, 0.5f});
+    kit.Part("Arm", way, Shape::BOX, look.gantry, {1.6f, 5.2f, -1.6f}, {1.6f, 0.25f, 0.3f});
 
     GameObject* points = GameObject::Create("Rocket Waypoints", base);
     points->SetTag("rocketwaypoints");

@@ -143,7 +143,7 @@ TEST_F(PassPlanetTest, APassStopsSavingReportsAndSendsTheRocketOff) {
     EXPECT_EQ(Ondara::RocketAnimation::Instance->Situation, 1);
     EXPECT_TRUE(Ondara::RocketAnimation::Instance->sceneSmokePerm);
     EXPECT_EQ(scene.story->changeIndex, 1);
-    EXPECT_TRUE(scene.story->nextSceneRequested);
+    EXPECT_TRUE(scene.story->fadeInPerm);
     EXPECT_FALSE(scene.story->waitingForRateUs);
     EXPECT_NE(Ondara::Analytics::QuillonAnalytics::Instance->GetEvent(Ondara::Analytics::LocalGameEventType::PASSED_PLANET),
               nullptr);

@@ -47,15 +47,16 @@ TEST_F(HudTest, TheTutorialLockKeepsTheEconomysLockFromTheButton) {
 
 TEST_F(HudTest, WarningBadgesRaiseTheirRailItems) {
     BuildAndStart();
-    Ondara::WarningNotif::DailyRewardWarningOpen();
+    Engine::GameObject::Create("WarningNotif")->AddComponent<Ondara::WarningNotif>();
+    Ondara::WarningNotif::Instance->DailyRewardWarningOpen();
     EXPECT_FALSE(RailItem("dailyrewardwarning"));
     Ondara::DailyRewardsManager::Instance->rewardCollectable = true;
-    Ondara::WarningNotif::DailyRewardWarningOpen();
+    Ondara::WarningNotif::Instance->DailyRewardWarningOpen();
     EXPECT_TRUE(RailItem("dailyrewardwarning"));
-    Ondara::WarningNotif::FastForwardWarningOpen();
+    Ondara::WarningNotif::Instance->FastForwardWarningOpen();
     EXPECT_TRUE(RailItem("fastforwardwarning"));
     Ondara::NotifManager::Instance->NotificationActivator("researchwarning", true);
-    Ondara::WarningNotif::ResearchWarningClose();
+    Ondara::WarningNotif::Instance->ResearchWarningClose();
     EXPECT_FALSE(RailItem("researchwarning"));
 }
 

@@ -285,6 +285,16 @@ TEST_F(AnswerTest, TheCheatRefusalHasItsOwnMessageAndEmptyText) {
     EXPECT_EQ(cheat.AdditionalProperties["note"], "x");
 }
 
+TEST_F(AnswerTest, ALongErrorBodyIsCutInTheMessageAndWholeInResponse) {
+    const std::string body(2000, 'e');
+    backend.Script("GET", "/leaderboard/update", BackendAnswer::Text(500, body));
+    const auto error = Failure<ApiException>(clients.leaderboard.UpdateAsync());
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Response, body);
+    EXPECT_EQ(std::string(error->what()),
+              "The HTTP status code of the response was not expected (500).\n\nStatus: 500\nResponse: \n" + std::string(512, 'e'));
+}
+
 TEST_F(AnswerTest, ErrorsCarryTheAnswersHeaders) {
     BackendAnswer answer = BackendAnswer::Json(500, "{}");
     answer.headers = {{"X-Request-Id", "abc"}, {"X-Request-Id", "def"}};

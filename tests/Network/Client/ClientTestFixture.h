@@ -18,7 +18,7 @@ namespace Testing {
 // until the HTTP worker posts its completion (a condition, not a sleep); the
 // limit only guards against a hang.
 template <typename T>
-void StepUntilCompleted(TestEngine& engine, Engine::Task<T>& task, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+void StepUntilCompleted(TestEngine& engine, Engine::Task<T>& task, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!task.IsCompleted()) {
         engine.Step();

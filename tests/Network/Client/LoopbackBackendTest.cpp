@@ -158,6 +158,13 @@ TEST_F(LoopbackBackendTest, OnlyAllowedAccountsGetTheirCheatEntry) {
         return 0;
     });
     EXPECT_EQ(Await(clients.cheats.FindCheatStatusAsync()).User_id, userId);
+    // The stand-alone backend's switch: every account, also a new one.
+    backend.WithState([](BackendState& state) {
+        state.AllowCheatsForEveryone(true);
+        return 0;
+    });
+    const double other = SignIn("dev-2").User->User_id;
+    EXPECT_EQ(Await(clients.cheats.FindCheatStatusAsync()).User_id, other);
 }
 
 TEST_F(LoopbackBackendTest, ScheduledPushesAreKeptByDeviceAndKey) {

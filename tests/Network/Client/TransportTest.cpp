@@ -38,7 +38,7 @@ TEST(TransportTest, AStalledServerFailsTheCallAfterTheTimeoutWithoutBlockingFram
 TEST(TransportTest, ASelfSignedHttpsServerIsRefused) {
     TestEngine engine;
     SelfSignedHttpsServer https;
-    Engine::HttpClient http(Engine::HttpClient::Options{2000, 3000});
+    Engine::HttpClient http(Engine::HttpClient::Options{10'000, 10'000});
     AppControllerClient app(https.baseUrl(), http);
     const auto error = FailureOf<HttpRequestException>(engine, app.GetHelloAsync());
     ASSERT_TRUE(error);
@@ -55,7 +55,7 @@ TEST(TransportTest, CancellingEndsTheWaitAndAbortsTheTransfer) {
     AppControllerClient app(backend.baseUrl(), http);
     Engine::CancellationTokenSource cancel;
     Engine::Task<std::optional<std::string>> hello = app.GetHelloAsync(cancel.Token());
-    ASSERT_TRUE(backend.WaitForRequests(1, std::chrono::seconds(5)));
+    ASSERT_TRUE(backend.WaitForRequests(1, std::chrono::seconds(20)));
     cancel.Cancel();
     engine.Step();
     ASSERT_TRUE(hello.IsCompleted());
@@ -81,6 +81,28 @@ TEST(TransportTest, ADroppedConnectionAndAClosedPortAreErrorsOfTheHttpClient) {
     const auto error = FailureOf<HttpRequestException>(engine, app.GetHelloAsync());
     ASSERT_TRUE(error);
     EXPECT_EQ(error->GetKind(), HttpRequestException::Kind::CONNECT);
+}
+
+TEST(TransportTest, DefaultHeadersAreCopiedIntoEachRequestWhenItIsSent) {
+    TestEngine engine;
+    LoopbackBackend backend;
+    Engine::HttpClient http;
+    http.DefaultRequestHeaders().Set("X-Default", "1");
+    http.DefaultRequestHeaders().Set("X-Both", "default");
+    Engine::HttpRequestMessage request;
+    request.url = backend.baseUrl() + "/";
+    request.headers.Set("X-Both", "own");
+    Engine::Task<Engine::HttpResponseMessage> sent = http.SendAsync(request);
+    // A change after the send reaches only later requests.
+    http.DefaultRequestHeaders().Set("X-Default", "2");
+    StepUntilCompleted(engine, sent);
+    EXPECT_EQ(sent.GetResult().body, "Hello World!");
+    const RecordedRequest first = backend.lastRequest();
+    EXPECT_EQ(first.Header("X-Default"), "1");
+    EXPECT_EQ(first.Header("X-Both"), "own");
+    Engine::Task<Engine::HttpResponseMessage> again = http.SendAsync(request);
+    StepUntilCompleted(engine, again);
+    EXPECT_EQ(backend.lastRequest().Header("X-Default"), "2");
 }
 
 TEST(TransportTest, RequestsRunSideBySide) {

@@ -67,6 +67,8 @@ std::vector<WireCase> Cases() {
          "text/plain", std::nullopt, 200, R"({"money":"1"})"},
         {"cloud upload is a JSON string", [](ClientSet& c) { return c.cloudsave.SaveCloudSaveAsync(R"({"money":"12","n":"\"a\\b"})"); },
          "POST", "/cloudsave/me", "", nullptr, R"("{\"money\":\"12\",\"n\":\"\\\"a\\\\b\"}")", 202, std::nullopt},
+        {"cloud upload with invalid UTF-8, replaced", [](ClientSet& c) { return c.cloudsave.SaveCloudSaveAsync("a\xFF" "b"); }, "POST",
+         "/cloudsave/me", "", nullptr, "\"a\xEF\xBF\xBD" "b\"", 202, std::nullopt},
         {"empty cloud upload", [](ClientSet& c) { return c.cloudsave.SaveCloudSaveAsync(""); }, "POST", "/cloudsave/me", "", nullptr,
          R"("")", 202, std::nullopt},
         {"sign-up without region", [signUp](ClientSet& c) { return Discard(c.users.CreateAsync(signUp)); }, "POST", "/users", "",

@@ -1,5 +1,9 @@
 // The loopback backend on its own, for playing the game against it locally:
-//   ondara_backend [--port N]   (default 8080; 0 picks a free port)
+//   ondara_backend [--port N] [--allow-cheats]
+// --port: default 8080, 0 picks a free one; --allow-cheats: every account is on
+// the developer allow-list.
+#include <pthread.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -8,28 +12,35 @@
 
 #include "support/Backend/LoopbackBackend.h"
 
-namespace {
-volatile std::sig_atomic_t stopRequested = 0;
-void OnSignal(int) { stopRequested = 1; }
-}  // namespace
-
 int main(int argc, char** argv) {
     int port = 8080;
+    bool allowCheats = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--port") == 0 && i + 1 < argc) {
             port = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--allow-cheats") == 0) {
+            allowCheats = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--port N]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--port N] [--allow-cheats]\n", argv[0]);
             return 2;
         }
     }
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+    // Blocked before the server's threads start, so they inherit the mask and
+    // the main thread alone takes the stop signal.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     Testing::LoopbackBackend backend(port);
+    backend.WithState([&](Testing::BackendState& state) {
+        state.AllowCheatsForEveryone(allowCheats);
+        return 0;
+    });
     std::printf("Loopback backend at %s (Ctrl-C stops it)\n", backend.baseUrl().c_str());
     std::fflush(stdout);
-    sigset_t none;
-    sigemptyset(&none);
-    while (stopRequested == 0) sigsuspend(&none);
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    std::printf("Stopped\n");
     return 0;
 }

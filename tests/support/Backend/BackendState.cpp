@@ -285,6 +285,7 @@ BackendAnswer BackendState::Handle(const RecordedRequest& request) {
     }
     if (request.path == "/notifications/me") return Notifications(request);
     if (request.path == "/cheats/me" && method == "GET") {
+        if (cheatsForEveryone && cheats.count(caller->userId) == 0) AllowCheats(caller->userId);
         const auto found = cheats.find(caller->userId);
         if (found == cheats.end()) return Error(403, "Forbidden resource");
         return JsonAnswer(200, Json{{"cheat_id", static_cast<double>(std::distance(cheats.begin(), found) + 1)},

@@ -61,6 +61,8 @@ public:
     void SetPromo(double userId, PendingPromo promo) { promos[userId] = std::move(promo); }
     bool HasPromo(double userId) const { return promos.count(userId) != 0; }
     void AllowCheats(double userId, std::string desc = "developer") { cheats[userId] = std::move(desc); }
+    // Every account, also later ones, on the allow-list (the stand-alone backend's --allow-cheats).
+    void AllowCheatsForEveryone(bool allowed) { cheatsForEveryone = allowed; }
     void SetProfanity(std::set<std::string> words) { profanity = std::move(words); }
     // The service's clock as ISO 8601 text with offset, and in seconds for
     // presence; the real UTC clock unless a test sets its own.
@@ -89,6 +91,7 @@ private:
     std::map<double, PendingPromo> promos;
     std::map<double, std::string> cheats;
     std::map<std::string, Json> notifications;  // by subscription id and key
+    bool cheatsForEveryone = false;
     std::set<std::string> profanity{"badword"};
     std::function<std::string()> isoNow;
     std::function<double()> secondsNow;

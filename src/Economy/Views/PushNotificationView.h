@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Engine/Core/SingletonView.h"
+#include "Engine/Time/DateTime.h"
+
+namespace Ondara {
+
+// The push notifications the economy schedules (Network's PushNotificationManager).
+class PushNotificationView : public Engine::SingletonView<PushNotificationView> {
+public:
+    // Announces the end of the fast-forward cooldown at utcTime.
+    virtual void SetFastForwardReadyPushNotification(Engine::DateTime utcTime) = 0;
+};
+
+}  // namespace Ondara

@@ -1,0 +1,43 @@
+#include "Interface/Hud/HudSeams.h"
+
+#include "Engine/Core/Runtime.h"
+#include "Foundation/ManagerCalls.h"
+
+namespace Ondara::HudSeams {
+
+Slots& Get() { return Engine::Runtime::Require().GetExtension<Slots>(); }
+
+namespace {
+const Slots* Find() {
+    const Engine::Runtime* runtime = Engine::Runtime::Current();
+    return runtime != nullptr ? runtime->FindExtension<Slots>() : nullptr;
+}
+}  // namespace
+
+void OpenUFOMarket() {
+    const Slots* slots = Find();
+    if (slots != nullptr && slots->openUFOMarket) {
+        slots->openUFOMarket();
+    } else {
+        ManagerCalls::OpenScene("ufostore", 0, true);
+    }
+}
+
+void ReloadLeaderboards() {
+    const Slots* slots = Find();
+    if (slots != nullptr && slots->reloadLeaderboards) slots->reloadLeaderboards();
+}
+
+bool CanCollectDailyReward() {
+    const Slots* slots = Find();
+    return slots != nullptr && slots->canCollectDailyReward && slots->canCollectDailyReward();
+}
+
+bool OpenShopAtGemCollector() {
+    const Slots* slots = Find();
+    if (slots == nullptr || !slots->openShopAtGemCollector) return false;
+    slots->openShopAtGemCollector();
+    return true;
+}
+
+}  // namespace Ondara::HudSeams

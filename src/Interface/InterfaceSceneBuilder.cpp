@@ -1,0 +1,104 @@
+#include "Interface/InterfaceSceneBuilder.h"
+
+#include "Economy/Planets/StoryManager.h"
+#include "Economy/Wallet/AnimalCreator.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/UIFactory.h"
+#include "Foundation/Localization/LocalizationFacade.h"
+#include "Foundation/Panels/GameSceneManager.h"
+#include "Foundation/Panels/PanelsSceneBuilder.h"
+#include "Interface/Hud/CanvasScaleFactor.h"
+#include "Interface/Hud/HudBuild.h"
+#include "Interface/Hud/HudIcons.h"
+#include "Interface/Hud/MainUIController.h"
+#include "Interface/Hud/MenuButtons.h"
+#include "Interface/Hud/WarningNotif.h"
+
+namespace Ondara {
+
+namespace {
+
+using namespace Engine::UIFactory;
+using namespace HudBuild;
+
+// Over the galaxy view, before the panels: the first planet changes explain themselves here.
+constexpr int PLANET_CHANGE_SORTING_ORDER = 30;
+
+Engine::GameObject* BuildPlanetChangePanel() {
+    auto* canvas = MakeCanvas("PlanetChangeCanvas", PLANET_CHANGE_SORTING_ORDER);
+    canvas->gameObject()->AddComponent<CanvasScaleFactor>();
+    auto* panel = MakeStretched("PlanetChangePanel", canvas);
+    AddImage(panel, Engine::Color::FromBytes(0, 0, 0, 150));
+    auto* card = Pill("Card", panel, 0, 0, 900, 640, Engine::Color::FromBytes(22, 30, 64, 245));
+    Icon("Planet", card, HudIcons::PLANET, 0, 190, 170);
+    Label("Text", card, LocalizationFacade::GetText("planet_change_desc"), 0, 10, 780, 200, 44, HudIcons::TEXT,
+          Engine::TextAlign::CENTER);
+    auto* ok = MakeBox("OkButton", card, 0, -210, 360, 120);
+    AddImage(ok, HudIcons::ACCENT, 60);
+    Label("Label", ok, LocalizationFacade::GetText("yes"), 0, 0, 320, 100, 50, Engine::Color::FromBytes(16, 20, 40),
+          Engine::TextAlign::CENTER, true);
+    Engine::Ref<Engine::GameObject> shown(panel->gameObject());
+    TapButton(ok, [shown] {
+        if (Engine::GameObject* object = shown.Get()) object->SetActive(false);
+        if (MainUIController::Instance != nullptr) MainUIController::Instance->ActivateUI();
+    });
+    panel->gameObject()->SetActive(false);
+    return panel->gameObject();
+}
+
+// The world's rocket multiplier widget joins the HUD under its top rows (it
+// is laid out at one unit per pixel; the HUD's units are half a pixel).
+void AdoptMultiplierWidget(const HudScene& hud) {
+    const AnimalCreator* wallet = AnimalCreator::Instance;
+    Engine::GameObject* text = wallet != nullptr ? wallet->astroMultiplierText.Get() : nullptr;
+    Engine::Transform* widget = text != nullptr ? text->transform()->parent() : nullptr;
+    if (widget == nullptr || hud.topHud == nullptr) return;
+    widget->SetParent(hud.topHud->transform(), false);
+    auto* rect = Engine::RectTransform::Of(widget->gameObject());
+    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect->SetAnchoredPosition({0, -356});
+    widget->SetLocalScale({1.4f, 1.4f, 1});
+}
+
+}  // namespace
+
+HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
+    HudIcons::RegisterAll();
+    HudScene hud;
+    hud.hudCanvas = panels.hudCanvas;
+    if (hud.hudCanvas == nullptr) return hud;
+    hud.hudCanvas->gameObject()->AddComponent<CanvasScaleFactor>();
+
+    auto* warnings = Engine::GameObject::Create("WarningNotif")->AddComponent<WarningNotif>();
+    BuildTopHud(hud);
+    BuildNotificationRail(hud, *warnings);
+    BuildBottomHud(hud);
+    AdoptMultiplierWidget(hud);
+    warnings->planetChangePanel = BuildPlanetChangePanel();
+
+    auto* frame = Engine::GameObject::Create("MainUIController")->AddComponent<MainUIController>();
+    frame->hudUi = hud.hudCanvas->gameObject();
+    if (panels.panelsCanvas != nullptr) frame->panelsUi = panels.panelsCanvas->gameObject();
+
+    // A tap on the dark overlay around an open panel closes it.
+    if (GameSceneManager* navigator = panels.navigator; navigator != nullptr && navigator->closeOverlay) {
+        Engine::GameObject* overlay = navigator->closeOverlay->gameObject();
+        auto* closer = overlay->AddComponent<OverlayCloser>();
+        Engine::Ref<OverlayCloser> target(closer);
+        auto* button = overlay->AddComponent<Engine::Button>();
+        button->transition = Engine::Selectable::Transition::NONE;
+        button->onClick.AddListener([target] {
+            if (OverlayCloser* c = target.Get()) c->ClosePanels();
+        });
+    }
+
+    if (StoryManager* story = StoryManager::Instance) {
+        story->topHudGO = hud.topHud->gameObject();
+        story->notifUIGO = hud.rail->gameObject();
+        story->bottomHudUIGO = hud.bottomHud->gameObject();
+    }
+    return hud;
+}
+
+}  // namespace Ondara

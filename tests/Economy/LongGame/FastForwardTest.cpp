@@ -1,0 +1,118 @@
+#include "Economy/EconomyFixture.h"
+#include "Economy/FastForward/ReBootManager.h"
+#include "Economy/Views/PushNotificationView.h"
+#include "Engine/Text/DateText.h"
+#include "Engine/Time/Clock.h"
+#include "Foundation/Ads/RewardedAdManager.h"
+#include "Foundation/ManagerCalls.h"
+
+namespace Testing {
+namespace {
+
+using Ondara::ReBootManager;
+using Ondara::RewardedAdManager;
+
+class RecordingPush : public Engine::SceneSingleton<RecordingPush, Ondara::PushNotificationView> {
+public:
+    void SetFastForwardReadyPushNotification(Engine::DateTime utcTime) override { scheduled.push_back(utcTime); }
+    std::vector<Engine::DateTime> scheduled;
+};
+
+class FastForwardTest : public EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        BuildAndStart();
+        reboot = ReBootManager::Instance;
+        ads = RewardedAdManager::Instance;
+        push = Engine::GameObject::Create("Push")->AddComponent<RecordingPush>();
+        ASSERT_NE(reboot, nullptr);
+        ASSERT_NE(ads, nullptr);
+    }
+
+    // The tab's button, the ad, the claim panel's button.
+    void Claim() {
+        reboot->PortalOkButton();
+        reboot->ApplyAstronautAndMoney();
+    }
+
+    ReBootManager* reboot = nullptr;
+    RewardedAdManager* ads = nullptr;
+    RecordingPush* push = nullptr;
+};
+
+TEST_F(FastForwardTest, TheOneHourStepWithoutIncomePaysItsBaseAmounts) {
+    wallet->moneyPerSec = 0;
+    wallet->cloneFrequency = 36;  // 100 clones an hour
+    EXPECT_DOUBLE_EQ(reboot->MoneyEarnCalculator(60), 100);
+    EXPECT_DOUBLE_EQ(reboot->AstronautEarnCalculator(60), 250 + 100 * 0.5);
+    wallet->moneyPerSec = 2;
+    EXPECT_DOUBLE_EQ(reboot->MoneyEarnCalculator(120), 200 + 7200 * 2);
+    wallet->cloneFrequency = 0;  // not cloning yet: no clones, no infinity
+    EXPECT_DOUBLE_EQ(reboot->AstronautEarnCalculator(240), 1000);
+}
+
+TEST_F(FastForwardTest, TheLadderClimbsByWatchedAdsAndTheFourHourClaimStartsTheCooldown) {
+    engine.RunFor(0.3);  // the first refresh ends the new player's cooldown at once
+    ASSERT_EQ(reboot->rebootSitu, 2);
+
+    // An ad that is not ready or not watched to its reward moves nothing.
+    ads->adReady = false;
+    Claim();
+    ads->adReady = true;
+    ads->grantsReward = false;
+    Claim();
+    EXPECT_EQ(reboot->rebootSitu, 2);
+    ads->grantsReward = true;
+
+    const double gems = wallet->diamondNum;
+    Claim();
+    EXPECT_EQ(reboot->rebootSitu, 3);
+    reboot->ApplyAstronautAndMoney();  // a second tap pays nothing more
+    EXPECT_EQ(reboot->rebootSitu, 3);
+    Claim();
+    Ondara::ManagerCalls::Notify("fastforwardwarning", true);
+    Claim();
+    EXPECT_EQ(reboot->rebootSitu, 0);
+    EXPECT_EQ(wallet->diamondNum, gems + 15);
+    EXPECT_FALSE(RailItem("fastforwardwarning"));
+    EXPECT_EQ(database->GetInt(LocalData::RebootSitu), 0);
+    EXPECT_EQ(database->GetInt(LocalData::RebootCounter), 3);
+    const Engine::DateTime end = Engine::Clock::UtcNow().AddHours(24);
+    EXPECT_EQ(database->GetString(LocalData::RebootTime), Engine::Text::FormatBinaryDate(end));
+    ASSERT_EQ(push->scheduled.size(), 1u);
+    EXPECT_EQ(push->scheduled[0], end);
+    EXPECT_EQ(EventCount("Reboot_1") + EventCount("Reboot_2") + EventCount("Reboot_3"), 3);
+
+    // Cooling down: no claim; a clock set back skips nothing; past the end it opens again.
+    reboot->rebootSitu = 1;
+    Claim();
+    EXPECT_EQ(reboot->rebootSitu, 1);
+    engine.clock().Advance(Engine::TimeSpan::FromHours(-5));
+    reboot->SituDecider();
+    EXPECT_EQ(reboot->rebootSitu, 1);
+    engine.clock().Advance(Engine::TimeSpan::FromHours(5 + 24) + Engine::TimeSpan::FromSeconds(1));
+    reboot->SituDecider();
+    EXPECT_EQ(reboot->rebootSitu, 2);
+}
+
+TEST_F(FastForwardTest, AClaimFillsTheColoniesAndDropsTheAstronautsWithoutRoom) {
+    engine.RunFor(0.3);
+    auto built = colonies->GetColonyHouses();
+    ASSERT_FALSE(built.empty());
+    double room = 0;
+    for (auto* colony : built) room += colony->colonySpec->colonyCapacity - colony->colonyPopulation - colony->colonyOnTheWayPopulation;
+    wallet->cloneFrequency = 1;  // thousands of clones: far more than the room
+    Claim();
+    double population = 0;
+    double capacity = 0;
+    for (auto* colony : built) {
+        population += colony->colonyPopulation + colony->colonyOnTheWayPopulation;
+        capacity += colony->colonySpec->colonyCapacity;
+    }
+    EXPECT_GT(room, 0);
+    EXPECT_DOUBLE_EQ(population, capacity);
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,149 @@
+#include <cmath>
+
+#include "Economy/EconomyFixture.h"
+#include "Economy/Prestige/PrestigeManager.h"
+#include "Economy/Silo/GameSiloManager.h"
+#include "Engine/Text/DateText.h"
+#include "Engine/Time/Clock.h"
+
+namespace Testing {
+namespace {
+
+using Ondara::GameSiloManager;
+
+class OfflineEarningsTest : public EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        BuildAndStart();
+        silo = GameSiloManager::Instance;
+        ASSERT_NE(silo, nullptr);
+    }
+
+    // A snapshot of the given income taken secondsAgo before now, with panels built.
+    void Snapshot(double secondsAgo, int panels, const char* income = "10", const char* cloneSeconds = "10") {
+        const Engine::DateTime then = Engine::Clock::UtcNow().AddSeconds(-secondsAgo);
+        database->Set(LocalData::SiloTime, Engine::Text::FormatBinaryDate(then));
+        database->Set(LocalData::MoneyPerSecond, income);
+        database->Set(LocalData::AstronautFrequency, cloneSeconds);
+        database->Set(LocalData::SiloLevel, panels);
+        silo->itemsGathered = false;
+    }
+
+    GameSiloManager* silo = nullptr;
+};
+
+TEST_F(OfflineEarningsTest, TheTimeAwayIsCappedByThePanelsAndPaysMoneyAndAstronauts) {
+    const struct {
+        double away;
+        int panels;
+        bool skin;
+        double seconds, money, astronauts;
+    } table[] = {
+        {7200, 3, false, 5400, 54000, 540},  // three panels hold 5400 s
+        {7200, 3, true, 5400, 108000, 540},  // a skin doubles the money only
+        {1000, 2, false, 1000, 10000, 100},
+        {300, 8, false, 300, 0, 0},  // 300 s or less pays nothing
+    };
+    for (const auto& row : table) {
+        database->Set(LocalData::ChristmasSolarPanel, row.skin ? 1 : 0);
+        Snapshot(row.away, row.panels);
+        silo->CalculateMoneyAndAstronaut();
+        EXPECT_EQ(silo->totalSecUnchanged, row.away) << row.away;
+        if (row.money > 0) {
+            EXPECT_EQ(silo->totalSec, row.seconds) << row.away;
+        }
+        EXPECT_DOUBLE_EQ(silo->gatheredMoney, row.money) << row.away;
+        EXPECT_LE(silo->gatheredAstronaut, row.astronauts) << row.away;
+        if (row.money == 0) {
+            EXPECT_EQ(silo->gatheredAstronaut, 0);
+        }
+    }
+    EXPECT_EQ(silo->StorageCapSeconds(), 8 * 1800);
+}
+
+TEST_F(OfflineEarningsTest, StaleAmountsAreNeverOfferedTwiceAndABackwardClockPaysNothing) {
+    Snapshot(7200, 3);
+    silo->CalculateMoneyAndAstronaut();
+    ASSERT_GT(silo->gatheredMoney, 0);
+    // The game's own path: away 200 s only, yet an earlier result is still held.
+    Snapshot(200, 3);
+    silo->CalculateMoneyAndAstronaut();
+    EXPECT_EQ(silo->gatheredMoney, 0);
+    EXPECT_FALSE(silo->HasPendingClaim());
+
+    Snapshot(-7200, 3);  // the device clock was set back two hours
+    silo->CalculateMoneyAndAstronaut();
+    EXPECT_EQ(silo->totalSecUnchanged, 0);
+    EXPECT_EQ(silo->gatheredMoney, 0);
+
+    Snapshot(7200, 3);
+    database->Set(LocalData::SiloTime, "");  // income stored without its time
+    silo->CalculateMoneyAndAstronaut();
+    EXPECT_EQ(silo->gatheredMoney, 0);
+
+    Snapshot(7200, 3, "10", "0");  // a clone time of 0 is replaced before use
+    silo->CalculateMoneyAndAstronaut();
+    EXPECT_EQ(database->GetString(LocalData::AstronautFrequency), "10000");
+    EXPECT_TRUE(std::isfinite(silo->gatheredAstronaut));
+}
+
+TEST_F(OfflineEarningsTest, AClaimPaysOnceTimesItsMultiplierAndTheGemClaimChargesFirst) {
+    const struct {
+        double gems;
+        int multiplier;  // 0: the gem claim, refused
+    } table[] = {{0, 1}, {74, 0}, {75, 3}};
+    for (const auto& row : table) {
+        wallet->diamondNum = row.gems;
+        Snapshot(1000, 2);
+        silo->CalculateMoneyAndAstronaut();
+        const double money = wallet->moneyNum;
+        if (row.multiplier == 1) {
+            silo->CreateSavedAstronautAndAddSavedMoney(1);
+        } else {
+            EXPECT_EQ(silo->ClaimTripleForGems(), row.multiplier == 3);
+        }
+        EXPECT_NEAR(wallet->moneyNum - money, 10000.0 * row.multiplier, 1) << row.gems;
+        EXPECT_EQ(wallet->diamondNum, row.multiplier == 3 ? 0 : row.gems);
+        if (row.multiplier == 0) continue;  // refused: the popup stays, the claim waits
+        // A second claim (a late ad reward) finds nothing.
+        const double after = wallet->moneyNum;
+        silo->CreateSavedAstronautAndAddSavedMoney(2);
+        EXPECT_EQ(wallet->moneyNum, after);
+    }
+    EXPECT_EQ(database->GetInt(LocalData::SolarCounter), 2);
+}
+
+TEST_F(OfflineEarningsTest, AClaimAddsSciencePointsAndAMineralValueOfOneAddsNone) {
+    auto* prestige = Ondara::PrestigeManager::Instance;
+    auto& planet = scene.planets->planets[static_cast<std::size_t>(scene.story->mapIndex)];
+    const struct {
+        double mineral;
+        double expected;  // with income 10^10: the time away over |ln m|^1.6, or |ln m|^1.6 alone below 1
+    } table[] = {{std::exp(1.0), 1000}, {std::exp(-1.0), 1}, {1, 0}};
+    for (const auto& row : table) {
+        planet.mineralValue = row.mineral;
+        Snapshot(1000, 2);
+        silo->CalculateMoneyAndAstronaut();
+        prestige->prestigeGathered = 0;
+        wallet->moneyPerSec = 1e10;
+        silo->CreateSavedAstronautAndAddSavedMoney(1);
+        EXPECT_NEAR(prestige->prestigeGathered, row.expected, 1e-6) << row.mineral;
+    }
+}
+
+TEST_F(OfflineEarningsTest, APanelCostsItsPriceAndTheEighthIsTheLast) {
+    silo->siloBuildingCosts = {100, 200, 300, 400, 500, 600, 700};
+    wallet->moneyNum = 10000;
+    for (int built = 1; built < 8; ++built) silo->BuildSolarPanel();
+    EXPECT_EQ(silo->siloLevel, 8);
+    EXPECT_DOUBLE_EQ(wallet->moneyNum, 10000 - 2800);
+    silo->BuildSolarPanel();
+    EXPECT_EQ(silo->siloLevel, 8);
+    EXPECT_DOUBLE_EQ(wallet->moneyNum, 10000 - 2800);
+    EXPECT_EQ(database->GetInt(LocalData::SiloLevel), 8);
+    EXPECT_EQ(EventCount("Silo_Bought"), 7);
+}
+
+}  // namespace
+}  // namespace Testing

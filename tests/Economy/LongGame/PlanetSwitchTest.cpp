@@ -1,0 +1,99 @@
+#include "Economy/EconomyFixture.h"
+#include "Economy/Prestige/PrestigeManager.h"
+#include "Engine/Time/Time.h"
+#include "Foundation/ManagerCalls.h"
+#include "Foundation/Storage/SaveManagerScript.h"
+
+namespace Testing {
+namespace {
+
+using Ondara::StoryManager;
+
+TEST(PlanetIndex, APassWrapsAroundTheCatalogueAndNeverGoesNegative) {
+    const struct {
+        int index, count, expected;
+    } table[] = {{20, 20, 0}, {21, 20, 1}, {-1, 20, 19}, {-41, 20, 19}, {5, 0, 0}};
+    for (const auto& row : table) EXPECT_EQ(StoryManager::WrapPlanetIndex(row.index, row.count), row.expected) << row.index;
+}
+
+class PlanetSwitchTest : public EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        BuildAndStart();
+        story = scene.story;
+    }
+    StoryManager* story = nullptr;
+};
+
+TEST_F(PlanetSwitchTest, APromoPassSkipsAPlanetStopsSavingAndNeverWaitsForTheRatingPanel) {
+    story->PromoPass();
+    EXPECT_TRUE(Ondara::SaveManagerScript::Instance->IsPlanetChanging);
+    engine.RunFor(1.05);
+    ASSERT_TRUE(story->fadeInPerm);
+    ASSERT_TRUE(engine.RunUntil([&] { return story->mapChanging; }, 5));
+    EXPECT_EQ(Engine::Time::timeScale(), 1);
+    EXPECT_EQ(story->mapIndex, 2);
+    EXPECT_EQ(database->GetInt(LocalData::Map), 2);
+    EXPECT_EQ(database->GetInt(LocalData::SceneRocket), 1);
+}
+
+TEST_F(PlanetSwitchTest, TheFirstPassToTheThirdPlanetStandsStillUnderTheCoverUntilTheRatingIsAnswered) {
+    scene.planets->PassPlanet(2);
+    engine.RunFor(5);
+    EXPECT_FALSE(story->mapChanging);
+    EXPECT_EQ(Engine::Time::timeScale(), 0);
+    EXPECT_GE(story->alpha, 1);
+    story->ChangeTheMap(true);  // a next-level button of the rating panel
+    EXPECT_EQ(Engine::Time::timeScale(), 1);
+    EXPECT_EQ(story->mapIndex, 2);
+}
+
+TEST_F(PlanetSwitchTest, TheTransitionBadgeRepeatsByPlanetAndNeverShowsOnTheLast) {
+    scene.planets->planets[1].requiredColonyValue = -1;  // reached at once
+    engine.Step();
+    EXPECT_TRUE(RailItem("transitionwarning"));
+    EXPECT_NEAR(story->transitionWarningTimer, StoryManager::SHORT_TRANSITION_SECONDS, 0.1);
+    Ondara::PrestigeManager::Instance->prestigeStable = 1;
+    story->transitionWarningTimer = 0;
+    engine.Step();
+    EXPECT_NEAR(story->transitionWarningTimer, StoryManager::LONG_TRANSITION_SECONDS, 0.1);
+
+    Ondara::ManagerCalls::Notify("transitionwarning", false);
+    story->mapIndex = static_cast<int>(scene.planets->planets.size()) - 1;
+    story->transitionWarningTimer = 0;
+    engine.StepFrames(3);
+    EXPECT_FALSE(RailItem("transitionwarning"));
+}
+
+TEST_F(PlanetSwitchTest, HighlightingTwiceAndUnhighlightingOnceRestoresTheFirstLayers) {
+    Engine::GameObject* card = Engine::GameObject::Create("Card");
+    card->SetLayer(5);
+    Engine::GameObject* child = Engine::GameObject::Create("Child", card->transform());
+    child->SetLayer(3);
+    story->HighlightObject(card);
+    story->HighlightObject(card);
+    EXPECT_EQ(child->layer(), story->tutorialHighlightLayer);
+    story->UnhighlightObject(card);
+    EXPECT_EQ(card->layer(), 5);
+    EXPECT_EQ(child->layer(), 3);
+}
+
+TEST_F(PlanetSwitchTest, MaxMapNumRisesButNeverFalls) {
+    database->Set(LocalData::MaxMapNum, 4);
+    EXPECT_EQ(story->mapIndex, 0);
+    Engine::Destroy(story->gameObject());
+    engine.Step();
+    Engine::GameObject::Create("StoryManager")->AddComponent<StoryManager>();
+    engine.Step();
+    EXPECT_EQ(database->GetInt(LocalData::MaxMapNum), 4);
+    database->Set(LocalData::Map, 6);
+    Engine::Destroy(StoryManager::Instance->gameObject());
+    engine.Step();
+    Engine::GameObject::Create("StoryManager")->AddComponent<StoryManager>();
+    engine.Step();
+    EXPECT_EQ(database->GetInt(LocalData::MaxMapNum), 6);
+}
+
+}  // namespace
+}  // namespace Testing

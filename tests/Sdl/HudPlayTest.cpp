@@ -1,0 +1,184 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "App/GameApp.h"
+#include "Economy/Wallet/AnimalCreator.h"
+#include "Engine/Platform/Log.h"
+#include "Engine/Sdl/DesktopHost.h"
+#include "Engine/Sdl/RuntimeFrameSource.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UIText.h"
+#include "Foundation/Panels/GameSceneManager.h"
+#include "Interface/Hud/MainUIController.h"
+#include "SteppedTimer.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using Ondara::GameSceneManager;
+
+// The runtime as the host drives it, with a script run after every frame.
+// Each drawn frame runs a few game frames, so the play takes less drawing.
+class ScriptedSource final : public Engine::Sdl::FrameSource {
+public:
+    static constexpr int GAME_FRAMES_PER_DRAWN_FRAME = 4;
+
+    explicit ScriptedSource(Engine::Runtime& runtime) : inner(runtime) {}
+
+    void Step(double deltaSeconds) override {
+        for (int i = 0; i < GAME_FRAMES_PER_DRAWN_FRAME; ++i) inner.Step(deltaSeconds);
+        ++frame;
+        if (script) script(frame);
+    }
+    const Engine::DrawList& BuildDrawList() override { return inner.BuildDrawList(); }
+    bool QuitRequested() const override { return done || inner.QuitRequested(); }
+    void SendPause(bool paused) override { inner.SendPause(paused); }
+    void SendFocus(bool focused) override { inner.SendFocus(focused); }
+    void SendQuit() override { inner.SendQuit(); }
+    void SendPointer(const Engine::PointerInput& event) override { inner.SendPointer(event); }
+    void SendText(std::string_view utf8) override { inner.SendText(utf8); }
+    void SendKey(Engine::Key key) override { inner.SendKey(key); }
+
+    std::function<void(int)> script;
+    bool done = false;
+    int frame = 0;
+
+private:
+    Engine::Sdl::RuntimeFrameSource inner;
+};
+
+void PushMouse(Uint32 type, float x, float y) {
+    SDL_Window* window = Testing::HostWindow();
+    ASSERT_NE(window, nullptr);
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = static_cast<Sint32>(x);
+    event.button.y = static_cast<Sint32>(y);
+    event.button.windowID = SDL_GetWindowID(window);
+    SDL_PushEvent(&event);
+}
+
+// One step of the play: what it does at its first frame, how many seconds of
+// game time it lasts, and what it checks at its end (a screenshot follows).
+struct PlayStep {
+    std::string name;
+    double seconds;
+    std::function<void()> start;
+    std::function<void()> end;
+};
+
+// Where a HUD object lies on the screen (logical pixels, the window's own at 540 x 960).
+Engine::ScreenRect HudRect(const std::string& path) {
+    const Ondara::MainUIController* frame = Ondara::MainUIController::Instance;
+    if (frame == nullptr || !frame->hudUi) return {};
+    Engine::Transform* found = frame->hudUi->transform()->Find(path);
+    return found != nullptr ? Engine::RectTransform::Of(found->gameObject())->screenRect() : Engine::ScreenRect{};
+}
+
+void Tap(const Engine::ScreenRect& rect) {
+    PushMouse(SDL_MOUSEBUTTONDOWN, rect.x + rect.w / 2, rect.y + rect.h / 2);
+    PushMouse(SDL_MOUSEBUTTONUP, rect.x + rect.w / 2, rect.y + rect.h / 2);
+}
+
+TEST(HudPlay, ANewPlayerDeploysAstronautsAndVisitsEveryMenuPanel) {
+    Testing::TempDir data;
+    const std::filesystem::path shots = std::filesystem::current_path() / "hud-play";
+    std::filesystem::create_directories(shots);
+    {
+        Ondara::App::GameApp app({false, 0, data.path().string()});
+        ScriptedSource source(app.runtime());
+        Testing::SteppedTimer timer;
+        Engine::Sdl::DesktopHost::Options options;
+        options.timer = &timer;
+        options.title = Testing::HOST_WINDOW_TITLE;
+        options.screenshotFolder = shots;
+        Engine::Sdl::DesktopHost host(source, options);
+
+        double astronautsBefore = 0;
+        double populationBefore = 0;
+        double rocketBefore = 0;
+        std::string shownAfterHold;
+        std::vector<std::string> opened;
+        std::vector<std::string> closedAgain;
+        const auto panelOpen = [](const char* name) {
+            return GameSceneManager::Instance != nullptr && GameSceneManager::Instance->CheckSceneOpen(name);
+        };
+        std::vector<PlayStep> steps = {
+            {"01-policy", 2.5, {}, {}},
+            {"02-accepted", 0.5, [] { PushMouse(SDL_MOUSEBUTTONDOWN, 270, 690); PushMouse(SDL_MOUSEBUTTONUP, 270, 690); }, {}},
+            {"03-holding-deploy", 3.0,
+             [&] {
+                 const Ondara::AnimalCreator* wallet = Ondara::AnimalCreator::Instance;
+                 astronautsBefore = wallet->astronautNum + wallet->walkingnum;
+                 populationBefore = wallet->astronautNum;
+                 rocketBefore = wallet->astronautInRocket;
+                 const Engine::ScreenRect button = HudRect("BottomHud/BottomBar/SmallDeployButton");
+                 PushMouse(SDL_MOUSEBUTTONDOWN, button.x + button.w / 2, button.y + button.h / 2);
+             },
+             {}},
+            {"04-released", 1.5,
+             [&shownAfterHold] {
+                 const Ondara::MainUIController* frame = Ondara::MainUIController::Instance;
+                 Engine::Transform* value = frame->hudUi->transform()->Find("TopHud/Astronauts/Value");
+                 shownAfterHold = value->gameObject()->GetComponent<Engine::UIText>()->text;
+                 const Engine::ScreenRect button = HudRect("BottomHud/BottomBar/SmallDeployButton");
+                 PushMouse(SDL_MOUSEBUTTONUP, button.x + button.w / 2, button.y + button.h / 2);
+             },
+             {}},
+        };
+        const std::vector<std::pair<std::string, std::string>> menu = {
+            {"ResearchButton", "research"}, {"BoostsButton", "boosts"},       {"TurretButton", "turret"},
+            {"ShopButton", "ufostore"},     {"LeaderboardButton", "leaderboard"}, {"SettingsButton", "settingsmain"}};
+        int index = 5;
+        for (const auto& [button, panel] : menu) {
+            const std::string number = (index < 10 ? "0" : "") + std::to_string(index);
+            steps.push_back({number + "-open-" + panel, 0.6, [button] { Tap(HudRect("BottomHud/BottomBar/" + button)); },
+                             [&opened, panelOpen, panel] { if (panelOpen(panel.c_str())) opened.push_back(panel); }});
+            // The dark overlay below the panel's card closes it.
+            steps.push_back({number + "-closed-" + panel, 0.6, [] { Tap({270, 900, 1, 1}); },
+                             [&closedAgain, panelOpen, panel] { if (!panelOpen(panel.c_str())) closedAgain.push_back(panel); }});
+            ++index;
+        }
+        steps.push_back({"20-maximised", 0.6, [] { Tap(HudRect("BottomHud/MiniMaxiSwitch")); }, {}});
+
+        std::size_t current = 0;
+        int stepEndFrame = 0;
+        source.script = [&](int frame) {
+            if (frame < stepEndFrame) return;
+            if (current > 0 && steps[current - 1].end) steps[current - 1].end();
+            if (current == steps.size()) {
+                source.done = true;
+                return;
+            }
+            if (current > 0) host.RequestScreenshot(shots / (steps[current - 1].name + ".png"));
+            if (steps[current].start) steps[current].start();
+            stepEndFrame = frame + static_cast<int>(steps[current].seconds * 60 / ScriptedSource::GAME_FRAMES_PER_DRAWN_FRAME);
+            ++current;
+        };
+        // The last step's screenshot: the loop stops one frame after it is asked for.
+        ASSERT_EQ(host.Run(), 0);
+
+        const Ondara::AnimalCreator* wallet = Ondara::AnimalCreator::Instance;
+        ASSERT_NE(wallet, nullptr);
+        EXPECT_GT(wallet->astronautNum + wallet->walkingnum, astronautsBefore + 5) << "holding the button sends astronauts";
+        EXPECT_LT(wallet->astronautInRocket, rocketBefore - 5);
+        EXPECT_GT(wallet->astronautNum, populationBefore) << "and they arrive in the colonies";
+        EXPECT_GT(std::stoi(shownAfterHold), static_cast<int>(astronautsBefore) + 5) << "the HUD counts them";
+        EXPECT_EQ(opened.size(), menu.size());
+        EXPECT_EQ(closedAgain.size(), menu.size());
+        app.Shutdown(true);
+    }
+    Engine::Log::CloseFile();
+    for (const char* name : {"01-policy.png", "03-holding-deploy.png", "05-open-research.png"}) {
+        EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
+    }
+}
+
+}  // namespace
