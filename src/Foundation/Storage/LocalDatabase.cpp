@@ -209,6 +209,8 @@ std::optional<StoredKey> LocalDatabase::FindStoredKey(const std::string& key) co
 void LocalDatabase::DeleteTemporary() {
     InitializeStorage();
     auto& prefs = Prefs();
+    // One commit: a process killed during a planet change never finds half a wipe.
+    Transaction transaction(*this);
     for (const auto& member : registeredKeys) {
         if (member.IsSaved) continue;
         valueCache.erase(member);

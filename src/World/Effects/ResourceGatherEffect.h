@@ -5,15 +5,18 @@
 
 namespace Ondara {
 
-// Stand-in until its subsystem is built: a reward's money or gems reach the wallet (or the gem collector); here at once, without the flight.
+// Pays rewards with the fly-in: the whole amount is reported at once, the
+// wallet (or the gem collector) is credited as the particles arrive. Without
+// a fly-in in the scene the reward is credited at once.
 class ResourceGatherEffect : public Engine::SceneSingleton<ResourceGatherEffect, RewardEffectView> {
 public:
+    // True while a burst has particles in flight.
+    bool isActive = false;
+
     void GiveMoneyWithAnimation(double amount, Engine::Vector3 origin, const Analytics::ResourceSource& source) override;
     void GiveGemWithAnimation(double amount, Engine::Vector3 origin, const Analytics::ResourceSource& source,
                               bool toGemCollector) override;
     bool IsActive() const override { return isActive; }
-
-    bool isActive = false;
 };
 
 }  // namespace Ondara

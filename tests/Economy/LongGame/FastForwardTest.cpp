@@ -5,6 +5,7 @@
 #include "Engine/Time/Clock.h"
 #include "Foundation/Ads/RewardedAdManager.h"
 #include "Foundation/ManagerCalls.h"
+#include "World/Effects/ResourceGatherEffect.h"
 
 namespace Testing {
 namespace {
@@ -73,12 +74,16 @@ TEST_F(FastForwardTest, TheLadderClimbsByWatchedAdsAndTheFourHourClaimStartsTheC
     Claim();
     Ondara::ManagerCalls::Notify("fastforwardwarning", true);
     Claim();
+    const Engine::DateTime end = Engine::Clock::UtcNow().AddHours(24);
     EXPECT_EQ(reboot->rebootSitu, 0);
+    engine.Step();
+    EXPECT_TRUE(Ondara::ResourceGatherEffect::Instance->isActive);
+    engine.RunFor(3);  // the rewards fly to their counters
+    EXPECT_FALSE(Ondara::ResourceGatherEffect::Instance->isActive);
     EXPECT_EQ(wallet->diamondNum, gems + 15);
     EXPECT_FALSE(RailItem("fastforwardwarning"));
     EXPECT_EQ(database->GetInt(LocalData::RebootSitu), 0);
     EXPECT_EQ(database->GetInt(LocalData::RebootCounter), 3);
-    const Engine::DateTime end = Engine::Clock::UtcNow().AddHours(24);
     EXPECT_EQ(database->GetString(LocalData::RebootTime), Engine::Text::FormatBinaryDate(end));
     ASSERT_EQ(push->scheduled.size(), 1u);
     EXPECT_EQ(push->scheduled[0], end);

@@ -206,10 +206,10 @@ TEST_F(WalletTest, TheFirstGemRewardPaysOnceAndLaterPointsAtTheTurret) {
     wallet->GetFirstGemReward();
     EXPECT_EQ(scene.story->gemRewardSitu, 1);
     EXPECT_EQ(database->GetInt(LocalData::GemRewardSitu), 1);
-    EXPECT_DOUBLE_EQ(wallet->diamondNum, 25);
     ASSERT_EQ(CurrencyReports().size(), 1u);
     EXPECT_EQ(CurrencyReports()[0].item, "first_time_gem_reward first_time_gem_reward");
     engine.RunFor(14.9);
+    EXPECT_DOUBLE_EQ(wallet->diamondNum, 25);  // flown in meanwhile
     EXPECT_FALSE(RailItem("turretnotif"));
     engine.RunFor(0.2);
     EXPECT_TRUE(RailItem("turretnotif"));

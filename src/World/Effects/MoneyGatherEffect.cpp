@@ -1,0 +1,21 @@
+#include "World/Effects/MoneyGatherEffect.h"
+
+#include "World/Effects/GathererPref.h"
+
+namespace Ondara {
+
+void MoneyGatherEffect::PlayEffect(LoadType loadType, double amount) {
+    if (amount == 0 || !gathererPref) return;
+    Engine::Transform* start = transform();
+    Engine::GameObject* burst = Engine::Instantiate(gathererPref.Get(), start->parent());
+    burst->transform()->SetLocalPosition(start->localPosition());
+    auto* gatherer = burst->GetComponent<Ondara::gathererPref>();
+    if (gatherer != nullptr) {
+        gatherer->loadType = loadType;
+        gatherer->aimObj = loadType == LoadType::vault ? vaultGo : loadType == LoadType::money ? moneyGo : diamondGO;
+        gatherer->load = amount;
+    }
+    burst->SetActive(true);
+}
+
+}  // namespace Ondara
