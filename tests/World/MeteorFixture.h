@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "Economy/EconomyFixture.h"
@@ -9,7 +8,6 @@
 #include "World/Meteors/MeteorScript.h"
 #include "World/Turret/BoostManagement.h"
 #include "World/Turret/TurretAI.h"
-#include "support/FakeRewardedVideo.h"
 
 namespace Testing {
 
@@ -22,11 +20,6 @@ protected:
     using MeteorManager = Ondara::MeteorManager;
     using MeteorScript = Ondara::MeteorScript;
     using TurretAI = Ondara::TurretAI;
-
-    void SetUp() override {
-        EconomyTest::SetUp();
-        Services::RewardedVideoService::Install(ads);
-    }
 
     void Start(bool spawning = false) {
         BuildAndStart();
@@ -58,8 +51,6 @@ protected:
         }
         return sum;
     }
-
-    std::shared_ptr<FakeRewardedVideo> ads = std::make_shared<FakeRewardedVideo>();
 };
 
 }  // namespace Testing

@@ -12,6 +12,8 @@
 #include "Engine/UI/Slider.h"
 #include "Engine/Time/Time.h"
 #include "Engine/UI/UIText.h"
+#include "Foundation/Ads/RewardedAdManager.h"
+#include "Foundation/Storage/SaveManagerScript.h"
 #include "LiveOps/Premium/GalaxyClubSubscriptionManager.h"
 #include "LiveOps/Rewards/UfoBank.h"
 #include "World/MeteorFixture.h"
@@ -38,6 +40,8 @@ protected:
     // Ready with three uses, as after the first frames of a first start.
     void StartReady() {
         Start();
+        ads = Ondara::RewardedAdManager::Instance;
+        ASSERT_NE(ads, nullptr);
         ASSERT_EQ(Activation()->turretBoostNum, BoostManagement::READY);
         ASSERT_EQ(Counter(), 3);
     }
@@ -52,6 +56,7 @@ protected:
         return Panel();
     }
     Display* Panel() const { return Activation()->turretGO->GetComponent<Display>(); }
+    Ondara::RewardedAdManager* ads = nullptr;
     std::string Shown(const Engine::Ref<Engine::UIText>& text) const { return text->text; }
 };
 
@@ -123,7 +128,6 @@ TEST_F(TurretActivationTest, AdsSwitchTheTurretOnAndTheThirdStartsTheDailyWait) 
     const double gemsBefore = Ondara::UfoBank::Instance->gatheredGem;
 
     Activation()->TurretRewardTrigger();
-    EXPECT_EQ(ads->shown, std::vector<std::string>{"Turret"});
     EXPECT_EQ(Activation()->turretBoostNum, BoostManagement::SWITCHED_ON);
     EXPECT_EQ(StoredDate(LocalData::TurretSavedTime), Now().AddMinutes(5));
     EXPECT_EQ(EventCount("turret_one"), 1);
@@ -135,12 +139,12 @@ TEST_F(TurretActivationTest, AdsSwitchTheTurretOnAndTheThirdStartsTheDailyWait) 
     EXPECT_EQ(StoredDate(LocalData::TurretSavedTime), Now().AddMinutes(8));
     EXPECT_EQ(EventCount("turret_two"), 1);
     // Refused or unavailable videos change nothing.
-    ads->watchedToTheEnd = false;
+    ads->grantsReward = false;
     Activation()->TurretRewardTrigger();
-    ads->watchedToTheEnd = true;
-    ads->ready = false;
+    ads->grantsReward = true;
+    ads->adReady = false;
     Activation()->TurretRewardTrigger();
-    ads->ready = true;
+    ads->adReady = true;
     EXPECT_EQ(Counter(), 1);
 
     Activation()->TurretRewardTrigger();
@@ -152,13 +156,14 @@ TEST_F(TurretActivationTest, AdsSwitchTheTurretOnAndTheThirdStartsTheDailyWait) 
     engine.Step();
     EXPECT_EQ(Activation()->turretBoostNum, BoostManagement::SWITCHED_ON);
     Activation()->TurretRewardTrigger();
-    EXPECT_EQ(ads->shown.size(), 4u) << "no use left: no video";
+    EXPECT_EQ(Counter(), 0) << "no use left: no video";
+    EXPECT_EQ(StoredDate(LocalData::TurretSavedTime), Now().AddMinutes(13));
 
     Advance(TimeSpan::FromMinutes(13) + TimeSpan::FromSeconds(1));
     engine.Step();
     EXPECT_EQ(Activation()->turretBoostNum, BoostManagement::SPENT);
     Activation()->TurretRewardTrigger();
-    EXPECT_EQ(ads->shown.size(), 4u);
+    EXPECT_EQ(Activation()->turretBoostNum, BoostManagement::SPENT);
     Advance(TimeSpan::FromHours(24));
     engine.Step();
     EXPECT_EQ(Activation()->turretBoostNum, BoostManagement::READY);
@@ -168,9 +173,8 @@ TEST_F(TurretActivationTest, AdsSwitchTheTurretOnAndTheThirdStartsTheDailyWait) 
 TEST_F(TurretActivationTest, PremiumGrantsWithoutAVideoAndABoughtTurretStaysOn) {
     StartReady();
     Ondara::GalaxyClubSubscriptionManager::Instance->premiumActive = true;
-    ads->ready = false;
+    ads->adReady = false;
     Activation()->TurretRewardTrigger();
-    EXPECT_TRUE(ads->shown.empty());
     EXPECT_EQ(Activation()->turretBoostNum, BoostManagement::SWITCHED_ON);
     Activation()->TurretGetIAP();
     EXPECT_EQ(database->GetInt(LocalData::TurretIap), 1);
@@ -195,6 +199,12 @@ TEST_F(TurretActivationTest, TheEarningsAreStoredAndReadBack) {
     Activation()->turretGO->SetActive(true);
     engine.Step();
     EXPECT_EQ(Activation()->moneyEarningsText->text, Ondara::MoneyString::Instance().MoneyJustString(1234.5, 4));
+    // The periodic copy writes the totals too.
+    Ondara::SaveManagerScript::SetSessionCheck([] { return true; });
+    Activation()->totalMoneyFromMeteor = 2000;
+    engine.RunFor(11);
+    EXPECT_EQ(database->GetString(LocalData::MeteorMoney), "2000");
+    EXPECT_EQ(database->GetString(LocalData::MeteorDiamond), "7");
 }
 
 // The panel's texts and buttons by state.

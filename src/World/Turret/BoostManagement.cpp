@@ -13,11 +13,11 @@
 #include "Engine/Time/Clock.h"
 #include "Engine/Time/Time.h"
 #include "Engine/UI/UIText.h"
+#include "Foundation/Ads/RewardedAdManager.h"
 #include "Foundation/Analytics/AnalyticsManager.h"
 #include "Foundation/Analytics/QuillonAnalytics.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Views/PremiumView.h"
-#include "Services/Ads/RewardedVideoService.h"
 #include "World/Meteors/MeteorManager.h"
 #include "World/Turret/TurretAI.h"
 
@@ -42,6 +42,14 @@ void StoreDate(const Storage::StoredKey& key, const Engine::DateTime& date) {
 }
 
 }  // namespace
+
+void BoostManagement::Awake() {
+    // The video closes frames after it was asked for: the reward reaches the
+    // manager as it stands then.
+    RewardedAdManager::SetRewardHandler(RewardedAdType::Turret, [] {
+        if (Instance != nullptr) Instance->TurretGetReward();
+    });
+}
 
 void BoostManagement::Start() {
     TurretStartCheck();
@@ -113,12 +121,8 @@ void BoostManagement::TurretRewardTrigger() {
         TurretGetReward();
         return;
     }
-    Services::RewardedVideoService* ads = Services::RewardedVideoService::Current();
-    if (ads == nullptr || !ads->IsAvailable(AD_PLACEMENT)) return;
-    ads->Show(AD_PLACEMENT, [](bool rewarded) {
-        // The video closes frames later: reach the manager as it stands then.
-        if (rewarded && Instance != nullptr) Instance->TurretGetReward();
-    });
+    if (!RewardedAdManager::AdReady()) return;
+    RewardedAdManager::Instance->ShowRewardedAd(RewardedAdType::Turret);
 }
 
 void BoostManagement::TurretGetReward() {

@@ -29,7 +29,6 @@ public:
     static constexpr int BOUGHT = 4;
     static constexpr int USES_PER_PERIOD = 3;
     static constexpr double AD_GEM_BONUS = 30;
-    static constexpr const char* AD_PLACEMENT = "Turret";
 
     double totalMoneyFromMeteor = 0;
     double totalGemFromMeteor = 0;
@@ -60,6 +59,7 @@ public:
     bool IsAlertRunning() const { return alertRunning; }
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
