@@ -13,6 +13,7 @@
 #include "Engine/Time/Time.h"
 #include "Engine/UI/UIText.h"
 #include "Foundation/Ads/RewardedAdManager.h"
+#include "Foundation/Storage/SaveManagerScript.h"
 #include "LiveOps/Premium/GalaxyClubSubscriptionManager.h"
 #include "LiveOps/Rewards/UfoBank.h"
 #include "World/MeteorFixture.h"
@@ -198,6 +199,12 @@ TEST_F(TurretActivationTest, TheEarningsAreStoredAndReadBack) {
     Activation()->turretGO->SetActive(true);
     engine.Step();
     EXPECT_EQ(Activation()->moneyEarningsText->text, Ondara::MoneyString::Instance().MoneyJustString(1234.5, 4));
+    // The periodic copy writes the totals too.
+    Ondara::SaveManagerScript::SetSessionCheck([] { return true; });
+    Activation()->totalMoneyFromMeteor = 2000;
+    engine.RunFor(11);
+    EXPECT_EQ(database->GetString(LocalData::MeteorMoney), "2000");
+    EXPECT_EQ(database->GetString(LocalData::MeteorDiamond), "7");
 }
 
 // The panel's texts and buttons by state.
