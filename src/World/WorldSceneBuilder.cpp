@@ -8,6 +8,7 @@
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/UIFactory.h"
 #include "World/Construction/ChangeableObjects.h"
+#include "World/Effects/PlanetCover.h"
 #include "World/Effects/RewardEffectsBuilder.h"
 #include "World/WelcomeBack/WelcomeBackPopup.h"
 #include "World/Rocket/RocketAnimation.h"
@@ -91,6 +92,7 @@ void AddWorldToGameScene() {
     GameObject::Create("RocketMultiplierTimer", root)->AddComponent<RocketMultiplierTimer>();
     AddRewardEffectsToGameScene(root);
     AddWelcomeBackPopup();
+    AddPlanetCover();
     GameObject::Create("BoostManagement", root)->AddComponent<BoostManagement>();
     GameObject::Create("ChangeableObjects", root)->AddComponent<ChangeableObjects>();
 
