@@ -74,7 +74,7 @@ TEST(HudPlay, ANewPlayerDeploysAstronautsAndVisitsEveryMenuPanel) {
             return GameSceneManager::Instance != nullptr && GameSceneManager::Instance->CheckSceneOpen(name);
         };
         std::vector<PlayStep> steps = {
-            {"01-policy", 2.5, {}, {}},
+            {"01-policy", 3.5, {}, {}},
             {"02-accepted", 0.5, [] { PushMouse(SDL_MOUSEBUTTONDOWN, 270, 690); PushMouse(SDL_MOUSEBUTTONUP, 270, 690); }, {}},
             {"03-holding-deploy", 3.0,
              [&] {
@@ -115,17 +115,20 @@ TEST(HudPlay, ANewPlayerDeploysAstronautsAndVisitsEveryMenuPanel) {
         int stepEndFrame = 0;
         source.script = [&](int frame) {
             if (frame < stepEndFrame) return;
-            if (current > 0 && steps[current - 1].end) steps[current - 1].end();
-            if (current == steps.size()) {
-                source.done = true;
+            if (current == steps.size() + 1) {
+                source.done = true;  // the last step's screenshot was drawn
                 return;
             }
+            if (current > 0 && steps[current - 1].end) steps[current - 1].end();
             if (current > 0) host.RequestScreenshot(shots / (steps[current - 1].name + ".png"));
+            if (current == steps.size()) {
+                ++current;
+                return;
+            }
             if (steps[current].start) steps[current].start();
             stepEndFrame = frame + static_cast<int>(steps[current].seconds * 60 / GAME_FRAMES_PER_DRAWN_FRAME);
             ++current;
         };
-        // The last step's screenshot: the loop stops one frame after it is asked for.
         ASSERT_EQ(host.Run(), 0);
 
         const Ondara::AnimalCreator* wallet = Ondara::AnimalCreator::Instance;
@@ -139,7 +142,7 @@ TEST(HudPlay, ANewPlayerDeploysAstronautsAndVisitsEveryMenuPanel) {
         app.Shutdown(true);
     }
     Engine::Log::CloseFile();
-    for (const char* name : {"01-policy.png", "03-holding-deploy.png", "05-open-research.png"}) {
+    for (const char* name : {"01-policy.png", "03-holding-deploy.png", "05-open-research.png", "20-maximised.png"}) {
         EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
     }
 }

@@ -63,6 +63,7 @@ void BuildTopHud(HudScene& hud) {
     auto* money = Pill("Money", top, 0, TOP - 88, 560, 118, HudIcons::PANEL);
     Engine::Image* coin = Icon("Coin", money, HudIcons::COIN, -220, 0, 92);
     Engine::UIText* moneyText = Label("MoneyText", money, "0", 40, 2, 420, 96, 72, HudIcons::GOLD, TextAlign::CENTER, true);
+    moneyText->resizeTextMinSize = 12;  // room for the longest amounts the formatter writes
     Engine::UIText* incomeText =
         Label("IncomeText", top, "", 0, TOP - 182, 520, 56, 44, HudIcons::GREEN, TextAlign::CENTER, true);
 
