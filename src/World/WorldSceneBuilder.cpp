@@ -7,6 +7,8 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/UIFactory.h"
+#include "Foundation/Storage/LocalData.h"
+#include "Foundation/Storage/SaveManagerScript.h"
 #include "World/Construction/ChangeableObjects.h"
 #include "World/Effects/RewardEffectsBuilder.h"
 #include "World/WelcomeBack/WelcomeBackPopup.h"
@@ -15,7 +17,10 @@
 #include "World/Rocket/RocketMultiplierTimer.h"
 #include "World/Rocket/RocketMultiplierTimerDisplay.h"
 #include "World/Scene/ColonyScenery.h"
+#include "World/Meteors/MeteorManager.h"
 #include "World/Turret/BoostManagement.h"
+#include "World/Turret/TurretAI.h"
+#include "World/Turret/TurretPanel.h"
 #include "World/Walkers/AnimalRunningAI.h"
 #include "World/Walkers/HouseWaypoints.h"
 #include "World/Walkers/RandomAstroCreator.h"
@@ -67,6 +72,15 @@ void AddMultiplierHud(AnimalCreator* wallet) {
     }
 }
 
+// The periodic copy writes the turret's earnings when they are not 0.
+void AddWorldSaveSteps() {
+    using Storage::LocalData;
+    SaveManagerScript::SetStep(SaveStep::METEOR_DIAMOND, SaveManagerScript::WhileExists<BoostManagement>(
+                                                             [](SaveWriter& w, BoostManagement& m) { w.Amount(LocalData::MeteorDiamond, m.totalGemFromMeteor); }));
+    SaveManagerScript::SetStep(SaveStep::METEOR_MONEY, SaveManagerScript::WhileExists<BoostManagement>(
+                                                           [](SaveWriter& w, BoostManagement& m) { w.Amount(LocalData::MeteorMoney, m.totalMoneyFromMeteor); }));
+}
+
 }  // namespace
 
 FigureParts WorldFigureParts() {
@@ -91,12 +105,18 @@ void AddWorldToGameScene() {
     GameObject::Create("RocketMultiplierTimer", root)->AddComponent<RocketMultiplierTimer>();
     AddRewardEffectsToGameScene(root);
     AddWelcomeBackPopup();
-    GameObject::Create("BoostManagement", root)->AddComponent<BoostManagement>();
+    auto* activation = GameObject::Create("BoostManagement", root)->AddComponent<BoostManagement>();
     GameObject::Create("ChangeableObjects", root)->AddComponent<ChangeableObjects>();
 
     GameObject* templates = GameObject::Create("World Templates", root);
     templates->SetActive(false);
     Transform* models = templates->transform();
+    // Prices of knocked-down meteors float on their own canvas, under the HUD.
+    Engine::RectTransform* worldTexts = Engine::UIFactory::MakeCanvas("World Texts", 3);
+    TurretAI* turret = ColonyScenery::AddTurret(look, kit, root, models);
+    ColonyScenery::AddMeteors(look, kit, root, models, worldTexts)->turretScp = turret;
+    AddTurretPanel(activation);
+    AddWorldSaveSteps();
     GameObject* walkersObject = GameObject::Create("RandomAstroCreator", root);
     walkersObject->SetActive(false);
     auto* walkers = walkersObject->AddComponent<RandomAstroCreator>();

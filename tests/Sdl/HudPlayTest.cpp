@@ -10,11 +10,11 @@
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Sdl/DesktopHost.h"
-#include "Engine/Sdl/RuntimeFrameSource.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UIText.h"
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Interface/Hud/MainUIController.h"
+#include "ScriptedSource.h"
 #include "SteppedTimer.h"
 #include "support/TempDir.h"
 
@@ -22,48 +22,11 @@ namespace {
 
 using Ondara::GameSceneManager;
 
-// The runtime as the host drives it, with a script run after every frame.
+using Testing::PushMouse;
+using Testing::ScriptedSource;
+
 // Each drawn frame runs a few game frames, so the play takes less drawing.
-class ScriptedSource final : public Engine::Sdl::FrameSource {
-public:
-    static constexpr int GAME_FRAMES_PER_DRAWN_FRAME = 4;
-
-    explicit ScriptedSource(Engine::Runtime& runtime) : inner(runtime) {}
-
-    void Step(double deltaSeconds) override {
-        for (int i = 0; i < GAME_FRAMES_PER_DRAWN_FRAME; ++i) inner.Step(deltaSeconds);
-        ++frame;
-        if (script) script(frame);
-    }
-    const Engine::DrawList& BuildDrawList() override { return inner.BuildDrawList(); }
-    bool QuitRequested() const override { return done || inner.QuitRequested(); }
-    void SendPause(bool paused) override { inner.SendPause(paused); }
-    void SendFocus(bool focused) override { inner.SendFocus(focused); }
-    void SendQuit() override { inner.SendQuit(); }
-    void SendPointer(const Engine::PointerInput& event) override { inner.SendPointer(event); }
-    void SendText(std::string_view utf8) override { inner.SendText(utf8); }
-    void SendKey(Engine::Key key) override { inner.SendKey(key); }
-
-    std::function<void(int)> script;
-    bool done = false;
-    int frame = 0;
-
-private:
-    Engine::Sdl::RuntimeFrameSource inner;
-};
-
-void PushMouse(Uint32 type, float x, float y) {
-    SDL_Window* window = Testing::HostWindow();
-    ASSERT_NE(window, nullptr);
-    SDL_Event event{};
-    event.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.button.x = static_cast<Sint32>(x);
-    event.button.y = static_cast<Sint32>(y);
-    event.button.windowID = SDL_GetWindowID(window);
-    SDL_PushEvent(&event);
-}
+constexpr int GAME_FRAMES_PER_DRAWN_FRAME = 4;
 
 // One step of the play: what it does at its first frame, how many seconds of
 // game time it lasts, and what it checks at its end (a screenshot follows).
@@ -93,7 +56,7 @@ TEST(HudPlay, ANewPlayerDeploysAstronautsAndVisitsEveryMenuPanel) {
     std::filesystem::create_directories(shots);
     {
         Ondara::App::GameApp app({false, 0, data.path().string(), ""});
-        ScriptedSource source(app.runtime());
+        ScriptedSource source(app.runtime(), GAME_FRAMES_PER_DRAWN_FRAME);
         Testing::SteppedTimer timer;
         Engine::Sdl::DesktopHost::Options options;
         options.timer = &timer;
@@ -111,7 +74,7 @@ TEST(HudPlay, ANewPlayerDeploysAstronautsAndVisitsEveryMenuPanel) {
             return GameSceneManager::Instance != nullptr && GameSceneManager::Instance->CheckSceneOpen(name);
         };
         std::vector<PlayStep> steps = {
-            {"01-policy", 2.5, {}, {}},
+            {"01-policy", 3.5, {}, {}},
             {"02-accepted", 0.5, [] { PushMouse(SDL_MOUSEBUTTONDOWN, 270, 690); PushMouse(SDL_MOUSEBUTTONUP, 270, 690); }, {}},
             {"03-holding-deploy", 3.0,
              [&] {
@@ -152,17 +115,20 @@ TEST(HudPlay, ANewPlayerDeploysAstronautsAndVisitsEveryMenuPanel) {
         int stepEndFrame = 0;
         source.script = [&](int frame) {
             if (frame < stepEndFrame) return;
-            if (current > 0 && steps[current - 1].end) steps[current - 1].end();
-            if (current == steps.size()) {
-                source.done = true;
+            if (current == steps.size() + 1) {
+                source.done = true;  // the last step's screenshot was drawn
                 return;
             }
+            if (current > 0 && steps[current - 1].end) steps[current - 1].end();
             if (current > 0) host.RequestScreenshot(shots / (steps[current - 1].name + ".png"));
+            if (current == steps.size()) {
+                ++current;
+                return;
+            }
             if (steps[current].start) steps[current].start();
-            stepEndFrame = frame + static_cast<int>(steps[current].seconds * 60 / ScriptedSource::GAME_FRAMES_PER_DRAWN_FRAME);
+            stepEndFrame = frame + static_cast<int>(steps[current].seconds * 60 / GAME_FRAMES_PER_DRAWN_FRAME);
             ++current;
         };
-        // The last step's screenshot: the loop stops one frame after it is asked for.
         ASSERT_EQ(host.Run(), 0);
 
         const Ondara::AnimalCreator* wallet = Ondara::AnimalCreator::Instance;
@@ -176,7 +142,7 @@ TEST(HudPlay, ANewPlayerDeploysAstronautsAndVisitsEveryMenuPanel) {
         app.Shutdown(true);
     }
     Engine::Log::CloseFile();
-    for (const char* name : {"01-policy.png", "03-holding-deploy.png", "05-open-research.png"}) {
+    for (const char* name : {"01-policy.png", "03-holding-deploy.png", "05-open-research.png", "20-maximised.png"}) {
         EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
     }
 }

@@ -216,21 +216,26 @@ bool Inside(const std::vector<TextLayout::Piece>& pieces, const ScreenRect& rect
 std::vector<TextLayout::Piece> TextLayout::Fit(std::vector<TextRun>& runs, const ScreenRect& rect, TextAlign align,
                                                TextMeasurer& measurer, float minFontSize) {
     constexpr float STEP = 0.9f;
+    // Whole words are tried down to this share of the size first; only then do long words break.
+    constexpr float WHOLE_WORDS_FLOOR = 0.6f;
     float largest = 0;
     for (const TextRun& run : runs) largest = std::max(largest, run.fontSize);
     const std::vector<TextRun> original = runs;
-    float scale = 1;
-    while (true) {
-        std::vector<Piece> pieces = Arrange(runs, rect, align, measurer);
-        if (Inside(pieces, rect)) return pieces;
-        if (largest * scale * STEP < minFontSize || largest <= 0) break;
-        scale *= STEP;
+    auto scaleTo = [&](float scale) {
         for (std::size_t i = 0; i < runs.size(); ++i) runs[i].fontSize = original[i].fontSize * scale;
+    };
+    for (const bool breakLongWords : {false, true}) {
+        const float floor = breakLongWords ? minFontSize : std::max(minFontSize, largest * WHOLE_WORDS_FLOOR);
+        float scale = 1;
+        while (true) {
+            scaleTo(scale);
+            std::vector<Piece> pieces = Arrange(runs, rect, align, measurer, breakLongWords);
+            if (Inside(pieces, rect)) return pieces;
+            if (largest <= 0 || largest * scale * STEP < floor) break;
+            scale *= STEP;
+        }
     }
-    if (largest > 0 && largest * scale > minFontSize) {
-        scale = minFontSize / largest;
-        for (std::size_t i = 0; i < runs.size(); ++i) runs[i].fontSize = original[i].fontSize * scale;
-    }
+    scaleTo(largest > 0 ? std::min(1.0f, minFontSize / largest) : 1);
     return Arrange(runs, rect, align, measurer, true);
 }
 

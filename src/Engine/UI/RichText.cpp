@@ -33,6 +33,8 @@ std::optional<Tag> ReadTag(std::string_view text, std::size_t at) {
     }
     while (i < text.size() && IsNameChar(text[i])) tag.name.push_back(Text::AsciiLower(text[i++]));
     if (tag.name.empty() || Text::IsAsciiDigit(tag.name.front()) || tag.name.front() == '-') return std::nullopt;
+    // "<sprite index=N>" is the attribute form of "<sprite=N>".
+    if (!tag.closing && tag.name == "sprite" && text.substr(i).starts_with(" index=")) i += 6;
     if (!tag.closing && i < text.size() && text[i] == '=') {
         const std::size_t valueStart = ++i;
         while (i < text.size() && text[i] != '>' && text[i] != '<' && !Text::IsWhiteSpace(text[i])) ++i;

@@ -16,9 +16,8 @@ namespace Ondara {
 // The parts of the periodic copy, in the order they write. Each is filled in
 // by the scene contributor of the subsystem that owns the values
 // (SaveManagerScript::SetStep); a part whose owner is not built yet, or whose
-// manager is absent from the scene, writes nothing. Still empty: the meteor
-// totals (turret activation), the gem collector, the tutorial states and the
-// solar-panel snapshot.
+// manager is absent from the scene, writes nothing. Still empty: the gem
+// collector, the tutorial states and the solar-panel snapshot.
 enum class SaveStep {
     DIAMOND,
     MINERAL,

@@ -16,7 +16,8 @@ void GalaxyPanelController::OpenGalaxyPanel() {
 
 Engine::Task<void> GalaxyPanelController::OpenGalaxyPanelAsync() {
     OpenGalaxyPanel();
-    co_await Engine::Async::WaitUntil([this] { return scrollViewReady; }, GetCancellationTokenOnDestroy());
+    auto ready = Engine::Async::WaitUntil([this] { return scrollViewReady; }, GetCancellationTokenOnDestroy());
+    co_await ready;
 }
 
 void GalaxyPanelController::ClosePopup() {

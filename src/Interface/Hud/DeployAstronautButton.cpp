@@ -118,10 +118,12 @@ Engine::Coroutine DeployAstronautButton::CreateAstronauts() {
         if (canCreate) {
             astroCreateSoundTimer += Engine::Time::deltaTime();
             PlayCreateSoundWhenDue();
-            co_await Engine::WaitForEndOfFrame();
+            Engine::WaitForEndOfFrame endOfFrame;
+            co_await endOfFrame;
             continue;
         }
-        co_await Engine::WaitUntil([] { return AnimalCreator::Instance == nullptr || AnimalCreator::Instance->CanICreateAstronaut(); });
+        Engine::WaitUntil sendingPossible([] { return AnimalCreator::Instance == nullptr || AnimalCreator::Instance->CanICreateAstronaut(); });
+        co_await sendingPossible;
         isSpecialButtonPressed = false;
         SetInteractable(ButtonOf(smallAstronautButton), true);
         SetInteractable(ButtonOf(advancedBigAstronautButton), true);

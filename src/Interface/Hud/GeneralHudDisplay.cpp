@@ -42,7 +42,7 @@ void GeneralHudDisplay::SetProgressBar() {
     galaxySlider->SetValue(static_cast<float>(GalaxyProgress(value, planets->planets[static_cast<std::size_t>(next)].requiredColonyValue)));
 }
 
-void GeneralHudDisplay::Update() {
+void GeneralHudDisplay::Refresh() {
     const AnimalCreator* wallet = AnimalCreator::Instance;
     if (wallet == nullptr) return;
     MoneyString& format = MoneyString::Instance();

@@ -24,6 +24,8 @@ public:
     Engine::Ref<Engine::UIText> astronautText;
     Engine::Ref<Engine::Slider> galaxySlider;
 
+    // Redraws the texts and the slider from the economy's fields as they are now.
+    void Refresh();
     void SetProgressBar();
     // The slider value for a colony value against the next planet's requirement.
     static int GalaxyProgress(double colonyValue, double requiredColonyValue);
@@ -31,7 +33,7 @@ public:
     static std::string IncomeText(double moneyPerSecond);
 
 protected:
-    void Update() override;
+    void Update() override { Refresh(); }
 };
 
 }  // namespace Ondara::UI::Display

@@ -13,6 +13,7 @@
 #include "Interface/Hud/HudIcons.h"
 #include "Interface/Hud/HudLayout.h"
 #include "Interface/Hud/SciencePointsDisplay.h"
+#include "World/Effects/MoneyGatherEffect.h"
 
 namespace Ondara {
 
@@ -60,8 +61,9 @@ void BuildTopHud(HudScene& hud) {
 
     // Money in the middle, with the income below it.
     auto* money = Pill("Money", top, 0, TOP - 88, 560, 118, HudIcons::PANEL);
-    Icon("Coin", money, HudIcons::COIN, -220, 0, 92);
+    Engine::Image* coin = Icon("Coin", money, HudIcons::COIN, -220, 0, 92);
     Engine::UIText* moneyText = Label("MoneyText", money, "0", 40, 2, 420, 96, 72, HudIcons::GOLD, TextAlign::CENTER, true);
+    moneyText->resizeTextMinSize = 12;  // room for the longest amounts the formatter writes
     Engine::UIText* incomeText =
         Label("IncomeText", top, "", 0, TOP - 182, 520, 56, 44, HudIcons::GREEN, TextAlign::CENTER, true);
 
@@ -85,6 +87,11 @@ void BuildTopHud(HudScene& hud) {
     auto* gemDisplay = top->gameObject()->AddComponent<UI::Display::GemDisplay>();
     gemDisplay->gemText = gems;
     hud.gems = gemDisplay;
+    // Reward fly-ins land on the counters they fill.
+    if (MoneyGatherEffect* effect = MoneyGatherEffect::Instance) {
+        effect->moneyGo = coin->gameObject();
+        if (Engine::Transform* gemIcon = gems->transform()->parent()->Find("Icon")) effect->diamondGO = gemIcon->gameObject();
+    }
 
     // The economy's two load bars and the texts it emphasises for the tutorial.
     SliderPercentageBar* colonyLoad = LoadBar("ColonyLoad", top, HudIcons::HOUSE, -410, TOP - 184, Engine::Color::FromBytes(255, 140, 90));

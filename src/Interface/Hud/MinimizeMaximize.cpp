@@ -14,7 +14,9 @@ Engine::Task<void> SlideTo(MovableUIObject item, Engine::Vector2 target) {
     Engine::RectTransform* rect = item.gameObjectRectTransform.Get();
     if (rect == nullptr) co_return;
     std::shared_ptr<Engine::Tween> tween = Engine::Tweens::AnchorPos(rect, target, MinimizeMaximize::MOVE_SECONDS);
-    co_await Engine::Async::WaitUntil([tween] { return !tween->IsActive(); });
+    // Named: g++ 12 would destroy a temporary awaiter (and its copy of the tween) twice.
+    auto slid = Engine::Async::WaitUntil([tween] { return !tween->IsActive(); });
+    co_await slid;
 }
 
 void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
@@ -38,7 +40,8 @@ Engine::Task<void> MinimizeMaximize::MinimizeAsync() {
     MinimizeItem(BigButton()).Forget();
     MaximizeItem(bottomBarUIObject).Forget();
     const Engine::CancellationToken token = GetCancellationTokenOnDestroy();
-    co_await Engine::Async::Delay(SMALL_BUTTON_DELAY_SECONDS, Engine::DelayType::SCALED, token);
+    auto delay = Engine::Async::Delay(SMALL_BUTTON_DELAY_SECONDS, Engine::DelayType::SCALED, token);
+    co_await delay;
     SetActive(smallAstronautButton, true);
     SetActive(smallAstronautButtonPlaceholder, false);
 }
@@ -50,7 +53,8 @@ Engine::Task<void> MinimizeMaximize::MaximizeAsync() {
     MinimizeItem(bottomBarUIObject).Forget();
     SetActive(smallAstronautButton, false);
     SetActive(smallAstronautButtonPlaceholder, true);
-    co_await MaximizeItem(BigButton());
+    Engine::Task<void> slide = MaximizeItem(BigButton());
+    co_await slide;
 }
 
 }  // namespace Ondara

@@ -96,7 +96,8 @@ Engine::Task<void> WarningNotif::OpenPlanetChangePanel() {
     bool opened = false;
     if (galaxy != nullptr) {
         try {
-            co_await Engine::Async::WithTimeout(galaxy->OpenGalaxyPanelAsync(), GALAXY_WAIT_SECONDS);
+            Engine::Task<void> opening = Engine::Async::WithTimeout(galaxy->OpenGalaxyPanelAsync(), GALAXY_WAIT_SECONDS);
+            co_await opening;
             opened = true;
         } catch (const Engine::TimeoutException&) {
         }

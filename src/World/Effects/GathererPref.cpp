@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <optional>
 
 #include "Economy/Views/GemCollectorView.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Time/Random.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/Time/Time.h"
 #include "World/Effects/ResourceGatherEffect.h"
 
@@ -16,6 +17,23 @@ namespace {
 
 constexpr float RING_REACHED = 5;
 constexpr float AIM_REACHED = 2;
+
+std::optional<Engine::Vector2> ScreenCentre(const Engine::GameObject& object) {
+    const auto* rect = object.GetComponent<Engine::RectTransform>();
+    if (rect == nullptr) return std::nullopt;
+    const Engine::ScreenRect screen = rect->screenRect();
+    if (screen.w <= 0 && screen.h <= 0) return std::nullopt;
+    return Engine::Vector2{screen.x + screen.w / 2, screen.y + screen.h / 2};
+}
+
+// Canvas units per screen pixel of the canvas the burst flies on.
+float UnitsPerPixel(const Engine::Transform& burst) {
+    const Engine::Transform* root = &burst;
+    while (root->parent() != nullptr) root = root->parent();
+    const auto* canvas = root->gameObject()->GetComponent<Engine::RectTransform>();
+    const float pixels = canvas != nullptr ? canvas->screenRect().w : 0;
+    return pixels > 0 ? canvas->size().x / pixels : 1;
+}
 
 }  // namespace
 
@@ -62,9 +80,9 @@ void gathererPref::Update() {
                 y += 1;
             }
         } else if (phase == 1) {
-            const Engine::Vector3 aim = aimObj ? aimObj->transform()->position() : Engine::Vector3::zero();
-            if (place != nullptr && Engine::Vector3::Distance(place->position(), aim) > AIM_REACHED) {
-                place->SetPosition(Engine::Vector3::Lerp(place->position(), aim, std::clamp(dt * particle.speed * 2, 0.0f, 1.0f)));
+            const Engine::Vector3 toAim = place != nullptr ? OffsetToAim(*particle.mObj) : Engine::Vector3::zero();
+            if (place != nullptr && toAim.magnitude() > AIM_REACHED) {
+                place->SetLocalPosition(place->localPosition() + toAim * std::clamp(dt * particle.speed * 2, 0.0f, 1.0f));
             } else {
                 Credit(particle.loadForParticle);
                 if (particle.mObj) Engine::Destroy(particle.mObj.Get());
@@ -79,6 +97,18 @@ void gathererPref::Update() {
         load = 0;
         Engine::Destroy(gameObject());
     }
+}
+
+Engine::Vector3 gathererPref::OffsetToAim(const Engine::GameObject& particle) const {
+    if (!aimObj) return Engine::Vector3::zero();
+    // The aim may lie on another canvas (the HUD's): go by where both are drawn.
+    const auto aim = ScreenCentre(*aimObj);
+    const auto from = ScreenCentre(particle);
+    if (aim && from) {
+        const float units = UnitsPerPixel(*transform());
+        return {(aim->x - from->x) * units, (from->y - aim->y) * units, 0};
+    }
+    return aimObj->transform()->position() - particle.transform()->position();
 }
 
 void gathererPref::Credit(double share) const {

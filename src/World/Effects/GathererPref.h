@@ -47,6 +47,8 @@ protected:
 
 private:
     void Credit(double share) const;
+    // From the particle to its aim, in the burst's local units.
+    Engine::Vector3 OffsetToAim(const Engine::GameObject& particle) const;
     void CreditInFlight();
 };
 

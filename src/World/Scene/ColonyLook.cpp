@@ -32,6 +32,17 @@ ColonyLook ColonyLook::Default() {
         const float size = 2.5f + static_cast<float>(i % 3);
         look.props.push_back({Shape::CYLINDER, craters[i], {size, 0.04f, size}, {}, {0, 0, 0, 0}, true});
     }
+    // Crystals between the rocket, the cave and the colonies, in clusters of three.
+    const Engine::Vector3 clusters[] = {{-12, 0, 10}, {-3, 0, 14}, {9, 0, 5}, {-8, 0, -4}};
+    const Engine::Color32 crystal{120, 230, 255, 255};
+    for (std::size_t i = 0; i < std::size(clusters); ++i) {
+        for (int k = 0; k < 3; ++k) {
+            const float height = 2.6f - 0.6f * static_cast<float>(k);
+            const Engine::Vector3 offset(0.7f * static_cast<float>(k) - 0.5f, height / 2, 0.5f * static_cast<float>(k % 2));
+            look.props.push_back({Shape::CONE, clusters[i] + offset, {0.9f, height, 0.9f},
+                                  {12.0f * static_cast<float>(k) - 10, static_cast<float>(i) * 40, 8}, crystal, false, true});
+        }
+    }
     return look;
 }
 

@@ -24,6 +24,7 @@ struct ColonyLook {
         Engine::Vector3 euler;
         Engine::Color32 color;
         bool lying = false;  // flat on the ground: drawn under what stands
+        bool glow = false;   // unlit: it shines in its own colour
     };
 
     struct Palette {
@@ -92,6 +93,28 @@ struct ColonyLook {
     Engine::Color32 visor{40, 70, 130, 255};
     Engine::Color32 gem{80, 240, 170, 255};
     float astronautScale = 0.13f;  // the figure is built in units of 1/0.13 m
+
+    // Meteors start at this point of the sky above the colony and fly out
+    // along random headings; a dark rock glowing at its cracks, with a trail.
+    Engine::Vector3 meteorSky{1, 11, 9};
+    float meteorSize = 1.5f;
+    float meteorTapRadius = 2.2f;  // fingers are bigger than rocks
+    Engine::Color32 meteorRock{74, 60, 70, 255};
+    Engine::Color32 meteorCrack{255, 128, 40, 255};
+    Engine::Color32 meteorTrail{255, 168, 70, 255};
+    Engine::Color32 explosionFire{255, 196, 80, 255};
+    Engine::Color32 explosionSmoke{190, 180, 186, 255};
+    Engine::Color32 priceText{255, 232, 120, 255};
+    // The turret stands beside the road; its head turns, its twin barrels
+    // fire laser bolts.
+    Engine::Vector3 turretBase{8, 0, 4};
+    float turretHeadHeight = 2.3f;
+    float turretScale = 1.3f;
+    Engine::Color32 turretBody{96, 104, 128, 255};
+    Engine::Color32 turretHead{214, 220, 232, 255};
+    Engine::Color32 turretBarrel{52, 56, 70, 255};
+    Engine::Color32 laser{110, 240, 255, 255};
+    Engine::Color32 turretAlert{255, 214, 40, 255};
 
     std::vector<Prop> props;
 

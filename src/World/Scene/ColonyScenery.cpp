@@ -71,6 +71,7 @@ void AddGround(const ColonyLook& look, const ColonyLook::Palette& palette, MeshK
         Color32 color = prop.color;
         if (color.a == 0) color = prop.lying ? palette.groundDark : palette.rock;
         GameObject* part = kit.Part("Prop", parent, prop.shape, color, prop.position, prop.scale, prop.euler);
+        if (prop.glow) part->GetComponent<Engine::MeshRenderer>()->material = kit.Glow(color);
         if (prop.lying) part->GetComponent<Engine::MeshRenderer>()->renderQueue = Engine::RenderQueue::SURFACE;
     }
 }

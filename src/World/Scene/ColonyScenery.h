@@ -7,9 +7,15 @@
 #include "World/Scene/ColonyLook.h"
 #include "World/Scene/MeshKit.h"
 
+namespace Engine {
+class RectTransform;
+}
+
 namespace Ondara {
 
+class MeteorManager;
 class RocketAnimation;
+class TurretAI;
 
 // Builders of the colony world's objects from the look's description.
 namespace ColonyScenery {
@@ -34,6 +40,13 @@ Engine::GameObject* ColonyBuilding(const ColonyLook& look, MeshKit& kit, int lev
                                    Engine::Transform* parent);
 // The rocket on its pad, its launch road, smokes and waypoints.
 RocketAnimation* AddRocket(const ColonyLook& look, MeshKit& kit, Engine::Transform* parent);
+// The meteor turret with its alert icon and bullet (the head carries the
+// TurretAI and the tag "turret").
+TurretAI* AddTurret(const ColonyLook& look, MeshKit& kit, Engine::Transform* parent, Engine::Transform* templates);
+// The meteor manager with its meteor, explosion and price templates; prices
+// float on the given canvas.
+MeteorManager* AddMeteors(const ColonyLook& look, MeshKit& kit, Engine::Transform* parent, Engine::Transform* templates,
+                          Engine::RectTransform* priceCanvas);
 // An astronaut figure wearing a suit, a template for walkers.
 Engine::GameObject* Astronaut(const ColonyLook& look, MeshKit& kit, const ColonyLook::Suit& suit,
                               Engine::Transform* parent);

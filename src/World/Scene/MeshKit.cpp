@@ -14,11 +14,24 @@ MeshKit::MeshKit() {
 
 std::shared_ptr<const Engine::Mesh> MeshKit::Shape(ColonyLook::Shape shape) const { return shapes.at(shape); }
 
+namespace {
+
+std::uint32_t Key(Engine::Color32 color) {
+    return static_cast<std::uint32_t>(color.r) << 24 | static_cast<std::uint32_t>(color.g) << 16 |
+           static_cast<std::uint32_t>(color.b) << 8 | color.a;
+}
+
+}  // namespace
+
 std::shared_ptr<Engine::Material> MeshKit::Colour(Engine::Color32 color) {
-    const std::uint32_t key = static_cast<std::uint32_t>(color.r) << 24 | static_cast<std::uint32_t>(color.g) << 16 |
-                              static_cast<std::uint32_t>(color.b) << 8 | color.a;
-    auto& material = colours[key];
+    auto& material = colours[Key(color)];
     if (!material) material = std::make_shared<Engine::Material>(Engine::Material{"", color, false});
+    return material;
+}
+
+std::shared_ptr<Engine::Material> MeshKit::Glow(Engine::Color32 color) {
+    auto& material = glows[Key(color)];
+    if (!material) material = std::make_shared<Engine::Material>(Engine::Material{"", color, true});
     return material;
 }
 

@@ -21,6 +21,8 @@ public:
     std::shared_ptr<const Engine::Mesh> Shape(ColonyLook::Shape shape) const;
     std::shared_ptr<Engine::Material> Colour(Engine::Color32 color);
     std::shared_ptr<Engine::Material> Named(const std::string& name, Engine::Color32 color);
+    // An unlit material: it shows its colour whatever the light.
+    std::shared_ptr<Engine::Material> Glow(Engine::Color32 color);
 
     // A child object showing a primitive.
     Engine::GameObject* Part(const std::string& name, Engine::Transform* parent, ColonyLook::Shape shape,
@@ -34,6 +36,7 @@ public:
 private:
     std::map<ColonyLook::Shape, std::shared_ptr<const Engine::Mesh>> shapes;
     std::map<std::uint32_t, std::shared_ptr<Engine::Material>> colours;
+    std::map<std::uint32_t, std::shared_ptr<Engine::Material>> glows;
     std::map<std::string, std::shared_ptr<Engine::Material>> named;
 };
 

@@ -54,7 +54,13 @@ void WelcomeBackDisplay::SetBatteries() {
         if (!overlay) continue;
         const bool owned = static_cast<int>(i) + 1 <= welcomeBackData.BoughtBatteryCount;
         overlay->SetActive(!owned);
-        if (!owned) UiWrite::SetSprite(overlay, !welcomeBackData.IAPMade && i > 1 ? lockedSprite : unlockedSprite);
+        if (owned) continue;
+        const bool locked = !welcomeBackData.IAPMade && i > 1;
+        UiWrite::SetSprite(overlay, locked ? lockedSprite : unlockedSprite);
+        // The drawn marks of the two looks, where the overlay carries them.
+        Engine::Transform* place = overlay->transform();
+        if (Engine::Transform* lock = place->Find("Lock")) lock->gameObject()->SetActive(locked);
+        if (Engine::Transform* plus = place->Find("Plus")) plus->gameObject()->SetActive(!locked);
     }
     for (std::size_t i = 0; i < batterySliders.size() && i < welcomeBackData.SliderPercentages.size(); ++i) {
         if (SliderPercentageBar* bar = batterySliders[i].Get()) bar->percentage = welcomeBackData.SliderPercentages[i];

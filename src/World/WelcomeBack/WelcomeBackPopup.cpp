@@ -29,14 +29,26 @@ const Color INK = Color::FromBytes(16, 20, 40);
 constexpr float BATTERY_WIDTH = 40;
 constexpr float BATTERY_HEIGHT = 92;
 constexpr float BATTERY_GAP = 54;
-// The overlay of a battery not owned: can be bought, or locked.
+// The overlay of a battery not owned is drawn in its colour; its marks (a plus
+// to buy, a padlock) tell the two looks apart, so no picture is named.
 constexpr const char* UNLOCKED_LOOK = "";
 constexpr const char* LOCKED_LOOK = "";
 
 Engine::GameObject* Label(RectTransform* parent, const std::string& name, float y, float height, float size, Color color,
-                          const std::string& text = "") {
+                          const std::string& text = "", bool bold = false) {
     auto* rect = MakeBox(name, parent, 0, y, 440, height);
-    AddText(rect, text, size, color);
+    Engine::UIText* label = AddText(rect, text, size, color);
+    if (bold) label->fontStyle = Engine::UIText::FontStyle::BOLD;
+    return rect->gameObject();
+}
+
+// A label whose rich text sizes its figures in the 1080-wide units the
+// popup's texts are worded in: laid out at twice the size, drawn at half.
+Engine::GameObject* RichLabel(RectTransform* parent, const std::string& name, float x, float y, float width, float height, float size,
+                              Color color) {
+    auto* rect = MakeBox(name, parent, x, y, width * 2, height * 2);
+    rect->transform()->SetLocalScale({0.5f, 0.5f, 1});
+    AddText(rect, "", size * 2, color);
     return rect->gameObject();
 }
 
@@ -63,8 +75,13 @@ void AddBattery(WelcomeBackDisplay& display, RectTransform* row, int index) {
     display.batterySliders.emplace_back(bar);
 
     auto* overlay = MakeBox("Overlay", shell, 0, 0, BATTERY_WIDTH, BATTERY_HEIGHT);
-    AddImage(overlay, Color(0.09f, 0.1f, 0.18f, 0.88f), 8, false);
-    AddText(MakeBox("Mark", overlay, 0, 0, BATTERY_WIDTH, 40), "+", 34, Color(1, 1, 1, 0.55f));
+    AddImage(overlay, Color(0.09f, 0.1f, 0.18f, 0.92f), 8, false);
+    AddText(MakeBox("Plus", overlay, 0, 2, BATTERY_WIDTH, 40), "+", 34, Color(1, 0.92f, 0.3f, 0.9f));
+    // A padlock: its shackle and body.
+    auto* lock = MakeBox("Lock", overlay, 0, 0, 22, 26);
+    AddImage(MakeBox("Shackle", lock, 0, 8, 14, 16), Color(1, 1, 1, 0.35f), 7, false);
+    AddImage(MakeBox("Hole", lock, 0, 7, 7, 10), Color(0.09f, 0.1f, 0.18f, 1), 3, false);
+    AddImage(MakeBox("Body", lock, 0, -4, 22, 16), Color(1, 1, 1, 0.35f), 3, false);
     display.sliderOverlayImages.emplace_back(overlay->gameObject());
 }
 
@@ -72,9 +89,7 @@ Engine::Button* ClaimButton(RectTransform* parent, const std::string& name, floa
     auto* rect = MakeBox(name, parent, 0, y, width, 84);
     AddImage(MakeBox("Shadow", rect, 0, -5, width, 84), Color(0, 0, 0, 0.35f), 26, false);
     AddImage(rect, face, 26);
-    auto* text = MakeBox("Label", rect, 0, 2, width - 24, 80);
-    AddText(text, "", 34, INK);
-    label = text->gameObject();
+    label = RichLabel(rect, "Label", -30, 2, width - 100, 80, 26, INK);
     return rect->gameObject()->AddComponent<Engine::Button>();
 }
 
@@ -94,13 +109,14 @@ void AddWelcomeBackPopup() {
     display->unlockedSprite = UNLOCKED_LOOK;
     display->lockedSprite = LOCKED_LOOK;
 
-    AddImage(MakeBox("Glow", card, 0, 280, 360, 120), Color(1, 0.8f, 0.25f, 0.08f), 60, false);
-    Label(card, "Title", 296, 60, 46, GOLD, LocalizationFacade::GetText("welcomeback_title"));
-    display->colonyText = Label(card, "AwayText", 244, 50, 28, Color::white());
+    Label(card, "Title", 296, 60, 44, GOLD, LocalizationFacade::GetText("welcomeback_title"), true);
+    display->colonyText = RichLabel(card, "AwayText", 0, 246, 460, 44, 18, Color::white());
 
     auto* batteries = MakeBox("Batteries", card, 0, 140, 440, 110);
     for (int i = 0; i < UI::Data::WelcomeBackData::BATTERY_COUNT; ++i) AddBattery(*display, batteries, i);
     display->solarLimitText = Label(card, "LimitText", 66, 34, 24, PALE);
+    Engine::RectTransform::Of(display->solarLimitText.Get())->SetAnchoredPosition({-70, 66});
+    Engine::RectTransform::Of(display->solarLimitText.Get())->SetSizeDelta({260, 34});
 
     auto* haul = MakeBox("Haul", card, 0, -22, 420, 130);
     AddImage(haul, Color(1, 1, 1, 0.06f), 22, false);
@@ -108,17 +124,18 @@ void AddWelcomeBackPopup() {
     AddImage(coin, GOLD, 25, false);
     AddImage(MakeBox("Shine", coin, -6, 6, 22, 22), Color(1, 0.95f, 0.7f), 11, false);
     auto* money = MakeBox("MoneyText", haul, 30, 26, 300, 60);
-    AddText(money, "", 50, GOLD);
+    AddText(money, "", 50, GOLD)->fontStyle = Engine::UIText::FontStyle::BOLD;
     display->moneyText = money->gameObject();
     auto* helmet = MakeBox("Helmet", haul, -150, -34, 38, 38);
     AddImage(helmet, Color::white(), 19, false);
-    AddImage(MakeBox("Visor", helmet, 4, 2, 24, 16), Color::FromBytes(60, 140, 220), 8, false);
+    AddImage(MakeBox("Visor", helmet, 3, 1, 28, 20), Color::FromBytes(30, 60, 110), 9, false);
+    AddImage(MakeBox("Glint", helmet, -3, 5, 8, 5), Color(1, 1, 1, 0.8f), 2, false);
     auto* astronauts = MakeBox("AstronautText", haul, 30, -34, 300, 44);
     AddText(astronauts, "", 32, Color::white());
     display->astronautText = astronauts->gameObject();
 
-    display->infoMessage = Label(card, "InfoMessage", -112, 56, 22, PALE);
-    auto* unlock = MakeBox("Unlock", card, 160, 202, 130, 30);
+    display->infoMessage = RichLabel(card, "InfoMessage", 0, -114, 440, 56, 18, PALE);
+    auto* unlock = MakeBox("Unlock", card, 150, 66, 130, 30);
     AddImage(unlock, Color::FromBytes(250, 235, 33), 15);
     AddText(MakeBox("Label", unlock, 0, 0, 130, 30), LocalizationFacade::GetText("welcomeback_unlock"), 18, INK);
     unlock->gameObject()->AddComponent<Engine::Button>()->onClick.AddListener([] {

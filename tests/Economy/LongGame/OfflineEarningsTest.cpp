@@ -149,3 +149,45 @@ TEST_F(OfflineEarningsTest, APanelCostsItsPriceAndTheEighthIsTheLast) {
 
 }  // namespace
 }  // namespace Testing
+
+namespace Testing {
+namespace {
+
+// A return to the foreground after more than 5 minutes in the background.
+TEST_F(OfflineEarningsTest, AReturnFromTheBackgroundOffersItsTimeAwayOnceAndAShortOrBackwardOneNothing) {
+    // No tutorial in this scene: it counts as finished.
+    auto panelOpen = [] { return Ondara::GameSceneManager::Instance->CheckSceneOpen("welcome back"); };
+    database->Set(LocalData::MoneyPerSecond, "10");
+    database->Set(LocalData::AstronautFrequency, "10");
+    silo->itemsGathered = true;
+
+    const struct {
+        double awaySeconds;
+        bool offered;
+    } table[] = {{200, false}, {1200, true}, {-3600, false}, {1200, true}};  // -3600: the clock set back
+    for (const auto& row : table) {
+        engine.runtime().SendApplicationPause(true);
+        engine.runtime().SendApplicationFocus(false);
+        // The pause took the snapshot; its income as if the colony earned 10 a second.
+        database->Set(LocalData::MoneyPerSecond, "10");
+        engine.clock().Advance(Engine::TimeSpan::FromSeconds(row.awaySeconds));
+        engine.runtime().SendApplicationPause(false);
+        engine.runtime().SendApplicationFocus(true);
+        EXPECT_EQ(database->GetString(LocalData::PauseTime), "") << "the pause is used up on return";
+        engine.RunFor(0.6);
+        EXPECT_EQ(panelOpen(), row.offered) << row.awaySeconds;
+        if (row.offered) {
+            EXPECT_DOUBLE_EQ(silo->gatheredMoney, 10 * 1200);
+            silo->CreateSavedAstronautAndAddSavedMoney(1);
+            engine.RunFor(3);
+        }
+        // A focus change without a pause finds no time away to pay again.
+        engine.runtime().SendApplicationFocus(false);
+        engine.runtime().SendApplicationFocus(true);
+        engine.RunFor(0.6);
+        EXPECT_FALSE(panelOpen()) << row.awaySeconds;
+    }
+}
+
+}  // namespace
+}  // namespace Testing

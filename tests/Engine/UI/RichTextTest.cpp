@@ -73,6 +73,7 @@ TEST(RichTextTest, LineBreaksAndSprites) {
     ExpectRuns("<br>a<br><br>", {{"", BLACK, 40, false, true}, {"a", BLACK, 40, false, true}, {"", BLACK, 40, false, true}});
     ExpectRuns("<sprite=3> +12", {{"", BLACK, 40, false, false, 3}, {" +12"}});
     ExpectRuns("<color=#FFFFFF><sprite=0></color>", {{"", WHITE, 40, false, false, 0}});
+    ExpectRuns("<sprite index=4> 25", {{"", BLACK, 40, false, false, 4}, {" 25"}});
 }
 
 TEST(RichTextTest, UnknownTagsAreDroppedAndNonTagsStayText) {

@@ -112,8 +112,8 @@ TEST_F(SessionTest, ASlowRegionLookUpHoldsTheSignUpForFourSecondsAtMost) {
     Start(std::move(settings));
     // Frames go on while the look-up hangs: wait for answers only until it is asked.
     int framesAfterLookUp = 0;
-    for (int i = 0; i < 60 * 6 && Count("POST", "/users") == 0; ++i) {
-        const bool askedRegion = Count("POST", "/auth/google") > 0;
+    for (int i = 0; i < 60 * 10 && Count("POST", "/users") == 0; ++i) {
+        const bool askedRegion = log.Contains(Level::ERROR, "Couldn't initialize region locally.");
         if (!askedRegion && session->RequestsInFlight()) engine.runtime().mainThread().WaitForWork(std::chrono::seconds(5));
         engine.Step();
         framesAfterLookUp += askedRegion ? 1 : 0;

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string_view>
+
+#include "Engine/Sdl/RuntimeFrameSource.h"
+#include "SteppedTimer.h"
+
+namespace Testing {
+
+// The runtime as the desktop host drives it, with a script run after every
+// drawn frame. Each drawn frame may run several game frames, so a long play
+// takes less drawing.
+class ScriptedSource final : public Engine::Sdl::FrameSource {
+public:
+    explicit ScriptedSource(Engine::Runtime& runtime, int gameFramesPerDrawnFrame = 1)
+        : inner(runtime), gameFramesPerDrawnFrame(gameFramesPerDrawnFrame) {}
+
+    void Step(double deltaSeconds) override {
+        for (int i = 0; i < gameFramesPerDrawnFrame; ++i) inner.Step(deltaSeconds);
+        ++frame;
+        if (script) script(frame);
+    }
+    const Engine::DrawList& BuildDrawList() override { return inner.BuildDrawList(); }
+    bool QuitRequested() const override { return done || inner.QuitRequested(); }
+    void SendPause(bool paused) override { inner.SendPause(paused); }
+    void SendFocus(bool focused) override { inner.SendFocus(focused); }
+    void SendQuit() override { inner.SendQuit(); }
+    void SendPointer(const Engine::PointerInput& event) override { inner.SendPointer(event); }
+    void SendText(std::string_view utf8) override { inner.SendText(utf8); }
+    void SendKey(Engine::Key key) override { inner.SendKey(key); }
+
+    std::function<void(int)> script;
+    bool done = false;
+    int frame = 0;
+
+private:
+    Engine::Sdl::RuntimeFrameSource inner;
+    int gameFramesPerDrawnFrame;
+};
+
+// A left mouse button event at a window point, into SDL's queue.
+inline void PushMouse(Uint32 type, float x, float y) {
+    SDL_Window* window = HostWindow();
+    ASSERT_NE(window, nullptr);
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = static_cast<Sint32>(x);
+    event.button.y = static_cast<Sint32>(y);
+    event.button.windowID = SDL_GetWindowID(window);
+    SDL_PushEvent(&event);
+}
+
+}  // namespace Testing
