@@ -17,6 +17,7 @@
 #include "World/Rocket/RocketMultiplierTimer.h"
 #include "World/Rocket/RocketMultiplierTimerDisplay.h"
 #include "World/Scene/ColonyScenery.h"
+#include "World/Taps/BuildingClicker.h"
 #include "World/Meteors/MeteorManager.h"
 #include "World/Turret/BoostManagement.h"
 #include "World/Turret/TurretAI.h"
@@ -157,6 +158,7 @@ void AddWorldToGameScene() {
         }
     }
     walkersObject->SetActive(true);
+    GameObject::Create("BuildingClicker", root)->AddComponent<BuildingClicker>();
 }
 
 }  // namespace Ondara
