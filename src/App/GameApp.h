@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Platform/DataFolderLock.h"
@@ -21,9 +22,14 @@ struct AppOptions {
     // The longest headless run the command line takes: a year of simulated time.
     static constexpr double MAX_SECONDS = 365.0 * 24 * 60 * 60;
 
-    bool headless = false;
-    double seconds = 0;   // headless: simulated seconds to run, 0 to MAX_SECONDS
-    std::string dataDir;  // empty: from the environment
+    // Positional like the command line's order of growth: {headless, seconds, dataDir}
+    // stays valid as options are added.
+    AppOptions(bool headless = false, double seconds = 0, std::string dataDir = {}, std::string backendUrl = {})
+        : headless(headless), seconds(seconds), dataDir(std::move(dataDir)), backendUrl(std::move(backendUrl)) {}
+
+    bool headless;
+    double seconds;          // headless: simulated seconds to run, 0 to MAX_SECONDS
+    std::string dataDir;     // empty: from the environment
     std::string backendUrl;  // empty: $ONDARA_BACKEND_URL, else no backend (the game plays offline)
 };
 
