@@ -40,6 +40,7 @@ const Color DARK_TEXT = Color::FromBytes(20, 24, 44);
 const Color SOFT_TEXT = Color::FromBytes(190, 200, 230);
 const Color TAB_ON = Color::FromBytes(255, 170, 40);
 const Color TAB_OFF = Color::FromBytes(52, 64, 110);
+const Color CARD_COLOR = Color::FromBytes(16, 22, 48, 235);
 
 // A rectangle laid along the bottom of its parent, full width.
 RectTransform* BottomStrip(const std::string& name, RectTransform* parent, float height) {
@@ -78,7 +79,10 @@ View* BuildCellTemplate(RectTransform* parent, const std::string& name, float co
     auto* content = BottomStrip("CellContent", root, contentHeight);
     view->cellContent = content->gameObject();
     auto* card = Inset("Card", content, 8);
-    view->cellBackgroundItemsToColorize.emplace_back(AddImage(card, HudIcons::PANEL, 28, false));
+    AddImage(card, CARD_COLOR, 28, false);
+    // The tier's colour marks the row's edge; the card stays dark so that the texts read on every tier.
+    auto* band = MakeBox("TierBand", content, -CELL_WIDTH_HALF + 18, 0, 12, contentHeight - 44);
+    view->cellBackgroundItemsToColorize.emplace_back(AddImage(band, HudIcons::PANEL_EDGE, 6, false));
     const float y = 0;
     auto* disk = MakeBox("IconDisk", content, -CELL_WIDTH_HALF + 82, y, 118, 118);
     AddImage(disk, Color::FromBytes(40, 52, 96), 59, false);
