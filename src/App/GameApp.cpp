@@ -19,6 +19,7 @@
 #include "Foundation/Analytics/AnalyticsServices.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/SceneFlow/SceneHelper.h"
+#include "Network/NetworkSceneBuilder.h"
 
 namespace Ondara::App {
 
@@ -41,7 +42,18 @@ GameApp::GameApp(const AppOptions& options) {
     // in the data folder; their hosts in the game scene start them.
     Analytics::AnalyticsServices::Install(Analytics::AnalyticsServices::Local(Engine::Application::persistentDataPath()));
 
-    Engine::SceneManager::RegisterScene(SceneHelper::LOADING_SCENE, "LoadingScene", BuildLoadingScene);
+    std::string backendUrl = options.backendUrl;
+    if (backendUrl.empty()) backendUrl = Engine::Application::GetEnvironmentVariable(BACKEND_VARIABLE).value_or("");
+    if (!backendUrl.empty() && !Network::NetworkManager::IsAcceptableRootUrl(backendUrl)) {
+        Engine::Log::Warning(std::string("[Ondara] ") + BACKEND_VARIABLE +
+                             " is neither https nor http on the loopback address; playing offline.");
+        backendUrl.clear();
+    }
+    const Network::NetworkManager::Settings session = Network::DesktopSessionSettings(backendUrl);
+    Engine::SceneManager::RegisterScene(SceneHelper::LOADING_SCENE, "LoadingScene", [session] {
+        BuildLoadingScene();
+        Network::AddNetworkToLoadingScene(session);
+    });
     Engine::SceneManager::RegisterScene(SceneHelper::GAME_SCENE, "GameScene", BuildGameScene);
     Engine::SceneManager::LoadScene(SceneHelper::LOADING_SCENE);
     Engine::Log::Info("[Ondara] Version " + Engine::Application::version() + ", data in " +
@@ -122,6 +134,13 @@ bool ParseArguments(int argc, char** argv, AppOptions& options, std::string& err
                 return false;
             }
             options.dataDir = std::string(text);
+        } else if (arg == "--backend") {
+            if (!value(text)) return false;
+            if (!Network::NetworkManager::IsAcceptableRootUrl(std::string(text))) {
+                error = "--backend needs an https address, or http on 127.0.0.1 or localhost, not " + std::string(text);
+                return false;
+            }
+            options.backendUrl = std::string(text);
         } else {
             error = "unknown option " + std::string(arg);
             return false;

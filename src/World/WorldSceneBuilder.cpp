@@ -10,6 +10,7 @@
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/SaveManagerScript.h"
 #include "World/Construction/ChangeableObjects.h"
+#include "World/Effects/PlanetCover.h"
 #include "World/Effects/RewardEffectsBuilder.h"
 #include "World/WelcomeBack/WelcomeBackPopup.h"
 #include "World/Rocket/RocketAnimation.h"
@@ -106,6 +107,7 @@ void AddWorldToGameScene() {
     GameObject::Create("RocketMultiplierTimer", root)->AddComponent<RocketMultiplierTimer>();
     AddRewardEffectsToGameScene(root);
     AddWelcomeBackPopup();
+    AddPlanetCover();
     auto* activation = GameObject::Create("BoostManagement", root)->AddComponent<BoostManagement>();
     GameObject::Create("ChangeableObjects", root)->AddComponent<ChangeableObjects>();
 
