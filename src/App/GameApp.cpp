@@ -1,6 +1,7 @@
 #include "App/GameApp.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <iostream>
 #include <string_view>
@@ -84,6 +85,7 @@ int GameApp::RunHeadless(double seconds) {
     engine->SetRenderer(&nullRenderer);
     for (; frame < frames && !engine->QuitRequested() && !Engine::Application::quitRequested() && !QuitSignals::Received();
          ++frame) {
+        WaitForBackendAnswers();
         StepHeadless();
     }
     Shutdown();
@@ -93,6 +95,17 @@ int GameApp::RunHeadless(double seconds) {
     std::cout << "Headless run ended after " << frame << " frames; money " << Engine::Text::ToInvariantString(money)
               << std::endl;
     return 0;
+}
+
+void GameApp::WaitForBackendAnswers() {
+    // Simulated time runs far ahead of the real one; without this wait a
+    // headless run would end before any backend answer came back.
+    const auto* session = Network::NetworkManager::Instance;
+    for (int waits = 0; session != nullptr && session->RequestsInFlight() && !QuitSignals::Received() &&
+                        waits < HEADLESS_BACKEND_WAIT_SECONDS * 10;
+         ++waits) {
+        if (engine->mainThread().WaitForWork(std::chrono::milliseconds(100))) return;
+    }
 }
 
 void GameApp::StepHeadless() {

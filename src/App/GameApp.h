@@ -39,6 +39,7 @@ struct AppOptions {
 class GameApp {
 public:
     static constexpr double FRAME_SECONDS = 1.0 / 60.0;
+    static constexpr int HEADLESS_BACKEND_WAIT_SECONDS = 100;  // the HTTP client's own total time-out
 
     explicit GameApp(const AppOptions& options);
     ~GameApp();
@@ -50,7 +51,9 @@ public:
     // Runs options.seconds of simulated time at 60 frames a second (less when
     // SIGTERM or SIGINT arrives, see QuitSignals), then quits through the same
     // pause, focus and quit events as the window does, and prints the frames
-    // run and the money at exit.
+    // run and the money at exit. While a backend request is under way, the
+    // next frame waits for its answer (at most HEADLESS_BACKEND_WAIT_SECONDS),
+    // so game time does not run ahead of the backend.
     int RunHeadless(double seconds);
     // One frame of that run: with the null renderer, so nothing is drawn.
     void StepHeadless();
@@ -60,6 +63,8 @@ public:
     void Shutdown(bool quitEventsSent = false);
 
 private:
+    void WaitForBackendAnswers();
+
     std::unique_ptr<Engine::DataFolderLock> folderLock;
     std::unique_ptr<Engine::PreferencesStore> preferences;
     Engine::NullRenderer nullRenderer;  // outlives the runtime that points to it
