@@ -28,7 +28,7 @@ public:
 void RunGameScene(benchmark::State& state, bool drawn) {
     Testing::TempDir data;
     {
-        Ondara::App::GameApp app({true, 0, data.path().string()});
+        Ondara::App::GameApp app({true, 0, data.path().string(), ""});
         app.StepHeadless();  // the loading scene makes the key store
         if (Ondara::Storage::LocalDatabase::Instance != nullptr) {
             Ondara::Storage::LocalDatabase::Instance->Set(Ondara::Storage::LocalData::Policy, 1);

@@ -43,6 +43,12 @@ TEST(GameAppArguments, ReadsTheHeadlessRunAndRefusesNonsense) {
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.seconds, 2.5);
     EXPECT_EQ(options.dataDir, "/tmp/x");
+    EXPECT_TRUE(options.backendUrl.empty());
+    for (const char* url : {"https://api.example.org", "http://127.0.0.1:8080"}) {
+        AppOptions backend;
+        ASSERT_TRUE(Parse({"--backend", url}, backend, error)) << url << ": " << error;
+        EXPECT_EQ(backend.backendUrl, url);
+    }
 
     for (const char* seconds : {"0", "31536000"}) {
         AppOptions limit;
@@ -59,7 +65,7 @@ TEST(GameAppArguments, ReadsTheHeadlessRunAndRefusesNonsense) {
 TEST(GameAppHeadless, ReachesTheGameSceneAndLeavesASaveAndALog) {
     Testing::TempDir data;
     {
-        GameApp app({true, 3, data.path().string()});
+        GameApp app({true, 3, data.path().string(), ""});
         Storage::LocalDatabase* store = nullptr;
         app.runtime().Step(GameApp::FRAME_SECONDS);
         store = Storage::LocalDatabase::Instance;
@@ -98,7 +104,7 @@ TEST(GameAppHeadless, TheLogNamesTheDataFolderWithTheHomeAsTilde) {
     const std::string savedHome = previous != nullptr ? previous : "";
     ASSERT_EQ(setenv("HOME", home.path().c_str(), 1), 0);
     {
-        GameApp app({true, 0, (home / "save").string()});
+        GameApp app({true, 0, (home / "save").string(), ""});
         app.Shutdown();
     }
     Engine::Log::CloseFile();
@@ -115,7 +121,7 @@ TEST(GameAppHeadless, TheLogNamesTheDataFolderWithTheHomeAsTilde) {
 TEST(GameAppHeadless, ANewPlayerAcceptsThePolicyAndTimeRunsAgain) {
     Testing::TempDir data;
     {
-        GameApp app({true, 0, data.path().string()});
+        GameApp app({true, 0, data.path().string(), ""});
         auto step = [&](double seconds) {
             for (int i = 0; i < static_cast<int>(seconds * 60); ++i) app.runtime().Step(GameApp::FRAME_SECONDS);
         };

@@ -55,7 +55,7 @@ TEST(HudPlay, ANewPlayerDeploysAstronautsAndVisitsEveryMenuPanel) {
     const std::filesystem::path shots = std::filesystem::current_path() / "hud-play";
     std::filesystem::create_directories(shots);
     {
-        Ondara::App::GameApp app({false, 0, data.path().string()});
+        Ondara::App::GameApp app({false, 0, data.path().string(), ""});
         ScriptedSource source(app.runtime(), GAME_FRAMES_PER_DRAWN_FRAME);
         Testing::SteppedTimer timer;
         Engine::Sdl::DesktopHost::Options options;

@@ -41,7 +41,7 @@ void Tap(const Engine::GameObject& object) {
 
 // A colony that earned for a minute, then the game was closed.
 void PlayAndQuit(const Testing::TempDir& data, Engine::ManualClockSource& clock) {
-    Ondara::App::GameApp app({true, 0, data.path().string()});
+    Ondara::App::GameApp app({true, 0, data.path().string(), ""});
     app.runtime().SetClockSource(&clock);
     app.runtime().Step(Ondara::App::GameApp::FRAME_SECONDS);
     auto& store = *Ondara::Storage::LocalDatabase::Instance;
@@ -69,7 +69,7 @@ TEST(WelcomeBackPlay, AfterTwoHoursAwayThePopupOffersTheEarningsAndTheDoubledCla
     const std::filesystem::path shots = std::filesystem::current_path() / "welcome-back";
     std::filesystem::create_directories(shots);
     {
-        Ondara::App::GameApp app({false, 0, data.path().string()});
+        Ondara::App::GameApp app({false, 0, data.path().string(), ""});
         app.runtime().SetClockSource(&clock);
         ScriptedSource source(app.runtime());
         Testing::SteppedTimer timer;
