@@ -14,6 +14,7 @@
 #include "Interface/Hud/MainUIController.h"
 #include "Interface/Hud/MenuButtons.h"
 #include "Interface/Hud/WarningNotif.h"
+#include "Interface/Settings/SettingsPanels.h"
 
 namespace Ondara {
 
@@ -92,6 +93,8 @@ HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
             if (OverlayCloser* c = target.Get()) c->ClosePanels();
         });
     }
+
+    AddSettingsPanels(panels.settings);
 
     if (StoryManager* story = StoryManager::Instance) {
         story->topHudGO = hud.topHud->gameObject();

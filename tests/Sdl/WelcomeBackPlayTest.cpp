@@ -18,6 +18,7 @@
 #include "Foundation/SceneFlow/SceneHelper.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/LocalDatabase.h"
+#include "PlaySteps.h"
 #include "ScriptedSource.h"
 #include "SteppedTimer.h"
 #include "Tasks/Tutorial/TutorialManager.h"
@@ -73,11 +74,7 @@ TEST(WelcomeBackPlay, AfterTwoHoursAwayThePopupOffersTheEarningsAndTheDoubledCla
         app.runtime().SetClockSource(&clock);
         ScriptedSource source(app.runtime());
         Testing::SteppedTimer timer;
-        Engine::Sdl::DesktopHost::Options options;
-        options.timer = &timer;
-        options.title = Testing::HOST_WINDOW_TITLE;
-        options.screenshotFolder = shots;
-        Engine::Sdl::DesktopHost host(source, options);
+        Engine::Sdl::DesktopHost host(source, Testing::PlayHostOptions(timer, shots));
 
         double offered = 0;
         double moneyBefore = 0;
