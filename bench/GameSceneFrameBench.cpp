@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -12,27 +10,9 @@
 #include "Foundation/SceneFlow/SceneHelper.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/LocalDatabase.h"
+#include "support/TempDir.h"
 
 namespace {
-
-// A fresh data folder of its own, removed afterwards.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string name = (std::filesystem::temp_directory_path() / "ondara-bench-XXXXXX").string();
-        if (mkdtemp(name.data()) != nullptr) folder = name;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& path() const { return folder; }
-
-private:
-    std::filesystem::path folder;
-};
 
 // Takes each frame's list as a window's renderer would, and draws nothing.
 class ListReader final : public Engine::Renderer {
@@ -46,13 +26,9 @@ public:
 // the privacy policy and is past the start-up timeline. With `drawn`, a
 // renderer reads the draw list, as in the window.
 void RunGameScene(benchmark::State& state, bool drawn) {
-    ScratchFolder data;
-    if (data.path().empty()) {
-        state.SkipWithError("no scratch folder");
-        return;
-    }
+    Testing::TempDir data;
     {
-        Ondara::App::GameApp app({true, 0, data.path().string()});
+        Ondara::App::GameApp app({true, 0, data.path().string(), ""});
         app.StepHeadless();  // the loading scene makes the key store
         if (Ondara::Storage::LocalDatabase::Instance != nullptr) {
             Ondara::Storage::LocalDatabase::Instance->Set(Ondara::Storage::LocalData::Policy, 1);

@@ -1,6 +1,7 @@
 #include "App/GameApp.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <iostream>
 #include <string_view>
@@ -19,6 +20,7 @@
 #include "Foundation/Analytics/AnalyticsServices.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/SceneFlow/SceneHelper.h"
+#include "Network/NetworkSceneBuilder.h"
 
 namespace Ondara::App {
 
@@ -41,7 +43,18 @@ GameApp::GameApp(const AppOptions& options) {
     // in the data folder; their hosts in the game scene start them.
     Analytics::AnalyticsServices::Install(Analytics::AnalyticsServices::Local(Engine::Application::persistentDataPath()));
 
-    Engine::SceneManager::RegisterScene(SceneHelper::LOADING_SCENE, "LoadingScene", BuildLoadingScene);
+    std::string backendUrl = options.backendUrl;
+    if (backendUrl.empty()) backendUrl = Engine::Application::GetEnvironmentVariable(BACKEND_VARIABLE).value_or("");
+    if (!backendUrl.empty() && !Network::NetworkManager::IsAcceptableRootUrl(backendUrl)) {
+        Engine::Log::Warning(std::string("[Ondara] ") + BACKEND_VARIABLE +
+                             " is neither https nor http on the loopback address; playing offline.");
+        backendUrl.clear();
+    }
+    const Network::NetworkManager::Settings session = Network::DesktopSessionSettings(backendUrl);
+    Engine::SceneManager::RegisterScene(SceneHelper::LOADING_SCENE, "LoadingScene", [session] {
+        BuildLoadingScene();
+        Network::AddNetworkToLoadingScene(session);
+    });
     Engine::SceneManager::RegisterScene(SceneHelper::GAME_SCENE, "GameScene", BuildGameScene);
     Engine::SceneManager::LoadScene(SceneHelper::LOADING_SCENE);
     Engine::Log::Info("[Ondara] Version " + Engine::Application::version() + ", data in " +
@@ -72,6 +85,7 @@ int GameApp::RunHeadless(double seconds) {
     engine->SetRenderer(&nullRenderer);
     for (; frame < frames && !engine->QuitRequested() && !Engine::Application::quitRequested() && !QuitSignals::Received();
          ++frame) {
+        WaitForBackendAnswers();
         StepHeadless();
     }
     Shutdown();
@@ -81,6 +95,17 @@ int GameApp::RunHeadless(double seconds) {
     std::cout << "Headless run ended after " << frame << " frames; money " << Engine::Text::ToInvariantString(money)
               << std::endl;
     return 0;
+}
+
+void GameApp::WaitForBackendAnswers() {
+    // Simulated time runs far ahead of the real one; without this wait a
+    // headless run would end before any backend answer came back.
+    const auto* session = Network::NetworkManager::Instance;
+    for (int waits = 0; session != nullptr && session->RequestsInFlight() && !QuitSignals::Received() &&
+                        waits < HEADLESS_BACKEND_WAIT_SECONDS * 10;
+         ++waits) {
+        if (engine->mainThread().WaitForWork(std::chrono::milliseconds(100))) return;
+    }
 }
 
 void GameApp::StepHeadless() {
@@ -122,6 +147,13 @@ bool ParseArguments(int argc, char** argv, AppOptions& options, std::string& err
                 return false;
             }
             options.dataDir = std::string(text);
+        } else if (arg == "--backend") {
+            if (!value(text)) return false;
+            if (!Network::NetworkManager::IsAcceptableRootUrl(std::string(text))) {
+                error = "--backend needs an https address, or http on 127.0.0.1 or localhost, not " + std::string(text);
+                return false;
+            }
+            options.backendUrl = std::string(text);
         } else {
             error = "unknown option " + std::string(arg);
             return false;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Platform/DataFolderLock.h"
@@ -14,14 +15,22 @@ namespace Ondara::App {
 inline constexpr const char* GAME_TITLE = "Ondara";
 inline constexpr const char* DATA_FOLDER_NAME = "ondara";
 inline constexpr const char* DATA_DIR_VARIABLE = "ONDARA_DATA_DIR";
+// Names the backend's base URL when --backend does not.
+inline constexpr const char* BACKEND_VARIABLE = "ONDARA_BACKEND_URL";
 
 struct AppOptions {
     // The longest headless run the command line takes: a year of simulated time.
     static constexpr double MAX_SECONDS = 365.0 * 24 * 60 * 60;
 
-    bool headless = false;
-    double seconds = 0;   // headless: simulated seconds to run, 0 to MAX_SECONDS
-    std::string dataDir;  // empty: from the environment
+    // Positional like the command line's order of growth: {headless, seconds, dataDir}
+    // stays valid as options are added.
+    AppOptions(bool headless = false, double seconds = 0, std::string dataDir = {}, std::string backendUrl = {})
+        : headless(headless), seconds(seconds), dataDir(std::move(dataDir)), backendUrl(std::move(backendUrl)) {}
+
+    bool headless;
+    double seconds;          // headless: simulated seconds to run, 0 to MAX_SECONDS
+    std::string dataDir;     // empty: from the environment
+    std::string backendUrl;  // empty: $ONDARA_BACKEND_URL, else no backend (the game plays offline)
 };
 
 // The game process: configures the platform, opens the save, makes the runtime,
@@ -30,6 +39,7 @@ struct AppOptions {
 class GameApp {
 public:
     static constexpr double FRAME_SECONDS = 1.0 / 60.0;
+    static constexpr int HEADLESS_BACKEND_WAIT_SECONDS = 100;  // the HTTP client's own total time-out
 
     explicit GameApp(const AppOptions& options);
     ~GameApp();
@@ -41,7 +51,9 @@ public:
     // Runs options.seconds of simulated time at 60 frames a second (less when
     // SIGTERM or SIGINT arrives, see QuitSignals), then quits through the same
     // pause, focus and quit events as the window does, and prints the frames
-    // run and the money at exit.
+    // run and the money at exit. While a backend request is under way, the
+    // next frame waits for its answer (at most HEADLESS_BACKEND_WAIT_SECONDS),
+    // so game time does not run ahead of the backend.
     int RunHeadless(double seconds);
     // One frame of that run: with the null renderer, so nothing is drawn.
     void StepHeadless();
@@ -51,6 +63,8 @@ public:
     void Shutdown(bool quitEventsSent = false);
 
 private:
+    void WaitForBackendAnswers();
+
     std::unique_ptr<Engine::DataFolderLock> folderLock;
     std::unique_ptr<Engine::PreferencesStore> preferences;
     Engine::NullRenderer nullRenderer;  // outlives the runtime that points to it
@@ -60,7 +74,8 @@ private:
 
 // Parses the command line; returns false (with a message) on a bad one: an
 // unknown flag, a flag without its value, --seconds that is not a finite
-// number from 0 to MAX_SECONDS, an empty --data-dir.
+// number from 0 to MAX_SECONDS, an empty --data-dir, a --backend that is
+// neither https nor http on the loopback address.
 bool ParseArguments(int argc, char** argv, AppOptions& options, std::string& error);
 
 }  // namespace Ondara::App

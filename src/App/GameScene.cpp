@@ -14,10 +14,6 @@
 #include "LiveOps/LiveOpsSceneBuilder.h"
 #include "Network/NetworkSceneBuilder.h"
 #include "Tasks/Tutorial/TutorialManager.h"
-#include "Engine/UI/EventSystem.h"
-#include "Engine/World/Camera.h"
-#include "Engine/World/Collider.h"
-#include "World/Meteors/MeteorScript.h"
 #include "World/Rocket/RocketAnimation.h"
 #include "World/WorldSceneBuilder.h"
 
@@ -67,20 +63,6 @@ protected:
     }
 };
 
-// Until the world-tap router lands, a press on a meteor knocks it down by
-// hand, after the frame's updates as the router does.
-class MeteorTap : public Engine::Behaviour {
-protected:
-    void LateUpdate() override {
-        const Engine::Camera* camera = Engine::Camera::main();
-        if (camera == nullptr || !Engine::Input::GetMouseButtonDown(0) || Engine::EventSystem::IsPointerOverUI()) return;
-        Engine::RaycastHit hit;
-        if (Engine::Physics::Raycast(camera->ScreenPointToRay(Engine::Input::mousePosition()), hit)) {
-            MeteorScript::KnockDownTapped(hit.collider->gameObject());
-        }
-    }
-};
-
 // A completed rocket trip raises the multiplier unless the tutorial runs its first step.
 bool TripRaisesMultiplier() {
     const auto* tutorial = Tasks::Tutorial::TutorialManager::Instance;
@@ -98,7 +80,6 @@ void BuildGameScene() {
     if (RocketAnimation::Instance != nullptr) RocketAnimation::Instance->tripRaisesMultiplier = TripRaisesMultiplier;
     AddInterfaceToGameScene(panels);
     Engine::GameObject::Create("Deploy Key")->AddComponent<DeployKey>();
-    Engine::GameObject::Create("Meteor Tap")->AddComponent<MeteorTap>();
     AddLiveOpsToGameScene();
     Network::AddNetworkToGameScene();
     FillPolicyPanel(panels);

@@ -14,6 +14,7 @@
 #include "Interface/Hud/MainUIController.h"
 #include "Interface/Hud/MenuButtons.h"
 #include "Interface/Hud/WarningNotif.h"
+#include "Interface/Research/ResearchPanelBuild.h"
 #include "Interface/Settings/SettingsPanels.h"
 
 namespace Ondara {
@@ -77,6 +78,8 @@ HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
     BuildBottomHud(hud);
     AdoptMultiplierWidget(hud);
     warnings->planetChangePanel = BuildPlanetChangePanel();
+
+    if (panels.navigator != nullptr) BuildResearchPanel(*panels.navigator);
 
     auto* frame = Engine::GameObject::Create("MainUIController")->AddComponent<MainUIController>();
     frame->hudUi = hud.hudCanvas->gameObject();

@@ -1,37 +1,174 @@
 #pragma once
 
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "Economy/Views/CloudSaveView.h"
+#include "Engine/Async/CancellationTokenSource.h"
+#include "Engine/Async/Task.h"
 #include "Engine/Core/PersistentSingleton.h"
+#include "Engine/Platform/Log.h"
+#include "Engine/Time/DateTime.h"
+#include "Network/Client/AppControllerClient.h"
+#include "Network/Client/AuthControllerClient.h"
 #include "Network/Client/BearerTokenSource.h"
+#include "Network/Client/CheatControllerClient.h"
+#include "Network/Client/CloudsaveControllerClient.h"
+#include "Network/Client/LeaderboardControllerClient.h"
+#include "Network/Client/NotificationsControllerClient.h"
+#include "Network/Client/PresenceControllerClient.h"
+#include "Network/Client/PromoControllerClient.h"
+#include "Network/Client/UserControllerClient.h"
+#include "Network/GameServicesAuthentication.h"
+
+namespace Engine {
+class HttpClient;
+}
 
 namespace Ondara::Network {
 
-// Stand-in until its subsystem is built: the session's cloud-save check (ShouldWaitForCloudSave) and bearer token (Token).
-// The backend session, as far as other parts ask about it: the cloud-save
-// check. Sign-in and the online features come with the session.
+// The backend session: one object for the whole run of the app. It settles
+// the base URL, builds the one HTTP client and the REST clients, signs the
+// device in (creating its account first when the backend does not know it),
+// keeps the account's identity fields current and uploads the save every
+// 20 s. Each scene load starts a new run of the start-up chain and cancels the
+// previous one. Everything runs on the main thread; the game plays on without
+// a backend, every step retrying in the background.
 class NetworkManager : public Engine::PersistentSingleton<NetworkManager, CloudSaveView>, public Client::BearerTokenSource {
 public:
     using Engine::PersistentSingleton<NetworkManager, CloudSaveView>::Instance;
 
-    // The bearer token of the signed-in account; empty until the sign-in.
-    std::string Token;
-    const std::string& BearerToken() const override { return Token; }
+    static constexpr const char* LogPrefix = "[NetworkManager] ";
 
+    static constexpr double CONNECTION_RETRY_SECONDS = 10;
+    static constexpr double SIGN_IN_RETRY_SECONDS = 20;
+    static constexpr double CREATE_RETRY_SECONDS = 10;
+    static constexpr double REGION_LOOKUP_LIMIT_SECONDS = 4;
+    static constexpr double SYNC_PERIOD_SECONDS = 20;
     static constexpr float CLOUD_CHECK_GRACE_SECONDS = 5;
 
-    bool IsThereCloudSave = false;
-    bool IsCloudDataProcessed = false;
+    // What the scene object is made with: the default base URL (empty: no
+    // backend, the game plays offline), the address of the IP-geolocation
+    // service, and the outside services, which the desktop mostly lacks. An
+    // empty source reads as "nothing yet".
+    struct Settings {
+        std::string rootUrl;
+        std::string regionLookupUrl = "http://ip-api.com/json";
+        std::function<std::string()> remoteRootUrl;    // the remote value "url_v3"
+        std::function<std::string()> deviceRegion;     // the device locale's region code
+        std::function<std::string()> pushServiceId;    // empty while the push service is not initialised
+        std::function<std::string()> advertisingId;    // none: the device has no advertising id
+        std::function<std::string()> attributionId;    // the attribution SDK's device id
+        std::function<void(const std::string&)> setCrashReportUserId;
+        std::function<bool()> privacyPolicyAccepted;   // the advertising id waits for it
+    };
+    NetworkManager();
+    explicit NetworkManager(Settings settings);
+    ~NetworkManager() override;
 
-    // Whether a cloud copy may still be offered: with one found, until it is
-    // processed; with none found yet, until the check ends or 5 s have passed
-    // since the scene loaded.
+    std::optional<Client::User> User;
+    // The bearer token of the signed-in account; empty until the sign-in.
+    std::string Token;
+    Engine::DateTime DatabaseDate;
+    Engine::DateTime LastUpdate;
+    std::string deviceUniqueIdentifier;
+    std::string mobileUniqueIdentifier;
+    std::string countryCode;
+
+    bool IsConnected = false;
+    bool IsPromoProcessed = false;
+    bool IsCloudDataProcessed = false;
+    bool IsTherePromo = false;
+    bool IsThereCloudSave = false;
+    bool IsDataLoaded = false;
+
+    Settings services;
+    std::string networkRootUrl;
+
+    const std::string& NetworkRootUrl() const { return networkRootUrl; }
+    const std::string& BearerToken() const override { return Token; }
     bool ShouldWaitForCloudSave() const override;
+    // Whether a request of the session is still under way (see HttpClient::InFlight).
+    bool RequestsInFlight() const;
+
+    // Accepted base URLs: https, or http on the loopback address only.
+    static bool IsAcceptableRootUrl(const std::string& url);
+    // A device id as logs show it: only its last 4 characters.
+    static std::string MaskId(const std::string& id);
+    // The full text of a failure: its kind and message (an API error with its answer).
+    static std::string FailureText(const std::exception_ptr& failure);
+    static void Log(const std::string& message, Engine::Log::Level level = Engine::Log::Level::INFO);
+
+    // One sync pass: with save set, the key-store copy first; then the
+    // upload, the server time, the leaderboard update and the heartbeat.
+    Engine::Task<void> UpdateDatabase(bool save, Engine::CancellationToken token = {});
+    Engine::Task<void> SetDatabaseTime(Engine::CancellationToken token = {});
+
+    // Both forward one record to the notification client; nothing in the game calls them.
+    Engine::Task<void> CreateNotification(Client::CreateNotificationRequestDto dto);
+    Engine::Task<void> CancelNotification(Client::CancelNotificationRequestDto dto);
+
+    GameServicesAuthentication gameServicesAuthentication;
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+
+private:
+    Engine::Task<void> InitializeURL(Engine::CancellationToken token);
+    Engine::Task<void> InitializeControllers(Engine::CancellationToken token);
+    void InitializeUniqueDeviceIdentifier();
+    void OnSceneLoad();
+    Engine::Task<void> OnStart(Engine::CancellationToken token);
+    Engine::Task<void> CheckConnection(Engine::CancellationToken token);
+    Engine::Task<void> InitializeUser(Engine::CancellationToken token);
+    Engine::Task<void> Authenticate(Engine::CancellationToken token);
+    Engine::Task<void> CreateUser(Engine::CancellationToken token);
+    Engine::Task<void> InitializeRegion(Engine::CancellationToken token);
+    Engine::Task<void> Login(Engine::CancellationToken token);
+    void InitializeSDKs();
+    // Filled in by the promo patch and the cloud-save restore offer.
+    Engine::Task<void> CheckPromo(Engine::CancellationToken token);
+    Engine::Task<void> CheckCloudSave(Engine::CancellationToken token);
+
+    // Identity updates, fire-and-forget beside the chain.
+    Engine::Task<void> UpdateRegion(Engine::CancellationToken token);
+    Engine::Task<void> UpdateOneSignal(Engine::CancellationToken token);
+    Engine::Task<void> UpdateAdvertisingId(Engine::CancellationToken token);
+    Engine::Task<void> UpdateAppsflyerId(Engine::CancellationToken token);
+    Engine::Task<void> SendUserUpdate(Client::UpdateUserDto update, Engine::CancellationToken token);
+
+    Engine::Task<void> UpdateDatabaseTask(Engine::CancellationToken token);
+    Engine::Task<void> UpdateLeaderboard(Engine::CancellationToken token);
+    Engine::Task<void> SendHeartbeat(Engine::CancellationToken token);
+
+    bool urlInitialized = false;
+    bool urlInitializing = false;
+    bool started = false;
+    // Account creation runs once per session at a time: a new run awaits the
+    // one in flight instead of making a second account.
+    bool creatingUser = false;
+
+    std::unique_ptr<Engine::HttpClient> httpClient;
+    // The geolocation look-up must carry none of the backend's headers.
+    std::unique_ptr<Engine::HttpClient> plainHttpClient;
+    std::unique_ptr<Client::AppControllerClient> appControllerClient;
+    std::unique_ptr<Client::AuthControllerClient> authControllerClient;
+    std::unique_ptr<Client::PresenceControllerClient> presenceControllerClient;
+    std::unique_ptr<Client::LeaderboardControllerClient> leaderboardControllerClient;
+    std::unique_ptr<Client::CloudsaveControllerClient> cloudSaveControllerClient;
+    std::unique_ptr<Client::CheatControllerClient> cheatControllerClient;
+    std::unique_ptr<Client::UserControllerClient> userControllerClient;
+    std::unique_ptr<Client::PromoControllerClient> promoControllerClient;
+    std::unique_ptr<Client::NotificationsControllerClient> notificationsControllerClient;
+
+    std::optional<Engine::CancellationTokenSource> onStartCancellation;
+    int sceneLoadedListener = 0;
+    bool offlineLogged = false;
 };
 
 }  // namespace Ondara::Network

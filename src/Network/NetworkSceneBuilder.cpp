@@ -1,14 +1,55 @@
 #include "Network/NetworkSceneBuilder.h"
 
+#include <cctype>
+
 #include "Engine/Core/GameObject.h"
+#include "Engine/Platform/Application.h"
+#include "Foundation/Storage/LocalData.h"
+#include "Foundation/Storage/LocalDatabase.h"
 #include "Foundation/Storage/SaveManagerScript.h"
-#include "Network/NetworkManager.h"
 
 namespace Ondara::Network {
 
-void AddNetworkToGameScene() {
-    Engine::GameObject::Create("NetworkManager")->AddComponent<NetworkManager>();
+namespace {
+
+// "de_DE.UTF-8" -> "DE"; "C", "POSIX" or nothing -> "".
+std::string RegionOfLocale(const std::string& locale) {
+    const auto underscore = locale.find('_');
+    if (underscore == std::string::npos || underscore + 3 > locale.size()) return "";
+    std::string region = locale.substr(underscore + 1, 2);
+    for (char& c : region) {
+        if (!std::isalpha(static_cast<unsigned char>(c))) return "";
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return region;
+}
+
+void AddSession(const NetworkManager::Settings& settings) {
+    Engine::GameObject::Create("NetworkManager")->AddComponent<NetworkManager>(settings);
     SaveManagerScript::SetSessionCheck([] { return NetworkManager::Instance != nullptr; });
 }
+
+}  // namespace
+
+NetworkManager::Settings DesktopSessionSettings(const std::string& backendUrl) {
+    NetworkManager::Settings settings;
+    settings.rootUrl = backendUrl;
+    settings.deviceRegion = [] {
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+            const auto value = Engine::Application::GetEnvironmentVariable(name);
+            if (value && !value->empty()) return RegionOfLocale(*value);
+        }
+        return std::string();
+    };
+    settings.privacyPolicyAccepted = [] {
+        return Storage::LocalDatabase::Instance != nullptr &&
+               Storage::LocalDatabase::Instance->GetInt(Storage::LocalData::Policy) == 1;
+    };
+    return settings;
+}
+
+void AddNetworkToLoadingScene(const NetworkManager::Settings& settings) { AddSession(settings); }
+
+void AddNetworkToGameScene() { AddSession(DesktopSessionSettings("")); }
 
 }  // namespace Ondara::Network

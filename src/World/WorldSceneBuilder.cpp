@@ -10,6 +10,7 @@
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/SaveManagerScript.h"
 #include "World/Construction/ChangeableObjects.h"
+#include "World/Effects/PlanetCover.h"
 #include "World/Effects/RewardEffectsBuilder.h"
 #include "World/WelcomeBack/WelcomeBackPopup.h"
 #include "World/Rocket/RocketAnimation.h"
@@ -17,6 +18,7 @@
 #include "World/Rocket/RocketMultiplierTimer.h"
 #include "World/Rocket/RocketMultiplierTimerDisplay.h"
 #include "World/Scene/ColonyScenery.h"
+#include "World/Taps/BuildingClicker.h"
 #include "World/Meteors/MeteorManager.h"
 #include "World/Turret/BoostManagement.h"
 #include "World/Turret/TurretAI.h"
@@ -105,6 +107,7 @@ void AddWorldToGameScene() {
     GameObject::Create("RocketMultiplierTimer", root)->AddComponent<RocketMultiplierTimer>();
     AddRewardEffectsToGameScene(root);
     AddWelcomeBackPopup();
+    AddPlanetCover();
     auto* activation = GameObject::Create("BoostManagement", root)->AddComponent<BoostManagement>();
     GameObject::Create("ChangeableObjects", root)->AddComponent<ChangeableObjects>();
 
@@ -157,6 +160,7 @@ void AddWorldToGameScene() {
         }
     }
     walkersObject->SetActive(true);
+    GameObject::Create("BuildingClicker", root)->AddComponent<BuildingClicker>();
 }
 
 }  // namespace Ondara

@@ -59,7 +59,7 @@ TEST(GameAppArguments, ReadsTheHeadlessRunAndRefusesNonsense) {
 TEST(GameAppHeadless, ReachesTheGameSceneAndLeavesASaveAndALog) {
     Testing::TempDir data;
     {
-        GameApp app({true, 3, data.path().string()});
+        GameApp app({true, 3, data.path().string(), ""});
         Storage::LocalDatabase* store = nullptr;
         app.runtime().Step(GameApp::FRAME_SECONDS);
         store = Storage::LocalDatabase::Instance;
@@ -98,7 +98,7 @@ TEST(GameAppHeadless, TheLogNamesTheDataFolderWithTheHomeAsTilde) {
     const std::string savedHome = previous != nullptr ? previous : "";
     ASSERT_EQ(setenv("HOME", home.path().c_str(), 1), 0);
     {
-        GameApp app({true, 0, (home / "save").string()});
+        GameApp app({true, 0, (home / "save").string(), ""});
         app.Shutdown();
     }
     Engine::Log::CloseFile();
@@ -115,7 +115,7 @@ TEST(GameAppHeadless, TheLogNamesTheDataFolderWithTheHomeAsTilde) {
 TEST(GameAppHeadless, ANewPlayerAcceptsThePolicyAndTimeRunsAgain) {
     Testing::TempDir data;
     {
-        GameApp app({true, 0, data.path().string()});
+        GameApp app({true, 0, data.path().string(), ""});
         auto step = [&](double seconds) {
             for (int i = 0; i < static_cast<int>(seconds * 60); ++i) app.runtime().Step(GameApp::FRAME_SECONDS);
         };

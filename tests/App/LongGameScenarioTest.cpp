@@ -31,7 +31,7 @@ using Storage::LocalDatabase;
 // A game on its own data folder and device clock; game time and the clock pass together.
 class LongGame {
 public:
-    LongGame(const Testing::TempDir& data, Engine::ManualClockSource& clock) : app({true, 0, data.path().string()}), clock(clock) {
+    LongGame(const Testing::TempDir& data, Engine::ManualClockSource& clock) : app({true, 0, data.path().string(), ""}), clock(clock) {
         app.runtime().SetClockSource(&clock);
         Step();
         LocalDatabase::Instance->Set(LocalData::Policy, 1);

@@ -69,7 +69,7 @@ TEST(SavedGameRoundTrip, APlayedGameComesBackWholeFromItsJson) {
     GameState played;
     {
         Testing::TempDir data;
-        GameApp app({true, 0, data.path().string()});
+        GameApp app({true, 0, data.path().string(), ""});
         Engine::ManualClockSource clock;
         app.runtime().SetClockSource(&clock);
         app.runtime().Step(GameApp::FRAME_SECONDS);
@@ -107,7 +107,7 @@ TEST(SavedGameRoundTrip, APlayedGameComesBackWholeFromItsJson) {
     // A new game takes the copy the way a cloud restore does: in the game scene,
     // where every key is registered, with saving off, then back to the loading scene.
     Testing::TempDir data;
-    GameApp app({true, 0, data.path().string()});
+    GameApp app({true, 0, data.path().string(), ""});
     auto runUntilGameScene = [&app] {
         for (int frame = 0; frame < 600 && !(SceneHelper::IsGameScene() && AnimalCreator::Instance != nullptr); ++frame) {
             app.runtime().Step(GameApp::FRAME_SECONDS);

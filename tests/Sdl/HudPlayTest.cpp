@@ -14,7 +14,6 @@
 #include "Engine/UI/UIText.h"
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Interface/Hud/MainUIController.h"
-#include "PlaySteps.h"
 #include "ScriptedSource.h"
 #include "SteppedTimer.h"
 #include "support/TempDir.h"
@@ -29,7 +28,14 @@ using Testing::ScriptedSource;
 // Each drawn frame runs a few game frames, so the play takes less drawing.
 constexpr int GAME_FRAMES_PER_DRAWN_FRAME = 4;
 
-using Testing::PlayStep;
+// One step of the play: what it does at its first frame, how many seconds of
+// game time it lasts, and what it checks at its end (a screenshot follows).
+struct PlayStep {
+    std::string name;
+    double seconds;
+    std::function<void()> start;
+    std::function<void()> end;
+};
 
 // Where a HUD object lies on the screen (logical pixels, the window's own at 540 x 960).
 Engine::ScreenRect HudRect(const std::string& path) {
@@ -49,10 +55,14 @@ TEST(HudPlay, ANewPlayerDeploysAstronautsAndVisitsEveryMenuPanel) {
     const std::filesystem::path shots = std::filesystem::current_path() / "hud-play";
     std::filesystem::create_directories(shots);
     {
-        Ondara::App::GameApp app({false, 0, data.path().string()});
+        Ondara::App::GameApp app({false, 0, data.path().string(), ""});
         ScriptedSource source(app.runtime(), GAME_FRAMES_PER_DRAWN_FRAME);
         Testing::SteppedTimer timer;
-        Engine::Sdl::DesktopHost host(source, Testing::PlayHostOptions(timer, shots));
+        Engine::Sdl::DesktopHost::Options options;
+        options.timer = &timer;
+        options.title = Testing::HOST_WINDOW_TITLE;
+        options.screenshotFolder = shots;
+        Engine::Sdl::DesktopHost host(source, options);
 
         double astronautsBefore = 0;
         double populationBefore = 0;
@@ -101,7 +111,24 @@ TEST(HudPlay, ANewPlayerDeploysAstronautsAndVisitsEveryMenuPanel) {
         }
         steps.push_back({"20-maximised", 0.6, [] { Tap(HudRect("BottomHud/MiniMaxiSwitch")); }, {}});
 
-        Testing::ScriptSteps(source, host, steps, shots, GAME_FRAMES_PER_DRAWN_FRAME);
+        std::size_t current = 0;
+        int stepEndFrame = 0;
+        source.script = [&](int frame) {
+            if (frame < stepEndFrame) return;
+            if (current == steps.size() + 1) {
+                source.done = true;  // the last step's screenshot was drawn
+                return;
+            }
+            if (current > 0 && steps[current - 1].end) steps[current - 1].end();
+            if (current > 0) host.RequestScreenshot(shots / (steps[current - 1].name + ".png"));
+            if (current == steps.size()) {
+                ++current;
+                return;
+            }
+            if (steps[current].start) steps[current].start();
+            stepEndFrame = frame + static_cast<int>(steps[current].seconds * 60 / GAME_FRAMES_PER_DRAWN_FRAME);
+            ++current;
+        };
         ASSERT_EQ(host.Run(), 0);
 
         const Ondara::AnimalCreator* wallet = Ondara::AnimalCreator::Instance;

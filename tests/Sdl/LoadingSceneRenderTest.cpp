@@ -16,7 +16,7 @@ bool Near(Engine::Color32 seen, Engine::Color32 expected) {
 TEST(LoadingSceneRender, DrawsBackgroundSliderAndSpinnerWithoutTheEventSkin) {
     Testing::TempDir data;
     {
-        GameApp app({true, 0, data.path().string()});
+        GameApp app({true, 0, data.path().string(), ""});
         for (int i = 0; i < 3; ++i) app.runtime().Step(GameApp::FRAME_SECONDS);
 
         Engine::Sdl::OffscreenTarget target(540, 960);

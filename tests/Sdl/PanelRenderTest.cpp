@@ -78,6 +78,22 @@ TEST(PanelRender, AnOpenPanelLiesOverTheBlurredDarkenedColony) {
         EXPECT_GT(lowest, 30);
         EXPECT_LT(highest, 128) << "and darkens them: a white and red mix would be about 128";
 
+        // The backdrop was read back once when the panel opened, not every frame.
+        const std::size_t captures = target.renderer().backdropCaptures();
+        EXPECT_EQ(captures, 1u);
+        for (int frame = 0; frame < 5; ++frame) {
+            engine.Step();
+            target.Draw(engine.runtime().drawList());
+        }
+        EXPECT_EQ(target.renderer().backdropCaptures(), captures);
+        EXPECT_LT(GreenSpread(target, lowest, highest), 60);
+        scene.navigator->SceneOpener("", 10, true);
+        engine.RunFor(0.4);
+        scene.navigator->SceneOpener("colonies", 0, true);
+        engine.RunFor(0.7);
+        target.Draw(engine.runtime().drawList());
+        EXPECT_EQ(target.renderer().backdropCaptures(), captures + 1) << "opened again: a new picture";
+
         Engine::Sdl::SurfacePtr saved(IMG_Load(shot.c_str()));
         ASSERT_NE(saved, nullptr);
         EXPECT_EQ(saved->w, 540);

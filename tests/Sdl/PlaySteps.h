@@ -1,20 +1,22 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "Engine/Sdl/DesktopHost.h"
+#include "Engine/UI/RectTransform.h"
+#include "Foundation/Panels/GameSceneManager.h"
+#include "Interface/Hud/MainUIController.h"
 #include "ScriptedSource.h"
-#include "SteppedTimer.h"
 
 namespace Testing {
 
-// One step of a play through the desktop host: what it does at its first
-// frame, how many seconds of game time it lasts, and what it checks at its
-// end; a screenshot named after it follows.
+// One step of a play: what it does at its first frame, how many seconds of
+// game time it lasts, and what it checks at its end (a screenshot follows).
 struct PlayStep {
     std::string name;
     double seconds;
@@ -22,36 +24,46 @@ struct PlayStep {
     std::function<void()> end;
 };
 
-// The host's options for a play: the stepped timer, the test window, screenshots into the folder.
-inline Engine::Sdl::DesktopHost::Options PlayHostOptions(SteppedTimer& timer, const std::filesystem::path& shots) {
-    Engine::Sdl::DesktopHost::Options options;
-    options.timer = &timer;
-    options.title = HOST_WINDOW_TITLE;
-    options.screenshotFolder = shots;
-    return options;
+// Where a HUD object lies on the screen (logical pixels, the window's own at 540 x 960).
+inline Engine::ScreenRect HudRect(const std::string& path) {
+    const Ondara::MainUIController* frame = Ondara::MainUIController::Instance;
+    if (frame == nullptr || !frame->hudUi) return {};
+    Engine::Transform* found = frame->hudUi->transform()->Find(path);
+    return found != nullptr ? Engine::RectTransform::Of(found->gameObject())->screenRect() : Engine::ScreenRect{};
 }
 
-// Runs the steps in order on the source's drawn frames, then ends the host's loop.
-inline void ScriptSteps(ScriptedSource& source, Engine::Sdl::DesktopHost& host, const std::vector<PlayStep>& steps,
-                        const std::filesystem::path& shots, int gameFramesPerDrawnFrame) {
-    auto current = std::make_shared<std::size_t>(0);
-    auto stepEndFrame = std::make_shared<int>(0);
-    source.script = [&source, &host, &steps, shots, gameFramesPerDrawnFrame, current, stepEndFrame](int frame) {
-        if (frame < *stepEndFrame) return;
-        if (*current == steps.size() + 1) {
-            source.done = true;  // the last step's screenshot was drawn
+// Where an object of a named panel lies on the screen.
+inline Engine::ScreenRect PanelRect(const std::string& panel, const std::string& path) {
+    const Ondara::GameSceneManager* navigator = Ondara::GameSceneManager::Instance;
+    Ondara::GameSceneManager::Scene scene = navigator != nullptr ? navigator->GetScene(panel) : nullptr;
+    Engine::Transform* found = scene != nullptr && scene->panelObject ? scene->panelObject->transform()->Find(path) : nullptr;
+    return found != nullptr ? Engine::RectTransform::Of(found->gameObject())->screenRect() : Engine::ScreenRect{};
+}
+
+inline void Tap(const Engine::ScreenRect& rect) {
+    PushMouse(SDL_MOUSEBUTTONDOWN, rect.x + rect.w / 2, rect.y + rect.h / 2);
+    PushMouse(SDL_MOUSEBUTTONUP, rect.x + rect.w / 2, rect.y + rect.h / 2);
+}
+
+// Plays the steps through the host, a screenshot of each into the folder at
+// its end; the last step's screenshot is not taken (the loop stops first).
+inline int RunPlay(Engine::Sdl::DesktopHost& host, ScriptedSource& source, int gameFramesPerDrawnFrame,
+                   std::vector<PlayStep>& steps, const std::filesystem::path& shots) {
+    std::size_t current = 0;
+    int stepEndFrame = 0;
+    source.script = [&](int frame) {
+        if (frame < stepEndFrame) return;
+        if (current > 0 && steps[current - 1].end) steps[current - 1].end();
+        if (current == steps.size()) {
+            source.done = true;
             return;
         }
-        if (*current > 0 && steps[*current - 1].end) steps[*current - 1].end();
-        if (*current > 0) host.RequestScreenshot(shots / (steps[*current - 1].name + ".png"));
-        if (*current == steps.size()) {
-            ++*current;
-            return;
-        }
-        if (steps[*current].start) steps[*current].start();
-        *stepEndFrame = frame + static_cast<int>(steps[*current].seconds * 60 / gameFramesPerDrawnFrame);
-        ++*current;
+        if (current > 0) host.RequestScreenshot(shots / (steps[current - 1].name + ".png"));
+        if (steps[current].start) steps[current].start();
+        stepEndFrame = frame + static_cast<int>(steps[current].seconds * 60 / gameFramesPerDrawnFrame);
+        ++current;
     };
+    return host.Run();
 }
 
 }  // namespace Testing

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string_view>
 
+#include "Engine/Sdl/DesktopHost.h"
 #include "Engine/Sdl/RuntimeFrameSource.h"
 #include "SteppedTimer.h"
 
@@ -41,6 +42,17 @@ private:
     Engine::Sdl::RuntimeFrameSource inner;
     int gameFramesPerDrawnFrame;
 };
+
+// The phone-sized test window on a stepped timer, screenshots into "screenshots".
+inline Engine::Sdl::DesktopHost::Options PhoneWindow(SteppedTimer& timer) {
+    Engine::Sdl::DesktopHost::Options options;
+    options.timer = &timer;
+    options.screenshotFolder = "screenshots";
+    options.title = HOST_WINDOW_TITLE;
+    options.windowWidth = 540;
+    options.windowHeight = 960;
+    return options;
+}
 
 // A left mouse button event at a window point, into SDL's queue.
 inline void PushMouse(Uint32 type, float x, float y) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -203,6 +204,74 @@ TEST_F(SdlRendererTest, BlurSoftensEdgesInsideItsRectangleOnly) {
     EXPECT_EQ(target.PixelAt(500, 240), WHITE);
     EXPECT_EQ(target.PixelAt(268, 700), (Color32{0, 0, 0, 255}));  // below the blurred area
     EXPECT_EQ(target.PixelAt(271, 700), WHITE);
+}
+
+// Reading the screen back is the dear part of a blur: with a snapshot id the
+// picture is taken once and kept while the id, the rectangle and the output
+// stay; id 0 takes a fresh one every frame.
+TEST_F(SdlRendererTest, ABlurKeepsItsPictureWhileItsSnapshotStays) {
+    const auto blurOf = [](std::uint64_t snapshot, Engine::ScreenRect rect) {
+        DrawCommand blur;
+        blur.kind = Kind::BLUR;
+        blur.rect = rect;
+        blur.blurRadius = 12;
+        blur.blurSnapshot = snapshot;
+        return blur;
+    };
+    const Engine::ScreenRect top{0, 0, 540, 480};
+    const DrawCommand halves[] = {Rect({0, 0, 270, 960}, {0, 0, 0, 255}), Rect({270, 0, 270, 960}, WHITE)};
+    const DrawCommand red = Rect({0, 0, 540, 960}, RED);
+
+    target.Draw(List({halves[0], halves[1], blurOf(7, top)}));
+    EXPECT_EQ(target.renderer().backdropCaptures(), 1u);
+    const Color32 atEdge = target.PixelAt(268, 240);
+    EXPECT_GT(atEdge.r, 30);
+    EXPECT_LT(atEdge.r, 225);
+
+    target.Draw(List({red, blurOf(7, top)}));
+    EXPECT_EQ(target.renderer().backdropCaptures(), 1u);
+    EXPECT_EQ(target.PixelAt(268, 240), atEdge) << "the kept picture, not the red below";
+    EXPECT_EQ(target.PixelAt(268, 700), RED) << "outside the blur the frame is as drawn";
+
+    target.Draw(List({red, blurOf(8, top)}));
+    EXPECT_EQ(target.renderer().backdropCaptures(), 2u);
+    EXPECT_EQ(target.PixelAt(268, 240), RED);
+
+    target.Draw(List({red, blurOf(8, {0, 0, 540, 400})}));
+    EXPECT_EQ(target.renderer().backdropCaptures(), 3u) << "a new rectangle needs a new picture";
+
+    target.Draw(List({red}));
+    target.Draw(List({red, blurOf(8, {0, 0, 540, 400})}));
+    EXPECT_EQ(target.renderer().backdropCaptures(), 4u) << "a picture not shown for a frame is let go";
+
+    target.Draw(List({red, blurOf(0, top)}));
+    target.Draw(List({red, blurOf(0, top)}));
+    EXPECT_EQ(target.renderer().backdropCaptures(), 6u) << "id 0: every frame";
+}
+
+// Under a kept picture over the whole screen nothing below is seen, so the
+// renderer leaves it undrawn: the frame must look the same as when it drew it.
+TEST_F(SdlRendererTest, AWholeScreenBlurLooksTheSameWhenItsPictureIsKept) {
+    DrawCommand blur;
+    blur.kind = Kind::BLUR;
+    blur.rect = {0, 0, 540, 960};
+    blur.blurRadius = 12;
+    blur.blurSnapshot = 3;
+    const DrawList frame = List({Rect({0, 0, 270, 960}, {0, 0, 0, 255}), Rect({270, 0, 270, 960}, WHITE), blur,
+                                 Rect({100, 300, 340, 200}, BLUE)});
+    const auto pixels = [this] {
+        std::vector<Color32> all;
+        for (int y = 0; y < 960; y += 7) {
+            for (int x = 0; x < 540; x += 7) all.push_back(target.PixelAt(x, y));
+        }
+        return all;
+    };
+    target.Draw(frame);
+    const std::vector<Color32> first = pixels();
+    target.Draw(frame);
+    EXPECT_EQ(target.renderer().backdropCaptures(), 1u);
+    EXPECT_EQ(pixels(), first);
+    EXPECT_EQ(target.PixelAt(270, 400), BLUE);
 }
 
 TEST_F(SdlRendererTest, TextTakesItsColourAndAlignment) {

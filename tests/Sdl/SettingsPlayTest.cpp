@@ -37,19 +37,15 @@ Engine::Transform* PanelPart(const std::string& panel, const std::string& path) 
     return object != nullptr ? object->transform()->Find(path) : nullptr;
 }
 
-void TapCentre(Engine::Transform* part, const std::string& path) {
-    ASSERT_NE(part, nullptr) << path;
-    const Engine::ScreenRect rect = Engine::RectTransform::Of(part->gameObject())->screenRect();
-    PushMouse(SDL_MOUSEBUTTONDOWN, rect.x + rect.w / 2, rect.y + rect.h / 2);
-    PushMouse(SDL_MOUSEBUTTONUP, rect.x + rect.w / 2, rect.y + rect.h / 2);
+// The named panel's object, found by the test as a player sees it.
+void TapPanel(const std::string& panel, const std::string& path) {
+    ASSERT_NE(PanelPart(panel, path), nullptr) << path;
+    Testing::Tap(Testing::PanelRect(panel, path));
 }
 
-void TapPanel(const std::string& panel, const std::string& path) { TapCentre(PanelPart(panel, path), path); }
-
 void TapHudButton(const std::string& path) {
-    const Ondara::MainUIController* frame = Ondara::MainUIController::Instance;
-    ASSERT_TRUE(frame != nullptr && frame->hudUi);
-    TapCentre(frame->hudUi->transform()->Find(path), path);
+    ASSERT_GT(Testing::HudRect(path).w, 0) << path;
+    Testing::Tap(Testing::HudRect(path));
 }
 
 int Stored(const Ondara::Storage::StoredKey& key) {
@@ -73,9 +69,12 @@ void Play(const Testing::TempDir& data, Engine::Sdl::SdlAudioBackend& audio, con
     app.runtime().SetAudioBackend(&audio);
     Testing::ScriptedSource source(app.runtime(), GAME_FRAMES_PER_DRAWN_FRAME);
     Testing::SteppedTimer timer;
-    Engine::Sdl::DesktopHost host(source, Testing::PlayHostOptions(timer, shots));
-    Testing::ScriptSteps(source, host, steps, shots, GAME_FRAMES_PER_DRAWN_FRAME);
-    ASSERT_EQ(host.Run(), 0);
+    Engine::Sdl::DesktopHost::Options options;
+    options.timer = &timer;
+    options.title = Testing::HOST_WINDOW_TITLE;
+    options.screenshotFolder = shots;
+    Engine::Sdl::DesktopHost host(source, options);
+    ASSERT_EQ(Testing::RunPlay(host, source, GAME_FRAMES_PER_DRAWN_FRAME, steps, shots), 0);
     app.Shutdown(true);
     app.runtime().SetAudioBackend(nullptr);
 }
@@ -111,6 +110,7 @@ TEST(SettingsPlay, EachSwitchFlipsItsSettingSilencesTheSoundAndSurvivesARestart)
              flip("SfxRow", LocalData::SfxSetting, 0),
              flip("LowPerformanceRow", LocalData::PerformanceSetting, 1),
              flip("ReminderRow", LocalData::ReminderSetting, 1),
+             {"04-last", 0.1, {}, {}},  // the play ends before its last step's screenshot
          });
     EXPECT_TRUE(menuOpened);
     EXPECT_TRUE(pageOpened);
@@ -137,6 +137,7 @@ TEST(SettingsPlay, EachSwitchFlipsItsSettingSilencesTheSoundAndSurvivesARestart)
                       if (ShownOn(row)) shownOn.push_back(row);
                   }
               }},
+             {"08-last", 0.1, {}, {}},
          });
     EXPECT_EQ(musicAtStart, 0);
     EXPECT_EQ(sfxAtStart, 0);

@@ -18,7 +18,6 @@
 #include "Foundation/SceneFlow/SceneHelper.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/LocalDatabase.h"
-#include "PlaySteps.h"
 #include "ScriptedSource.h"
 #include "SteppedTimer.h"
 #include "Tasks/Tutorial/TutorialManager.h"
@@ -42,7 +41,7 @@ void Tap(const Engine::GameObject& object) {
 
 // A colony that earned for a minute, then the game was closed.
 void PlayAndQuit(const Testing::TempDir& data, Engine::ManualClockSource& clock) {
-    Ondara::App::GameApp app({true, 0, data.path().string()});
+    Ondara::App::GameApp app({true, 0, data.path().string(), ""});
     app.runtime().SetClockSource(&clock);
     app.runtime().Step(Ondara::App::GameApp::FRAME_SECONDS);
     auto& store = *Ondara::Storage::LocalDatabase::Instance;
@@ -70,11 +69,15 @@ TEST(WelcomeBackPlay, AfterTwoHoursAwayThePopupOffersTheEarningsAndTheDoubledCla
     const std::filesystem::path shots = std::filesystem::current_path() / "welcome-back";
     std::filesystem::create_directories(shots);
     {
-        Ondara::App::GameApp app({false, 0, data.path().string()});
+        Ondara::App::GameApp app({false, 0, data.path().string(), ""});
         app.runtime().SetClockSource(&clock);
         ScriptedSource source(app.runtime());
         Testing::SteppedTimer timer;
-        Engine::Sdl::DesktopHost host(source, Testing::PlayHostOptions(timer, shots));
+        Engine::Sdl::DesktopHost::Options options;
+        options.timer = &timer;
+        options.title = Testing::HOST_WINDOW_TITLE;
+        options.screenshotFolder = shots;
+        Engine::Sdl::DesktopHost host(source, options);
 
         double offered = 0;
         double moneyBefore = 0;

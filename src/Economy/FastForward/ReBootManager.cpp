@@ -13,6 +13,7 @@
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Economy/Widgets/UiWrite.h"
 #include "Engine/Text/DateText.h"
+#include "Engine/Text/TextUtil.h"
 #include "Engine/Time/Clock.h"
 #include "Engine/Time/Time.h"
 #include "Engine/UI/Button.h"
@@ -133,7 +134,7 @@ void ReBootManager::SituDecider() {
             const Engine::DateTime now = Engine::Clock::UtcNow();
             if (savedTime > now) {
                 const Engine::TimeSpan left = savedTime - now;
-                auto two = [](int value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+                auto two = [](int value) { return Engine::Text::Concat({value < 10 ? "0" : "", std::to_string(value)}); };
                 UiWrite::SetText(descriptionText, LocalizationFacade::GetText("prestige_timebackin") + " " + two(left.Hours()) + hour + " " +
                                                       two(left.Minutes()) + LocalizationFacade::GetText("countdown_minute_ab") + " " +
                                                       two(left.Seconds()) + LocalizationFacade::GetText("countdown_second_ab"));

@@ -14,6 +14,7 @@
 #include "Economy/Widgets/SliderPercentageBar.h"
 #include "Economy/Widgets/UiWrite.h"
 #include "Engine/Text/DateText.h"
+#include "Engine/Text/TextUtil.h"
 #include "Engine/Time/Clock.h"
 #include "Engine/Time/Time.h"
 #include "Engine/UI/Button.h"
@@ -125,10 +126,10 @@ void PrestigeManager::UpdateButton() {
 
 void PrestigeManager::UpdateTexts() {
     using UI::Helpers::NumberFormatType;
-    UiWrite::SetText(currentIncomeText, "x" + Formatted(prestigeStable, NumberFormatType::TYPE_24));
-    UiWrite::SetText(nextIncomeText, "x" + Formatted(prestigeGathered + prestigeStable, NumberFormatType::TYPE_24));
+    UiWrite::SetText(currentIncomeText, Engine::Text::Concat({"x", Formatted(prestigeStable, NumberFormatType::TYPE_24)}));
+    UiWrite::SetText(nextIncomeText, Engine::Text::Concat({"x", Formatted(prestigeGathered + prestigeStable, NumberFormatType::TYPE_24)}));
     const double ratio = prestigeStable > 0 ? (prestigeStable + prestigeGathered) / prestigeStable : prestigeStable + prestigeGathered;
-    UiWrite::SetText(prestigeAmountText, "x" + Formatted(ratio, NumberFormatType::TYPE_25));
+    UiWrite::SetText(prestigeAmountText, Engine::Text::Concat({"x", Formatted(ratio, NumberFormatType::TYPE_25)}));
 }
 
 void PrestigeManager::CheckDailyGem() {

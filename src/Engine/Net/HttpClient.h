@@ -44,6 +44,10 @@ public:
     // to later requests only.
     HttpHeaders& DefaultRequestHeaders() { return defaults; }
     const Options& options() const { return settings; }
+    // Requests sent whose answer (or failure) has not yet reached the main
+    // thread: a host or a test may block on MainThreadQueue::WaitForWork
+    // while it is above 0.
+    int InFlight() const { return *inFlight; }
 
     // The whole answer, once it is in. A cancelled token ends the wait with
     // OperationCanceledException and aborts the transfer.
@@ -63,6 +67,7 @@ private:
     struct Worker;
     Options settings;
     HttpHeaders defaults;
+    std::shared_ptr<int> inFlight = std::make_shared<int>(0);  // main thread only
     std::unique_ptr<Worker> worker;
 };
 
@@ -75,7 +80,16 @@ Task<R> HttpClient::SendAsync(HttpRequestMessage request, CancellationToken toke
     };
     auto state = std::make_shared<State>();
     auto abort = std::make_shared<std::atomic<bool>>(false);
-    Enqueue(std::move(request), abort, [state, finish = std::move(finish)](Detail::HttpOutcome&& outcome) {
+    std::shared_ptr<int> counter = inFlight;
+    ++*counter;
+    struct Uncount {
+        std::shared_ptr<int> counter;
+        bool armed = true;
+        ~Uncount() {
+            if (armed) --*counter;
+        }
+    } refused{counter};
+    Enqueue(std::move(request), abort, [state, counter, finish = std::move(finish)](Detail::HttpOutcome&& outcome) {
         std::optional<R> value;
         std::exception_ptr error = outcome.error;
         if (!error) {
@@ -85,12 +99,14 @@ Task<R> HttpClient::SendAsync(HttpRequestMessage request, CancellationToken toke
                 error = std::current_exception();
             }
         }
-        MainThread::Post([state, value = std::move(value), error]() mutable {
+        MainThread::Post([state, counter, value = std::move(value), error]() mutable {
+            --*counter;
             state->value = std::move(value);
             state->error = error;
             state->done = true;
         });
     });
+    refused.armed = false;
     // A named awaiter: g++ 12 destroys a temporary one twice when the task is
     // dropped while it waits.
     auto answered = Async::WaitUntil([state] { return state->done; }, token);

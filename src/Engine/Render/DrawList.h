@@ -49,6 +49,9 @@ struct DrawCommand {
     std::vector<ScreenPoint> vertices;  // TRIANGLES: three per triangle
     std::vector<Color32> vertexColors;  // TRIANGLES: one per vertex
     float blurRadius = 0;               // BLUR: soften what is already drawn inside rect
+    // BLUR: which picture of what lies below to show. The renderer may keep a
+    // picture while this stays the same; 0 asks for a fresh one every frame.
+    std::uint64_t blurSnapshot = 0;
     // TEXT: shrink the runs (down to minFontSize) until they fit inside rect;
     // at the smallest size words too long for a line break between characters.
     bool fitToRect = false;

@@ -39,28 +39,6 @@ std::vector<std::filesystem::path> RootsOrDefault(std::vector<std::filesystem::p
     return roots.empty() ? Resources::DefaultRoots() : roots;
 }
 
-// One pass of a 3-wide box filter along rows (step 1) or columns (step = width).
-void BoxPass(std::vector<std::uint8_t>& pixels, int width, int height, bool alongRows) {
-    const std::vector<std::uint8_t> source = pixels;
-    const int length = alongRows ? width : height;
-    const int lines = alongRows ? height : width;
-    for (int line = 0; line < lines; ++line) {
-        for (int i = 0; i < length; ++i) {
-            const auto at = [&](int index) {
-                index = std::clamp(index, 0, length - 1);
-                const int x = alongRows ? index : line;
-                const int y = alongRows ? line : index;
-                return (y * width + x) * 4;
-            };
-            const int target = at(i);
-            for (int channel = 0; channel < 4; ++channel) {
-                const int sum = source[at(i - 1) + channel] + source[target + channel] + source[at(i + 1) + channel];
-                pixels[target + channel] = static_cast<std::uint8_t>((sum + 1) / 3);
-            }
-        }
-    }
-}
-
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : SdlRenderer(renderer, Options{}) {}
@@ -68,7 +46,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : SdlRenderer(renderer, Options
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Options options)
     : renderer(renderer),
       textCache(renderer, FontsOrDefault(std::move(options.fonts)), options.textCacheCapacity),
-      sprites(renderer, RootsOrDefault(std::move(options.resourceRoots))) {
+      sprites(renderer, RootsOrDefault(std::move(options.resourceRoots))),
+      backdrop(renderer) {
     SDL_RenderSetLogicalSize(renderer, LOGICAL_WIDTH, LOGICAL_HEIGHT);
 }
 
@@ -89,7 +68,10 @@ void SdlRenderer::Draw(const DrawList& list) {
     SDL_RenderFillRect(renderer, &screen);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 
-    for (const DrawCommand& command : list.commands) {
+    backdrop.BeginFrame();
+    const std::size_t firstShown = FirstShownCommand(list);
+    for (std::size_t index = 0; index < list.commands.size(); ++index) {
+        const DrawCommand& command = list.commands[index];
         using Kind = DrawCommand::Kind;
         if (command.kind == Kind::PUSH_CLIP) {
             PushClip(command.rect);
@@ -99,7 +81,7 @@ void SdlRenderer::Draw(const DrawList& list) {
             PopClip();
             continue;
         }
-        if (!clips.empty() && IsEmpty(clips.back())) continue;
+        if (index < firstShown || (!clips.empty() && IsEmpty(clips.back()))) continue;
         switch (command.kind) {
             case Kind::RECT:
                 DrawShape(command, nullptr);
@@ -122,6 +104,7 @@ void SdlRenderer::Draw(const DrawList& list) {
                 break;
         }
     }
+    backdrop.EndFrame();
     clips.clear();
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderFlush(renderer);
@@ -179,51 +162,50 @@ void SdlRenderer::DrawTriangles(const DrawCommand& command) {
     if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
-// Reads the region back, averages it down by about the radius, smooths it
-// once more and stretches it back with linear filtering: cheap and works the
-// same on the software renderer as on a window's.
-void SdlRenderer::Blur(const DrawCommand& command) {
-    if (!(command.blurRadius > 0)) return;
-    SDL_Rect region = Intersect(ToRect(command.rect), {0, 0, LOGICAL_WIDTH, LOGICAL_HEIGHT});
-    if (!clips.empty()) region = Intersect(region, clips.back());
-    if (IsEmpty(region)) return;
-    const SDL_Rect output = OutputRect(region);
-    if (IsEmpty(output)) return;
-
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(output.w) * output.h * 4);
-    if (SDL_RenderReadPixels(renderer, &output, SDL_PIXELFORMAT_RGBA32, pixels.data(), output.w * 4) != 0) return;
-
+// The blur works at output resolution, reduced by about the radius.
+bool SdlRenderer::BlurArea(const DrawCommand& command, const SDL_Rect* clip, SDL_Rect& region, SDL_Rect& output,
+                           int& factor) const {
+    if (!(command.blurRadius > 0)) return false;
+    region = Intersect(ToRect(command.rect), {0, 0, LOGICAL_WIDTH, LOGICAL_HEIGHT});
+    if (clip != nullptr) region = Intersect(region, *clip);
+    if (IsEmpty(region)) return false;
+    output = OutputRect(region);
+    if (IsEmpty(output)) return false;
     float scaleX = 1;
     float scaleY = 1;
     SDL_RenderGetScale(renderer, &scaleX, &scaleY);
-    const int factor = std::clamp(static_cast<int>(std::lround(command.blurRadius * scaleX / 2)), 1, 32);
-    const int width = (output.w + factor - 1) / factor;
-    const int height = (output.h + factor - 1) / factor;
-    std::vector<std::uint8_t> small(static_cast<std::size_t>(width) * height * 4);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            int sums[4] = {0, 0, 0, 0};
-            int count = 0;
-            for (int sy = y * factor; sy < std::min(output.h, (y + 1) * factor); ++sy) {
-                for (int sx = x * factor; sx < std::min(output.w, (x + 1) * factor); ++sx) {
-                    const std::size_t at = (static_cast<std::size_t>(sy) * output.w + sx) * 4;
-                    for (int channel = 0; channel < 4; ++channel) sums[channel] += pixels[at + channel];
-                    ++count;
-                }
-            }
-            const std::size_t at = (static_cast<std::size_t>(y) * width + x) * 4;
-            for (int channel = 0; channel < 4; ++channel) small[at + channel] = static_cast<std::uint8_t>(sums[channel] / count);
-        }
-    }
-    BoxPass(small, width, height, true);
-    BoxPass(small, width, height, false);
+    factor = std::clamp(static_cast<int>(std::lround(command.blurRadius * scaleX / 2)), 1, 32);
+    return true;
+}
 
-    TexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
-    if (!texture) return;
-    SDL_UpdateTexture(texture.get(), nullptr, small.data(), width * 4);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer, texture.get(), nullptr, &region);
+void SdlRenderer::Blur(const DrawCommand& command) {
+    SDL_Rect region{0, 0, 0, 0};
+    SDL_Rect output{0, 0, 0, 0};
+    int factor = 1;
+    if (BlurArea(command, clips.empty() ? nullptr : &clips.back(), region, output, factor)) {
+        backdrop.Draw(command, region, output, factor);
+    }
+}
+
+// A kept blur picture over the whole screen is copied without blending: what
+// lies below it is never seen, so it need not be drawn (on a software
+// renderer at phone resolution each full-screen layer costs milliseconds).
+std::size_t SdlRenderer::FirstShownCommand(const DrawList& list) const {
+    std::size_t first = 0;
+    int depth = 0;
+    for (std::size_t index = 0; index < list.commands.size(); ++index) {
+        const DrawCommand& command = list.commands[index];
+        if (command.kind == DrawCommand::Kind::PUSH_CLIP) ++depth;
+        if (command.kind == DrawCommand::Kind::POP_CLIP && depth > 0) --depth;
+        if (command.kind != DrawCommand::Kind::BLUR || depth != 0) continue;
+        SDL_Rect region{0, 0, 0, 0};
+        SDL_Rect output{0, 0, 0, 0};
+        int factor = 1;
+        const bool wholeScreen = BlurArea(command, nullptr, region, output, factor) && region.x == 0 && region.y == 0 &&
+                                 region.w == LOGICAL_WIDTH && region.h == LOGICAL_HEIGHT;
+        if (wholeScreen && backdrop.Keeps(command, output, factor)) first = index;
+    }
+    return first;
 }
 
 void SdlRenderer::PushClip(const ScreenRect& rect) {

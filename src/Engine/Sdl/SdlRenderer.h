@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Render/DrawList.h"
+#include "Engine/Sdl/BackdropBlur.h"
 #include "Engine/Sdl/SdlHandles.h"
 #include "Engine/Sdl/SpriteCache.h"
 #include "Engine/Sdl/TextCache.h"
@@ -36,6 +37,8 @@ public:
     bool SaveScreenshot(const std::filesystem::path& path) const;
 
     TextCache& text() { return textCache; }
+    // How many times a blur read the screen back.
+    std::size_t backdropCaptures() const { return backdrop.captures(); }
     SDL_Renderer* sdlRenderer() const { return renderer; }
 
     static constexpr int LOGICAL_WIDTH = 540;
@@ -46,6 +49,8 @@ private:
     void DrawText(const DrawCommand& command);
     void DrawTriangles(const DrawCommand& command);
     void Blur(const DrawCommand& command);
+    bool BlurArea(const DrawCommand& command, const SDL_Rect* clip, SDL_Rect& region, SDL_Rect& output, int& factor) const;
+    std::size_t FirstShownCommand(const DrawList& list) const;
     void PushClip(const ScreenRect& rect);
     void PopClip();
     void ApplyClip();
@@ -54,6 +59,7 @@ private:
     SDL_Renderer* renderer;
     TextCache textCache;
     SpriteCache sprites;
+    BackdropBlur backdrop;
     std::vector<SDL_Rect> clips;  // each already intersected with the one below
 };
 

@@ -8,6 +8,7 @@ void Blur::AppendDrawCommands(const ScreenQuad& quad, float groupAlpha, DrawList
     command.rect = quad.Bounds();
     command.color = DrawColor(groupAlpha);
     command.blurRadius = blurRadius * quad.VerticalScale();
+    command.blurSnapshot = snapshot();
     list.commands.push_back(std::move(command));
 }
 

@@ -5,19 +5,51 @@
 
 namespace Ondara {
 
+namespace {
+
+constexpr int MULTIPLIERS[] = {1, 5, ResearchMultiplierButtons::MAX_COUNT};
+
+void Paint(const Engine::Ref<Engine::Image>& image, Engine::Color color) {
+    if (Engine::Image* shown = image.Get()) shown->color = color;
+}
+
+}  // namespace
+
 bool ResearchMultiplierButtons::MultipleResearchUnlocked() {
     return EpicResearchManager::Instance != nullptr && EpicResearchManager::Instance->uUnlockMultipleResearch > 0;
 }
 
+void ResearchMultiplierButtons::ChangeMultiplier(int position) {
+    if (!MultipleResearchUnlocked()) {
+        Paint(button1, activeImage);
+        Paint(button5, lockedImage);
+        Paint(buttonMax, lockedImage);
+        position = 0;
+    } else {
+        if (position < 0 || position > 2) return;
+        Paint(button1, position == 0 ? activeImage : passiveImage);
+        Paint(button5, position == 1 ? activeImage : passiveImage);
+        Paint(buttonMax, position == 2 ? activeImage : passiveImage);
+    }
+    currentPosition = position;
+    selectedMultiplier = MULTIPLIERS[position];
+    if (ResearchManager::Instance != nullptr) ResearchManager::Instance->ChangeMultiplier(selectedMultiplier);
+}
+
 void ResearchMultiplierButtons::SelectMultiplier(int value) {
-    selectedMultiplier = value == 5 || value == MAX_COUNT ? value : 1;
-    UpdateMultiplierButtons();
+    ChangeMultiplier(value == 5 ? 1 : value == MAX_COUNT ? 2 : 0);
+    if (lockOverlay) lockOverlay->SetActive(!MultipleResearchUnlocked());
 }
 
 void ResearchMultiplierButtons::UpdateMultiplierButtons() {
-    const bool unlocked = MultipleResearchUnlocked();
-    if (ResearchManager::Instance != nullptr) ResearchManager::Instance->ChangeMultiplier(unlocked ? selectedMultiplier : 1);
-    if (lockOverlay) lockOverlay->SetActive(!unlocked);
+    ChangeMultiplier(currentPosition);
+    if (lockOverlay) lockOverlay->SetActive(!MultipleResearchUnlocked());
+}
+
+void ResearchMultiplierButtons::Start() {
+    // Every scene starts at x1.
+    if (lockOverlay) lockOverlay->SetActive(!MultipleResearchUnlocked());
+    ChangeMultiplier(0);
 }
 
 }  // namespace Ondara

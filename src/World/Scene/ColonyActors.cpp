@@ -57,6 +57,7 @@ RocketAnimation* AddRocket(const ColonyLook& look, MeshKit& kit, Transform* pare
     GameObject* rocket = GameObject::Create("Rocket", base);
     rocket->transform()->SetLocalPosition({0, RocketAnimation::PAD_HEIGHT, 0});
     Transform* body = rocket->transform();
+    AddTapArea(rocket, "rocket", {0, 3.8f, 0}, {2.6f, 7.8f, 2.6f});
     kit.Part("Body", body, Shape::CYLINDER, look.rocketBody, {0, 3.2f, 0}, {1.9f, 2.6f, 1.9f});
     kit.Part("Stripe", body, Shape::CYLINDER, look.rocketTrim, {0, 4.6f, 0}, {1.95f, 0.25f, 1.95f});
     kit.Part("Nose", body, Shape::CONE, look.rocketTrim, {0, 6.9f, 0}, {1.9f, 2.2f, 1.9f});

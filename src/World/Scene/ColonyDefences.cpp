@@ -74,6 +74,7 @@ TurretAI* AddTurret(const ColonyLook& look, MeshKit& kit, Transform* parent, Tra
     kit.Part("Tower", base, Shape::CYLINDER, look.turretBody, {0, 1.1f, 0}, {1.5f, 0.9f, 1.5f});
     kit.Part("Collar", base, Shape::CYLINDER, look.gantry, {0, 1.95f, 0}, {1.8f, 0.15f, 1.8f});
 
+    AddTapArea(turret, "turretMachine", {0, 1.5f, 0}, {3.4f, 3.2f, 3.4f});
     GameObject* head = GameObject::Create("Head", base);
     head->SetTag("turret");
     head->transform()->SetLocalPosition({0, look.turretHeadHeight, 0});

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "Engine/World/Camera.h"
+#include "Engine/World/Collider.h"
 #include "Engine/World/DirectionalLight.h"
 #include "World/Scene/RoadTiles.h"
 #include "World/Walkers/HouseWaypoints.h"
@@ -109,6 +110,14 @@ void AddCave(const ColonyLook& look, const ColonyLook::Palette& palette, MeshKit
     AddRoadTiles(look, kit, parent, {look.cave + look.cavePoints[0], look.cave + look.cavePoints[1]});
 }
 
+void AddTapArea(GameObject* object, const std::string& tag, Vector3 center, Vector3 size) {
+    GameObject* area = GameObject::Create("Tap Area", object->transform());
+    area->SetTag(tag);
+    auto* box = area->AddComponent<Engine::BoxCollider>();
+    box->center = center;
+    box->size = size;
+}
+
 void AddGarage(const ColonyLook& look, MeshKit& kit, Transform* garage) {
     GameObject* building = GameObject::Create("Garage Building", garage->parent());
     Vector3 at = garage->position();
@@ -121,6 +130,7 @@ void AddGarage(const ColonyLook& look, MeshKit& kit, Transform* garage) {
                               kit.Part("Stripe", place, Shape::BOX, look.gantry, {0, 3.4f, -3.04f}, {6, 0.3f, 0.1f})}) {
         decal->GetComponent<Engine::MeshRenderer>()->depthOffset = DECAL_OFFSET;
     }
+    AddTapArea(building, "shipping", {0, 2.2f, 0}, {9.6f, 4.6f, 6.6f});
 }
 
 GameObject* ColonyBuilding(const ColonyLook& look, MeshKit& kit, int level, float measure, Transform* parent) {
@@ -169,6 +179,7 @@ GameObject* ColonyBuilding(const ColonyLook& look, MeshKit& kit, int level, floa
         kit.Part("Wing", place, Shape::BOX, Darker(wall, 0.9f), {-width * 0.72f, 1.5f, 0}, {width * 0.5f, 3, depth * 0.7f});
         kit.Part("Wing Dome", place, Shape::SPHERE, roof, {-width * 0.72f, 3, 0}, {width * 0.45f, width * 0.3f, width * 0.45f});
     }
+    AddTapArea(building, "colonies", {0, top / 2 + 0.5f, 0}, {width + 1.2f, top + 1, depth + 1.2f});
     // The path: from in front of the building to its door.
     auto* path = building->AddComponent<HouseWaypoints>();
     path->houseWaypoints = AddPoints("Path", place, {{0, 0, depth / 2 + 3.5f}, {0, 0, depth / 2 + 0.8f}, {0, 0, 0}});

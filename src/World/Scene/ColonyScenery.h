@@ -32,6 +32,9 @@ std::vector<Engine::Ref<Engine::Transform>> AddPoints(const std::string& prefix,
                                                       const std::vector<Engine::Vector3>& points);
 // The cave with its three waypoints (tagged "cavewaypoints").
 void AddCave(const ColonyLook& look, const ColonyLook::Palette& palette, MeshKit& kit, Engine::Transform* parent);
+// A box the world-tap router can hit, on a child of the object carrying the
+// tag the router routes by (local centre and size).
+void AddTapArea(Engine::GameObject* object, const std::string& tag, Engine::Vector3 center, Engine::Vector3 size);
 // A garage building at the given place.
 void AddGarage(const ColonyLook& look, MeshKit& kit, Engine::Transform* garage);
 // A colony building of a level (1 .. 20) and width, its path in front of it

@@ -18,7 +18,7 @@ TEST(PrestigeFigures, ATripBanksTheSumRoundedToEven) {
 }
 
 TEST(PrestigeFigures, TheGainFollowsTheMineralValueAndNeverTurnsInfinite) {
-    // An income of 10^11 a second at one frame a second makes the income part 1.
+    // An income of 10^11 a second at one frame a second makes the income term equal to 1.
     const double e = std::exp(1.0);
     EXPECT_DOUBLE_EQ(PrestigeManager::GainPerFrame(1e11, e, 1, 1), 1);
     EXPECT_DOUBLE_EQ(PrestigeManager::GainPerFrame(1e11, 0.5, 1, 1), std::pow(0.5, static_cast<double>(1.4f)));

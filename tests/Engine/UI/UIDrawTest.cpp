@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,35 @@ TEST(UIDrawTest, CanvasesInSortingOrderTreesInHierarchyOrder) {
     own->SetEnabled(false);
     scene.engine.Step();
     EXPECT_EQ(Describe(scene.engine.runtime().drawList()), (std::vector<std::string>{"RECT 20"}));
+}
+
+// The renderer keeps a blurred picture while the snapshot stays: a new one is
+// asked for each time the blur is shown again, or refreshed.
+TEST(UIDrawTest, ABlurAsksForANewPictureWhenShownAgainOrRefreshed) {
+    Testing::UITestScene scene;
+    Engine::RectTransform* backdrop = scene.Rect("blur", {1080, 1920});
+    auto* blur = backdrop->gameObject()->AddComponent<Engine::Blur>();
+    const auto snapshot = [&] {
+        scene.engine.Step();
+        const DrawCommand* command = Find(scene.engine.runtime().drawList(), DrawCommand::Kind::BLUR);
+        return command != nullptr ? command->blurSnapshot : 0;
+    };
+    const std::uint64_t first = snapshot();
+    EXPECT_NE(first, 0u);
+    EXPECT_EQ(snapshot(), first);
+
+    backdrop->gameObject()->SetActive(false);
+    EXPECT_EQ(snapshot(), 0u) << "hidden: no blur drawn";
+    backdrop->gameObject()->SetActive(true);
+    const std::uint64_t second = snapshot();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(snapshot(), second);
+
+    blur->RefreshBackdrop();
+    EXPECT_NE(snapshot(), second);
+
+    auto* other = scene.Rect("other", {100, 100})->gameObject()->AddComponent<Engine::Blur>();
+    EXPECT_NE(other->snapshot(), blur->snapshot()) << "each blur its own picture";
 }
 
 TEST(UIDrawTest, GroupsFadeMasksClipAndGraphicsDrawTheirKind) {

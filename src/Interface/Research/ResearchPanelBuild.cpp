@@ -1,0 +1,258 @@
+#include "Interface/Research/ResearchPanelBuild.h"
+
+#include <string>
+
+#include "Economy/Research/EpicResearchManager.h"
+#include "Economy/Research/ResearchManager.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/UI/Mask.h"
+#include "Engine/UI/RecycledList.h"
+#include "Engine/UI/Screen.h"
+#include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/UIFactory.h"
+#include "Foundation/Panels/GameSceneManager.h"
+#include "Interface/Hud/CanvasScaleFactor.h"
+#include "Interface/Hud/HudBuild.h"
+#include "Interface/Hud/HudIcons.h"
+#include "Interface/Research/ResearchButton.h"
+#include "Interface/Research/ResearchCellView.h"
+#include "Interface/Research/ResearchMultiplierButtons.h"
+#include "Interface/Research/ResearchPanelController.h"
+
+namespace Ondara {
+
+namespace {
+
+using namespace Engine::UIFactory;
+using namespace HudBuild;
+using Engine::Color;
+using Engine::RectTransform;
+using Engine::TextAlign;
+
+// The panel's card as the panel navigator makes it (screen pixels).
+constexpr float CARD_SIDE_MARGIN = 24;
+constexpr float CARD_VERTICAL_MARGINS = 140 + 120;
+constexpr float CARD_CENTRE_OFFSET = (120 - 140) / 2.0f;
+constexpr float LIST_WIDTH = 940;
+constexpr float CELL_WIDTH_HALF = LIST_WIDTH / 2;
+
+const Color DARK_TEXT = Color::FromBytes(20, 24, 44);
+const Color SOFT_TEXT = Color::FromBytes(190, 200, 230);
+const Color TAB_ON = Color::FromBytes(255, 170, 40);
+const Color TAB_OFF = Color::FromBytes(52, 64, 110);
+const Color CARD_COLOR = Color::FromBytes(16, 22, 48, 235);
+
+// A rectangle laid along the bottom of its parent, full width.
+RectTransform* BottomStrip(const std::string& name, RectTransform* parent, float height) {
+    auto* rect = MakeStretched(name, parent);
+    rect->SetAnchors({0, 0}, {1, 0});
+    rect->SetPivot({0.5f, 0});
+    rect->SetSizeDelta({0, height});
+    rect->SetAnchoredPosition({0, 0});
+    return rect;
+}
+
+RectTransform* Inset(const std::string& name, RectTransform* parent, float margin) {
+    auto* rect = MakeStretched(name, parent);
+    rect->SetOffsetMin({margin, margin});
+    rect->SetOffsetMax({-margin, -margin});
+    return rect;
+}
+
+template <typename View, typename Button>
+View* BuildCellTemplate(RectTransform* parent, const std::string& name, float contentHeight, const char* currency) {
+    auto* root = MakeBox(name, parent, 0, 0, LIST_WIDTH, contentHeight);
+    root->gameObject()->SetActive(false);
+    auto* view = root->gameObject()->AddComponent<View>();
+    view->contentHeight = contentHeight;
+
+    auto* header = BottomStrip("Header", root, ResearchCellView::HEADER_STRIP);
+    auto* headerPill = Inset("Pill", header, 8);
+    view->headerBackgroundItemsToColorize.emplace_back(AddImage(headerPill, HudIcons::PANEL_EDGE, 22, false));
+    view->headerText = Label("Title", headerPill, "", 0, 0, LIST_WIDTH - 80, 48, 36, HudIcons::TEXT, TextAlign::CENTER, true);
+    view->header = header->gameObject();
+
+    auto* separator = BottomStrip("BottomPanel", root, ResearchCellView::SEPARATOR_STRIP);
+    AddImage(MakeBox("Line", separator, 0, 0, LIST_WIDTH - 120, 4), HudIcons::PANEL_EDGE, 2, false);
+    view->bottomPanel = separator->gameObject();
+
+    auto* content = BottomStrip("CellContent", root, contentHeight);
+    view->cellContent = content->gameObject();
+    auto* card = Inset("Card", content, 8);
+    AddImage(card, CARD_COLOR, 28, false);
+    // The tier's colour marks the row's edge; the card stays dark so that the texts read on every tier.
+    auto* band = MakeBox("TierBand", content, -CELL_WIDTH_HALF + 18, 0, 12, contentHeight - 44);
+    view->cellBackgroundItemsToColorize.emplace_back(AddImage(band, HudIcons::PANEL_EDGE, 6, false));
+    const float y = 0;
+    auto* disk = MakeBox("IconDisk", content, -CELL_WIDTH_HALF + 82, y, 118, 118);
+    AddImage(disk, Color::FromBytes(40, 52, 96), 59, false);
+    view->iconImage = Icon("Icon", disk, currency == HudIcons::GEM ? HudIcons::BOLT : HudIcons::FLASK, 0, 0, 80);
+    view->nameText = Label("Name", content, "", -70, y + 54, 500, 50, 40, HudIcons::TEXT, TextAlign::LEFT, true);
+    view->descriptionText = Label("Description", content, "", -70, y + 10, 500, 40, 28, SOFT_TEXT, TextAlign::LEFT);
+    view->completionBar = ProgressBar("Bar", content, -130, y - 36, 380, 20, HudIcons::CYAN);
+    view->countText = Label("Count", content, "", 120, y - 36, 100, 36, 30, HudIcons::TEXT, TextAlign::RIGHT, true);
+    view->increaseText = Label("Increase", content, "", -70, y - 74, 500, 36, 28, HudIcons::GREEN, TextAlign::LEFT);
+
+    auto* buyRect = MakeBox("ResearchButton", content, CELL_WIDTH_HALF - 150, y, 250, 140);
+    view->researchButtonImage = AddImage(buyRect, view->activeButtonSprite, 34);
+    auto* buy = buyRect->gameObject()->AddComponent<Button>();
+    buy->transition = Engine::Selectable::Transition::NONE;
+    buy->view = view;
+    view->researchButton = buy;
+    Label("Upgrade", buyRect, "UPGRADE", 0, 34, 220, 40, 28, DARK_TEXT, TextAlign::CENTER, true);
+    Icon("Currency", buyRect, currency, -82, -22, 44);
+    view->priceText = Label("Price", buyRect, "", 22, -22, 170, 50, 38, HudIcons::TEXT, TextAlign::CENTER, true);
+    return view;
+}
+
+BasicResearchCellView* BuildBasicCell(RectTransform* parent) {
+    auto* view = BuildCellTemplate<BasicResearchCellView, BasicResearchButton>(
+        parent, "BasicResearchCell", BasicResearchPanelController::CELL_HEIGHT, HudIcons::COIN);
+    auto* content = RectTransform::Of(view->cellContent.Get());
+    Engine::Transform* card = content->transform()->Find("Card");
+    view->defaultBackground = MakeStretched("DefaultBackground", RectTransform::Of(card->gameObject()))->gameObject();
+    auto* shade = Inset("LockedBackground", content, 8);
+    AddImage(shade, Color::FromBytes(0, 0, 0, 120), 28, false);
+    view->lockedBackground = shade->gameObject();
+    auto* lock = MakeBox("LockIcon", content, CELL_WIDTH_HALF - 150, 0, 250, 140);
+    AddImage(lock, Color::FromBytes(30, 34, 52, 245), 34, false);
+    Label("Locked", lock, "LOCKED", 0, 30, 220, 40, 30, SOFT_TEXT, TextAlign::CENTER, true);
+    view->lockIcon = lock->gameObject();
+    auto* count = MakeBox("LockedResearchCount", lock, 0, -22, 230, 50);
+    view->lockedResearchCountText = Label("Text", count, "", 0, 0, 230, 50, 26, HudIcons::GOLD, TextAlign::CENTER);
+    view->lockedResearchCount = count->gameObject();
+    return view;
+}
+
+EpicResearchCellView* BuildEpicCell(RectTransform* parent) {
+    auto* view = BuildCellTemplate<EpicResearchCellView, EpicResearchButton>(
+        parent, "EpicResearchCell", EpicResearchPanelController::CELL_HEIGHT, HudIcons::GEM);
+    auto* note = MakeStretched("InfoText", RectTransform::Of(view->gameObject()));
+    note->SetAnchors({0, 1}, {1, 1});
+    note->SetPivot({0.5f, 1});
+    note->SetSizeDelta({0, 90});
+    note->SetAnchoredPosition({0, 0});
+    Label("Text", note, "Advanced research keeps its levels on every planet.", 0, 0, LIST_WIDTH - 60, 70, 30, SOFT_TEXT,
+          TextAlign::CENTER);
+    view->infoText = note->gameObject();
+    return view;
+}
+
+Engine::RecycledList* BuildList(RectTransform* parent, float centreY, float height) {
+    auto* rect = MakeBox("List", parent, 0, centreY, LIST_WIDTH, height);
+    AddImage(rect, Color::clear());
+    rect->gameObject()->AddComponent<Engine::Mask>()->showMaskGraphic = false;
+    // Added before the list: the panel is asleep, so the list cannot add its own yet.
+    auto* scroll = rect->gameObject()->AddComponent<Engine::ScrollRect>();
+    scroll->horizontal = false;
+    auto* list = rect->gameObject()->AddComponent<Engine::RecycledList>();
+    list->spacing = 6;
+    list->paddingTop = 4;
+    list->paddingBottom = 20;
+    auto* content = MakeStretched("Content", rect);
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, height});
+    content->SetAnchoredPosition({0, 0});
+    scroll->content = content;
+    return list;
+}
+
+Engine::Image* TabButton(RectTransform* parent, const std::string& name, const std::string& title, const char* icon,
+                         float x, float y) {
+    auto* rect = MakeBox(name, parent, x, y, 450, 96);
+    auto* image = AddImage(rect, TAB_OFF, 48);
+    Icon("Icon", rect, icon, -150, 0, 56);
+    Label("Label", rect, title, 30, 0, 300, 60, 38, HudIcons::TEXT, TextAlign::CENTER, true);
+    return image;
+}
+
+ResearchMultiplierButtons* BuildSelector(RectTransform* parent, float y) {
+    auto* rect = MakeBox("MultiplierButtons", parent, 0, y, 700, 84);
+    auto* selector = rect->gameObject()->AddComponent<ResearchMultiplierButtons>();
+    Engine::Ref<ResearchMultiplierButtons> target(selector);
+    const char* labels[] = {"x1", "x5", "MAX"};
+    Engine::Ref<Engine::Image>* images[] = {&selector->button1, &selector->button5, &selector->buttonMax};
+    for (int position = 0; position < 3; ++position) {
+        auto* button = MakeBox(std::string("Button") + labels[position], rect, -230.0f + 230.0f * position, 0, 200, 80);
+        *images[position] = AddImage(button, selector->passiveImage, 40);
+        Label("Label", button, labels[position], 0, 0, 180, 60, 38, HudIcons::TEXT, TextAlign::CENTER, true);
+        TapButton(button, [target, position] {
+            if (ResearchMultiplierButtons* s = target.Get()) s->ChangeMultiplier(position);
+        });
+    }
+    // Over x5 and Max until multiple research is owned.
+    auto* lock = MakeBox("Locked", rect, 115, 0, 430, 84);
+    AddImage(lock, Color::FromBytes(10, 14, 30, 200), 42);
+    Label("Text", lock, "Unlock in ADVANCED", 0, 0, 400, 56, 30, HudIcons::GOLD, TextAlign::CENTER, true);
+    selector->lockOverlay = lock->gameObject();
+    return selector;
+}
+
+}  // namespace
+
+void BuildResearchPanel(GameSceneManager& navigator) {
+    GameSceneManager::Scene scene = navigator.GetScene("research");
+    if (scene == nullptr || !scene->panelObject) return;
+    auto* panel = RectTransform::Of(scene->panelObject.Get());
+
+    // Laid out in the HUD's 1080-wide units, scaled down onto the panel's card.
+    const float scale = CanvasScaleFactor::ScaleFor(Engine::Screen::width(), Engine::Screen::height());
+    const float width = (static_cast<float>(Engine::Screen::width()) - 2 * CARD_SIDE_MARGIN) * scale;
+    const float height = (static_cast<float>(Engine::Screen::height()) - CARD_VERTICAL_MARGINS) * scale;
+    auto* root = MakeBox("ResearchContent", panel, 0, CARD_CENTRE_OFFSET, width, height);
+    root->transform()->SetLocalScale({1 / scale, 1 / scale, 1});
+    const float top = height / 2;
+    const float bottom = -height / 2;
+
+    Label("Title", root, "RESEARCH", 0, top - 60, 800, 70, 52, HudIcons::TEXT, TextAlign::CENTER, true);
+    Engine::Image* basicTabImage = TabButton(root, "BasicTab", "RESEARCH", HudIcons::FLASK, -232, top - 160);
+    Engine::Image* epicTabImage = TabButton(root, "EpicTab", "ADVANCED", HudIcons::GEM, 232, top - 160);
+
+    auto* basicTab = MakeStretched("ResearchObj", root);
+    auto* epicTab = MakeStretched("EpicResearchObj", root);
+    ResearchMultiplierButtons* selector = BuildSelector(basicTab, top - 262);
+    const float basicTop = top - 318;
+    const float epicTop = top - 222;
+    const float listBottom = bottom + 24;
+    Engine::RecycledList* basicList = BuildList(basicTab, (basicTop + listBottom) / 2, basicTop - listBottom);
+    Engine::RecycledList* epicList = BuildList(epicTab, (epicTop + listBottom) / 2, epicTop - listBottom);
+
+    // The controllers live outside the panel so that the catalogue is there before it first opens.
+    auto* controllers = Engine::GameObject::Create("ResearchPanelControllers");
+    auto* basic = controllers->AddComponent<BasicResearchPanelController>();
+    basic->list = basicList;
+    basic->cellTemplate = BuildBasicCell(basicTab);
+    auto* epic = controllers->AddComponent<EpicResearchPanelController>();
+    epic->list = epicList;
+    epic->cellTemplate = BuildEpicCell(epicTab);
+    epicTab->gameObject()->SetActive(false);
+
+    Engine::Ref<Engine::Image> basicImage(basicTabImage);
+    Engine::Ref<Engine::Image> epicImage(epicTabImage);
+    const auto paintTabs = [basicImage, epicImage](bool basicShown) {
+        if (Engine::Image* b = basicImage.Get()) b->color = basicShown ? TAB_ON : TAB_OFF;
+        if (Engine::Image* e = epicImage.Get()) e->color = basicShown ? TAB_OFF : TAB_ON;
+    };
+    paintTabs(true);
+    TapButton(RectTransform::Of(basicTabImage->gameObject()), [paintTabs] {
+        if (ResearchManager::Instance != nullptr) ResearchManager::Instance->OpenResearchTab();
+        paintTabs(true);
+    });
+    TapButton(RectTransform::Of(epicTabImage->gameObject()), [paintTabs] {
+        if (ResearchManager::Instance != nullptr) ResearchManager::Instance->OpenEpicResearchTab();
+        paintTabs(false);
+    });
+
+    if (ResearchManager* research = ResearchManager::Instance) {
+        research->researchObj = basicTab->gameObject();
+        research->epicResearchObj = epicTab->gameObject();
+        research->researchPanelController = basic;
+    }
+    if (EpicResearchManager* epicManager = EpicResearchManager::Instance) {
+        epicManager->researchPanelController = epic;
+        epicManager->researchMultiplierButtons = selector;
+    }
+}
+
+}  // namespace Ondara

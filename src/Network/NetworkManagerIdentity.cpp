@@ -1,0 +1,96 @@
+// The account identity updates: each sends one member of the account with
+// PATCH "/users/me", beside the start-up chain and bound to its run.
+#include <cctype>
+#include <stdexcept>
+
+#include "Engine/Async/Async.h"
+#include "Network/NetworkManager.h"
+
+namespace Ondara::Network {
+
+using Engine::CancellationToken;
+using Engine::Task;
+using Level = Engine::Log::Level;
+
+namespace {
+bool IsBlank(const std::optional<std::string>& text) {
+    if (!text) return true;
+    for (const char c : *text) {
+        if (!std::isspace(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+}
+}  // namespace
+
+Task<void> NetworkManager::SendUserUpdate(Client::UpdateUserDto update, CancellationToken token) {
+    auto sent = userControllerClient->UpdateMeAsync(std::move(update), token);
+    co_await sent;
+}
+
+Task<void> NetworkManager::UpdateRegion(CancellationToken token) {
+    const std::optional<std::string> region = User ? User->Region : std::nullopt;
+    if (!IsBlank(region) && *region != "null") co_return;
+    std::exception_ptr failure;
+    try {
+        auto lookup = InitializeRegion(token);
+        co_await lookup;
+    } catch (const Engine::OperationCanceledException&) {
+        throw;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        Log("An error occured while initializing the region. Error:" + FailureText(failure), Level::ERROR);
+        co_return;
+    }
+    try {
+        Client::UpdateUserDto update;
+        if (!countryCode.empty()) update.Region = countryCode;
+        auto sent = SendUserUpdate(std::move(update), token);
+        co_await sent;
+    } catch (const Engine::OperationCanceledException&) {
+        throw;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    token.ThrowIfCancellationRequested();
+    if (failure) Log("An error occured while updating the region. Error:" + FailureText(failure), Level::ERROR);
+}
+
+Task<void> NetworkManager::UpdateOneSignal(CancellationToken token) {
+    auto ready = Engine::Async::WaitUntil([this] { return services.pushServiceId && !IsBlank(services.pushServiceId()); }, token);
+    co_await ready;
+    Client::UpdateUserDto update;
+    update.Onesignal_id = services.pushServiceId();
+    auto sent = SendUserUpdate(std::move(update), token);
+    co_await sent;
+}
+
+Task<void> NetworkManager::UpdateAdvertisingId(CancellationToken token) {
+    // The advertising id is personal data: not before the player accepted the privacy policy.
+    auto accepted = Engine::Async::WaitUntil([this] { return services.privacyPolicyAccepted && services.privacyPolicyAccepted(); }, token);
+    co_await accepted;
+    if (!services.advertisingId) throw std::runtime_error("This device has no advertising-id service.");
+    Client::UpdateUserDto update;
+    update.Gaid = services.advertisingId();
+    auto sent = SendUserUpdate(std::move(update), token);
+    co_await sent;
+}
+
+Task<void> NetworkManager::UpdateAppsflyerId(CancellationToken token) {
+    auto loaded = Engine::Async::WaitUntil([this] { return IsDataLoaded; }, token);
+    co_await loaded;
+    auto read = [this] { return services.attributionId ? services.attributionId() : std::string(); };
+    Log("Appsflyer Id Before Wait: " + read());
+    auto available = Engine::Async::WaitUntil([read] { return !IsBlank(read()); }, token);
+    co_await available;
+    Log("Appsflyer Id After Wait: " + read());
+    const std::string id = read();
+    if (IsBlank(id)) co_return;
+    Client::UpdateUserDto update;
+    update.Appsflyer_id = id;
+    auto sent = SendUserUpdate(std::move(update), token);
+    co_await sent;
+}
+
+}  // namespace Ondara::Network

@@ -1,0 +1,94 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "App/GameScene.h"
+#include "Economy/Colonies/GameColoniesManager.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Sdl/DesktopHost.h"
+#include "Engine/World/Camera.h"
+#include "Engine/World/Collider.h"
+#include "Foundation/Panels/GameSceneManager.h"
+#include "Foundation/Storage/LocalData.h"
+#include "Foundation/Storage/LocalDatabase.h"
+#include "ScriptedSource.h"
+#include "SteppedTimer.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+// Where the tap area of a tag shows in the window.
+Engine::Vector3 ScreenOf(const std::string& tag) {
+    Engine::GameObject* area = Engine::GameObject::FindWithTag(tag);
+    if (area == nullptr) return {-1, -1, 0};
+    const auto* box = area->GetComponent<Engine::BoxCollider>();
+    return Engine::Camera::main()->WorldToScreenPoint(area->transform()->TransformPoint(box->center));
+}
+
+std::string OpenPanels() {
+    std::string names;
+    for (const auto& scene : Ondara::GameSceneManager::Instance->openedScenes) names += (names.empty() ? "" : ",") + scene->name;
+    return names;
+}
+
+// The player clicks the colony building, the garage and the turret in turn,
+// closing each panel before the next click; each click opens its own panel.
+TEST(BuildingClickDesktop, AClickOnEachBuildingOpensItsPanel) {
+    Testing::TestEngine engine;
+    auto* store = Engine::GameObject::Create("LocalDatabase")->AddComponent<Ondara::Storage::LocalDatabase>();
+    store->Set(Ondara::Storage::LocalData::Policy, 1);
+    Ondara::App::BuildGameScene();
+    auto* colonies = Ondara::GameColoniesManager::Instance;
+    ASSERT_NE(colonies, nullptr);
+    if (colonies->GetColony(0).colonyLevel == 0) colonies->UpgradeTheColonyHouse(0, 1);
+
+    std::filesystem::create_directories("screenshots");
+    Testing::SteppedTimer timer;
+    Testing::ScriptedSource game(engine.runtime());
+    Engine::Sdl::DesktopHost host(game, Testing::PhoneWindow(timer));
+
+    struct Click {
+        const char* tag;
+        const char* shot;
+        std::string opened;
+    };
+    std::vector<Click> clicks{{"colonies", "desktop-tap-colonies.png", ""},
+                              {"shipping", "desktop-tap-shipping.png", ""},
+                              {"turretMachine", "desktop-tap-turret.png", ""}};
+    constexpr int START = 80;
+    constexpr int EACH = 90;
+    Engine::Vector3 at;
+    game.script = [&](int frame) {
+        if (frame == START - 10) host.RequestScreenshot("screenshots/desktop-tap-world.png");
+        if (frame < START) return;
+        const int step = (frame - START) / EACH;
+        const int within = (frame - START) % EACH;
+        if (step >= static_cast<int>(clicks.size())) {
+            game.done = true;
+            return;
+        }
+        Click& click = clicks[static_cast<std::size_t>(step)];
+        if (within == 0) {
+            at = ScreenOf(click.tag);
+            Testing::PushMouse(SDL_MOUSEBUTTONDOWN, at.x, at.y);
+        }
+        if (within == 2) Testing::PushMouse(SDL_MOUSEBUTTONUP, at.x, at.y);
+        if (within == 50) {
+            click.opened = OpenPanels();
+            host.RequestScreenshot(std::string("screenshots/") + click.shot);
+        }
+        if (within == 52) Ondara::GameSceneManager::Instance->CloseScenes(false);
+    };
+    ASSERT_EQ(host.Run(), 0);
+
+    const char* expected[] = {"colonies", "shipping", "turret"};
+    for (std::size_t i = 0; i < clicks.size(); ++i) {
+        EXPECT_EQ(clicks[i].opened, expected[i]) << clicks[i].tag;
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path("screenshots") / clicks[i].shot)) << clicks[i].shot;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "App/GameApp.h"
+#include "Economy/Wallet/AnimalCreator.h"
+#include "Engine/Platform/Log.h"
+#include "Engine/Sdl/DesktopHost.h"
+#include "Interface/Research/ResearchCellView.h"
+#include "Interface/Research/ResearchPanelController.h"
+#include "PlaySteps.h"
+#include "SteppedTimer.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using namespace Testing;
+
+constexpr int GAME_FRAMES_PER_DRAWN_FRAME = 4;
+
+Ondara::ResearchCellView* ShownRow(Ondara::ResearchPanelController* controller, int dataIndex) {
+    if (controller == nullptr || !controller->list) return nullptr;
+    return dynamic_cast<Ondara::ResearchCellView*>(controller->list->GetCellViewAtDataIndex(dataIndex));
+}
+
+Engine::ScreenRect BuyButtonRect(Ondara::ResearchPanelController* controller, int dataIndex) {
+    Ondara::ResearchCellView* view = ShownRow(controller, dataIndex);
+    if (view == nullptr || !view->researchButton) return {};
+    return Engine::RectTransform::Of(view->researchButton->gameObject())->screenRect();
+}
+
+TEST(PanelPlay, TheResearchPanelBuysALevelWithAClickAndShowsBothTabs) {
+    TempDir data;
+    const std::filesystem::path shots = std::filesystem::current_path() / "panel-play";
+    std::filesystem::create_directories(shots);
+    {
+        Ondara::App::GameApp app({false, 0, data.path().string()});
+        ScriptedSource source(app.runtime(), GAME_FRAMES_PER_DRAWN_FRAME);
+        SteppedTimer timer;
+        Engine::Sdl::DesktopHost::Options options;
+        options.timer = &timer;
+        options.title = HOST_WINDOW_TITLE;
+        options.screenshotFolder = shots;
+        Engine::Sdl::DesktopHost host(source, options);
+
+        double moneyBefore = 0;
+        double moneyAfter = 0;
+        int levelBefore = -1;
+        int levelAfter = -1;
+        std::shared_ptr<Ondara::ResearchData> bought;
+        std::vector<PlayStep> steps = {
+            {"01-policy", 2.5, {}, {}},
+            {"02-accepted", 0.5, [] { Tap({270, 690, 1, 1}); }, [] { Ondara::AnimalCreator::Instance->moneyNum = 5000; }},
+            {"03-research-open", 0.8, [] { Tap(HudRect("BottomHud/BottomBar/ResearchButton")); }, {}},
+            {"04-research-bought", 0.6,
+             [&] {
+                 Ondara::ResearchCellView* row = ShownRow(Ondara::BasicResearchPanelController::Instance, 0);
+                 ASSERT_NE(row, nullptr);
+                 bought = row->researchData;
+                 moneyBefore = Ondara::AnimalCreator::Instance->moneyNum;
+                 levelBefore = bought->ResearchModel->currentResearchNum;
+                 Tap(BuyButtonRect(Ondara::BasicResearchPanelController::Instance, 0));
+             },
+             [&] {
+                 levelAfter = bought->ResearchModel->currentResearchNum;
+                 moneyAfter = Ondara::AnimalCreator::Instance->moneyNum;
+             }},
+            {"05-epic-tab", 0.8, [] { Tap(PanelRect("research", "ResearchContent/EpicTab")); }, {}},
+            {"06-end", 0.1, {}, {}},
+        };
+        ASSERT_EQ(RunPlay(host, source, GAME_FRAMES_PER_DRAWN_FRAME, steps, shots), 0);
+
+        EXPECT_EQ(levelAfter, levelBefore + 1) << "a click on the buy button raises the level";
+        EXPECT_LT(moneyAfter, moneyBefore) << "and spends the money";
+        app.Shutdown(true);
+    }
+    Engine::Log::CloseFile();
+    for (const char* name : {"03-research-open.png", "04-research-bought.png", "05-epic-tab.png"}) {
+        EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Input/Input.h"
+#include "Engine/World/Camera.h"
+#include "Engine/World/Collider.h"
+#include "Foundation/Panels/GameSceneManager.h"
+#include "World/MeteorFixture.h"
+#include "World/Taps/BuildingClicker.h"
+
+namespace {
+
+using Engine::Input;
+using Engine::Vector2;
+using Ondara::BuildingClicker;
+using Ondara::GameSceneManager;
+
+class BuildingClickerTest : public Testing::MeteorTest {
+protected:
+    void SetUp() override {
+        MeteorTest::SetUp();
+        Start();
+        if (colonies->GetColony(0).colonyLevel == 0) colonies->UpgradeTheColonyHouse(0, 1);
+        engine.Step();
+    }
+
+    static BuildingClicker* Router() { return BuildingClicker::Instance; }
+    static GameSceneManager* Panels() { return GameSceneManager::Instance; }
+
+    // Where the tap area of a tag shows on screen.
+    static Vector2 ScreenOf(const std::string& tag) {
+        Engine::GameObject* area = Engine::GameObject::FindWithTag(tag);
+        if (area == nullptr) {
+            ADD_FAILURE() << "nothing tagged " << tag;
+            return {};
+        }
+        const auto* box = area->GetComponent<Engine::BoxCollider>();
+        const Engine::Vector3 world = area->transform()->TransformPoint(box != nullptr ? box->center : Engine::Vector3());
+        const Engine::Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(world);
+        return {screen.x, screen.y};
+    }
+
+    void Press(Vector2 at) {
+        Input::SimulatePointerDown(at.x, at.y);
+        engine.Step();
+    }
+    void Release(Vector2 at) {
+        Input::SimulatePointerUp(at.x, at.y);
+        engine.Step();
+    }
+
+    // The open panels' names, in opening order.
+    static std::string OpenPanels() {
+        std::string names;
+        for (const auto& scene : Panels()->openedScenes) names += (names.empty() ? "" : ",") + scene->name;
+        return names;
+    }
+
+    void CloseAll() {
+        Panels()->CloseScenes(false);
+        engine.RunFor(1);
+    }
+};
+
+// Each tap is a press and a release on screen points of tagged tap areas,
+// decided by the real raycast against the scene's colliders.
+TEST_F(BuildingClickerTest, ATapOpensThePanelOfTheBuildingUnderPressAndReleaseOnly) {
+    struct Case {
+        const char* name;
+        const char* press;
+        const char* release;
+        std::function<void(BuildingClicker&)> between;  // after the press
+        bool disable;
+        const char* except;
+        const char* expected;
+    };
+    const auto moveCamera = [](float by) {
+        return [by](BuildingClicker& router) {
+            Engine::Transform* eye = router.camera->transform();
+            eye->SetPosition(eye->position() + Engine::Vector3(by, 0, 0));
+        };
+    };
+    const Case cases[] = {
+        {"colony building", "colonies", "colonies", nullptr, false, "", "colonies"},
+        // The rocket's panel is not among the game's panels: the navigator only warns.
+        {"rocket", "rocket", "rocket", nullptr, false, "", ""},
+        {"garage", "shipping", "shipping", nullptr, false, "", "shipping"},
+        {"turret", "turretMachine", "turretMachine", nullptr, false, "", "turret"},
+        {"camera dragged 0.1", "colonies", "colonies", moveCamera(0.1f), false, "", ""},
+        {"camera shaken a little", "colonies", "colonies", moveCamera(0.05f), false, "", "colonies"},
+        {"released on another building", "colonies", "shipping", nullptr, false, "", ""},
+        {"blocked with no exception", "shipping", "shipping", nullptr, true, "", ""},
+        {"blocked but for the garage", "shipping", "shipping", nullptr, true, "shipping", "shipping"},
+        {"blocked but for the garage, other building", "colonies", "colonies", nullptr, true, "shipping", ""},
+        {"unblocked keeps its exception", "colonies", "colonies", nullptr, false, "shipping", "colonies"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CloseAll();
+        Router()->disable = c.disable;
+        Router()->except = c.except;
+        const Engine::Vector3 eye = Router()->camera->transform()->position();
+        Press(ScreenOf(c.press));
+        if (c.between) c.between(*Router());
+        const Vector2 release = ScreenOf(c.release);
+        Release(release);
+        EXPECT_EQ(OpenPanels(), c.expected);
+        Router()->camera->transform()->SetPosition(eye);
+    }
+}
+
+// With a panel's blur shown nothing is tapped, not even a meteor; without it
+// a press on a meteor knocks it down unless the turret is bought.
+TEST_F(BuildingClickerTest, MeteorsFallAtThePressUnlessBlurredBlockedOrTheTurretIsBought) {
+    struct Case {
+        const char* name;
+        bool blur;
+        bool disable;
+        int turret;
+        bool falls;
+    };
+    for (const Case c : {Case{"open world", false, false, 0, true}, Case{"blur shown", true, false, 0, false},
+                         Case{"tutorial block", false, true, 0, false},
+                         Case{"turret bought", false, false, BoostManagement::BOUGHT, false}}) {
+        SCOPED_TRACE(c.name);
+        CloseAll();
+        if (c.blur) Panels()->ActivateBlur();
+        Router()->disable = c.disable;
+        Activation()->turretBoostNum = c.turret;
+        MeteorScript* meteor = MeteorAt(-6, 16);
+        engine.Step();
+        const Engine::Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(meteor->transform()->position());
+        Press({screen.x, screen.y});
+        EXPECT_EQ(meteor->fallingPerm, c.falls);
+        EXPECT_EQ(meteor->meteorClickedByHuman, c.falls);
+        Release({screen.x, screen.y});
+        if (c.blur) Panels()->DisableBlur();
+        Engine::Destroy(meteor->Root());
+        engine.Step();
+    }
+}
+
+// A second finger taps like the first while the first stays down elsewhere.
+TEST_F(BuildingClickerTest, ASecondFingerTapOpensItsBuilding) {
+    CloseAll();
+    const Vector2 garage = ScreenOf("shipping");
+    Input::SimulateTouch(0, Engine::TouchPhase::BEGAN, 5, 5);
+    engine.Step();
+    Input::SimulateTouch(1, Engine::TouchPhase::BEGAN, garage.x, garage.y);
+    engine.Step();
+    EXPECT_EQ(OpenPanels(), "");
+    Input::SimulateTouch(1, Engine::TouchPhase::ENDED, garage.x, garage.y);
+    engine.Step();
+    EXPECT_EQ(OpenPanels(), "shipping");
+    Input::SimulateTouch(0, Engine::TouchPhase::ENDED, 5, 5);
+    engine.Step();
+}
+
+}  // namespace
