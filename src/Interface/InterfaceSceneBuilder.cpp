@@ -14,6 +14,7 @@
 #include "Interface/Hud/MainUIController.h"
 #include "Interface/Hud/MenuButtons.h"
 #include "Interface/Hud/WarningNotif.h"
+#include "Interface/Colonies/ColonyPanelBuild.h"
 #include "Interface/Research/ResearchPanelBuild.h"
 #include "Interface/Settings/SettingsPanels.h"
 
@@ -79,7 +80,10 @@ HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
     AdoptMultiplierWidget(hud);
     warnings->planetChangePanel = BuildPlanetChangePanel();
 
-    if (panels.navigator != nullptr) BuildResearchPanel(*panels.navigator);
+    if (panels.navigator != nullptr) {
+        BuildResearchPanel(*panels.navigator);
+        BuildColonyPanels(*panels.navigator);
+    }
 
     auto* frame = Engine::GameObject::Create("MainUIController")->AddComponent<MainUIController>();
     frame->hudUi = hud.hudCanvas->gameObject();

@@ -28,6 +28,16 @@ Engine::Vector3 ScreenOf(const std::string& tag) {
     return Engine::Camera::main()->WorldToScreenPoint(area->transform()->TransformPoint(box->center));
 }
 
+void PushMotion(float x, float y) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = static_cast<Sint32>(x);
+    event.motion.y = static_cast<Sint32>(y);
+    event.motion.state = SDL_BUTTON_LMASK;
+    event.motion.windowID = SDL_GetWindowID(Testing::HostWindow());
+    SDL_PushEvent(&event);
+}
+
 std::string OpenPanels() {
     std::string names;
     for (const auto& scene : Ondara::GameSceneManager::Instance->openedScenes) names += (names.empty() ? "" : ",") + scene->name;
@@ -36,7 +46,8 @@ std::string OpenPanels() {
 
 // The player clicks the colony building, the garage and the turret in turn,
 // closing each panel before the next click; each click opens its own panel.
-TEST(BuildingClickDesktop, AClickOnEachBuildingOpensItsPanel) {
+// Then a drag over the ground pans the camera and opens nothing.
+TEST(BuildingClickDesktop, AClickOnEachBuildingOpensItsPanelAndADragPansTheCamera) {
     Testing::TestEngine engine;
     auto* store = Engine::GameObject::Create("LocalDatabase")->AddComponent<Ondara::Storage::LocalDatabase>();
     store->Set(Ondara::Storage::LocalData::Policy, 1);
@@ -61,13 +72,28 @@ TEST(BuildingClickDesktop, AClickOnEachBuildingOpensItsPanel) {
     constexpr int START = 80;
     constexpr int EACH = 90;
     Engine::Vector3 at;
+    Engine::Vector3 rigBefore;
+    Engine::Vector3 rigAfter;
+    std::string openedAfterDrag = "-";
     game.script = [&](int frame) {
         if (frame == START - 10) host.RequestScreenshot("screenshots/desktop-tap-world.png");
         if (frame < START) return;
         const int step = (frame - START) / EACH;
         const int within = (frame - START) % EACH;
         if (step >= static_cast<int>(clicks.size())) {
-            game.done = true;
+            const int dragFrame = frame - START - EACH * static_cast<int>(clicks.size());
+            if (dragFrame == 0) {
+                rigBefore = Engine::Camera::main()->transform()->position();
+                Testing::PushMouse(SDL_MOUSEBUTTONDOWN, 300, 420);
+            }
+            if (dragFrame > 0 && dragFrame <= 20) PushMotion(300 - 6.0f * static_cast<float>(dragFrame), 420 + 6.0f * static_cast<float>(dragFrame));
+            if (dragFrame == 21) Testing::PushMouse(SDL_MOUSEBUTTONUP, 180, 540);
+            if (dragFrame == 30) {
+                rigAfter = Engine::Camera::main()->transform()->position();
+                openedAfterDrag = OpenPanels();
+                host.RequestScreenshot("screenshots/desktop-camera-dragged.png");
+            }
+            if (dragFrame == 32) game.done = true;
             return;
         }
         Click& click = clicks[static_cast<std::size_t>(step)];
@@ -84,6 +110,9 @@ TEST(BuildingClickDesktop, AClickOnEachBuildingOpensItsPanel) {
     };
     ASSERT_EQ(host.Run(), 0);
 
+    EXPECT_GT((rigAfter - rigBefore).magnitude(), 3) << "the drag moved the camera";
+    EXPECT_EQ(openedAfterDrag, "");
+    EXPECT_TRUE(std::filesystem::exists("screenshots/desktop-camera-dragged.png"));
     const char* expected[] = {"colonies", "shipping", "turret"};
     for (std::size_t i = 0; i < clicks.size(); ++i) {
         EXPECT_EQ(clicks[i].opened, expected[i]) << clicks[i].tag;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "App/GameApp.h"
+#include "Economy/Colonies/GameColoniesManager.h"
+#include "Economy/Views/ColonyLineView.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Sdl/DesktopHost.h"
@@ -20,6 +22,26 @@ namespace {
 using namespace Testing;
 
 constexpr int GAME_FRAMES_PER_DRAWN_FRAME = 4;
+
+// The game on the desktop host, its screenshots into a folder.
+struct PlayedGame {
+    PlayedGame(const TempDir& data, const std::filesystem::path& shots)
+        : app({false, 0, data.path().string()}), source(app.runtime(), GAME_FRAMES_PER_DRAWN_FRAME),
+          host(source, Options(timer, shots)) {}
+
+    static Engine::Sdl::DesktopHost::Options Options(SteppedTimer& timer, const std::filesystem::path& shots) {
+        Engine::Sdl::DesktopHost::Options options;
+        options.timer = &timer;
+        options.title = HOST_WINDOW_TITLE;
+        options.screenshotFolder = shots;
+        return options;
+    }
+
+    Ondara::App::GameApp app;
+    ScriptedSource source;
+    SteppedTimer timer;
+    Engine::Sdl::DesktopHost host;
+};
 
 Ondara::ResearchCellView* ShownRow(Ondara::ResearchPanelController* controller, int dataIndex) {
     if (controller == nullptr || !controller->list) return nullptr;
@@ -37,14 +59,8 @@ TEST(PanelPlay, TheResearchPanelBuysALevelWithAClickAndShowsBothTabs) {
     const std::filesystem::path shots = std::filesystem::current_path() / "panel-play";
     std::filesystem::create_directories(shots);
     {
-        Ondara::App::GameApp app({false, 0, data.path().string()});
-        ScriptedSource source(app.runtime(), GAME_FRAMES_PER_DRAWN_FRAME);
-        SteppedTimer timer;
-        Engine::Sdl::DesktopHost::Options options;
-        options.timer = &timer;
-        options.title = HOST_WINDOW_TITLE;
-        options.screenshotFolder = shots;
-        Engine::Sdl::DesktopHost host(source, options);
+        PlayedGame game(data, shots);
+        Ondara::App::GameApp& app = game.app;
 
         double moneyBefore = 0;
         double moneyAfter = 0;
@@ -71,7 +87,7 @@ TEST(PanelPlay, TheResearchPanelBuysALevelWithAClickAndShowsBothTabs) {
             {"05-epic-tab", 0.8, [] { Tap(PanelRect("research", "ResearchContent/EpicTab")); }, {}},
             {"06-end", 0.1, {}, {}},
         };
-        ASSERT_EQ(RunPlay(host, source, GAME_FRAMES_PER_DRAWN_FRAME, steps, shots), 0);
+        ASSERT_EQ(RunPlay(game.host, game.source, GAME_FRAMES_PER_DRAWN_FRAME, steps, shots), 0);
 
         EXPECT_EQ(levelAfter, levelBefore + 1) << "a click on the buy button raises the level";
         EXPECT_LT(moneyAfter, moneyBefore) << "and spends the money";
@@ -79,6 +95,57 @@ TEST(PanelPlay, TheResearchPanelBuysALevelWithAClickAndShowsBothTabs) {
     }
     Engine::Log::CloseFile();
     for (const char* name : {"03-research-open.png", "04-research-bought.png", "05-epic-tab.png"}) {
+        EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
+    }
+}
+
+TEST(PanelPlay, TheColonyPagesBuildABiggerColonyOnASlotWithClicks) {
+    TempDir data;
+    const std::filesystem::path shots = std::filesystem::current_path() / "panel-play";
+    std::filesystem::create_directories(shots);
+    {
+        PlayedGame game(data, shots);
+        Ondara::App::GameApp& app = game.app;
+
+        int levelBefore = -1;
+        int levelAfter = -1;
+        double moneyBefore = 0;
+        double moneyAfter = 0;
+        bool linesOpened = false;
+        const auto slotLevel = [] { return Ondara::GameColoniesManager::Instance->coloniesHouses[0].colonyLevel; };
+        std::vector<PlayStep> steps = {
+            {"11-policy", 2.5, {}, {}},
+            {"12-accepted", 0.5, [] { Tap({270, 690, 1, 1}); }, [] { Ondara::AnimalCreator::Instance->moneyNum = 1e7; }},
+            {"13-colonies-open", 0.8, [] { Ondara::GameSceneManager::Instance->SceneOpener("colonies", 0, true); }, {}},
+            {"14-colony-lines", 0.8, [&] {
+                 levelBefore = slotLevel();
+                 Tap(PanelRect("colonies", "ColoniesContent/ColonyBox1"));
+             },
+             [&] { linesOpened = Ondara::GameSceneManager::Instance->CheckSceneOpen("colonies2"); }},
+            {"15-colony-built", 0.8,
+             [&] {
+                 moneyBefore = Ondara::AnimalCreator::Instance->moneyNum;
+                 for (const auto& line : Ondara::GameColoniesManager::Instance->sliderLineObjsList) {
+                     if (!line || !line->gameObject()->activeInHierarchy()) continue;
+                     Tap(Engine::RectTransform::Of(line->colonyButton->gameObject())->screenRect());
+                     break;
+                 }
+             },
+             [&] {
+                 levelAfter = slotLevel();
+                 moneyAfter = Ondara::AnimalCreator::Instance->moneyNum;
+             }},
+            {"16-end", 0.1, {}, {}},
+        };
+        ASSERT_EQ(RunPlay(game.host, game.source, GAME_FRAMES_PER_DRAWN_FRAME, steps, shots), 0);
+
+        EXPECT_TRUE(linesOpened) << "a tap on a slot box opens the colony types";
+        EXPECT_GT(levelAfter, levelBefore) << "a tap on a line's button builds it on the slot";
+        EXPECT_LT(moneyAfter, moneyBefore) << "and charges for it";
+        app.Shutdown(true);
+    }
+    Engine::Log::CloseFile();
+    for (const char* name : {"13-colonies-open.png", "14-colony-lines.png", "15-colony-built.png"}) {
         EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
     }
 }

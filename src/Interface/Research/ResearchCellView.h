@@ -12,6 +12,7 @@
 #include "Engine/UI/RecycledCellView.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/UIText.h"
+#include "Interface/Components/PanelLook.h"
 
 namespace Ondara {
 
@@ -27,8 +28,8 @@ public:
     Engine::Ref<Engine::GameObject> header, cellContent, bottomPanel, bottomRadius;
     std::vector<Engine::Ref<Engine::Image>> headerBackgroundItemsToColorize, cellBackgroundItemsToColorize;
     // The buy button's two looks: affordable and not.
-    Engine::Color activeButtonSprite = Engine::Color::FromBytes(60, 190, 110);
-    Engine::Color passiveButtonSprite = Engine::Color::FromBytes(96, 100, 118);
+    Engine::Color activeButtonSprite = PanelLook::BUY;
+    Engine::Color passiveButtonSprite = PanelLook::BUY_GREYED;
     Engine::Color defaultTextColor = Engine::Color::white();
     InfoPanelData infoPanelData;
     std::shared_ptr<ResearchData> researchData;

@@ -5,13 +5,11 @@
 #include "Economy/Research/EpicResearchManager.h"
 #include "Economy/Research/ResearchManager.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/UI/Mask.h"
 #include "Engine/UI/RecycledList.h"
-#include "Engine/UI/Screen.h"
-#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/UIFactory.h"
 #include "Foundation/Panels/GameSceneManager.h"
-#include "Interface/Hud/CanvasScaleFactor.h"
+#include "Interface/Components/PanelContentRoot.h"
+#include "Interface/Components/PanelLook.h"
 #include "Interface/Hud/HudBuild.h"
 #include "Interface/Hud/HudIcons.h"
 #include "Interface/Research/ResearchButton.h"
@@ -25,22 +23,16 @@ namespace {
 
 using namespace Engine::UIFactory;
 using namespace HudBuild;
+using namespace PanelLook;
 using Engine::Color;
 using Engine::RectTransform;
 using Engine::TextAlign;
 
-// The panel's card as the panel navigator makes it (screen pixels).
-constexpr float CARD_SIDE_MARGIN = 24;
-constexpr float CARD_VERTICAL_MARGINS = 140 + 120;
-constexpr float CARD_CENTRE_OFFSET = (120 - 140) / 2.0f;
 constexpr float LIST_WIDTH = 940;
 constexpr float CELL_WIDTH_HALF = LIST_WIDTH / 2;
 
-const Color DARK_TEXT = Color::FromBytes(20, 24, 44);
-const Color SOFT_TEXT = Color::FromBytes(190, 200, 230);
 const Color TAB_ON = Color::FromBytes(255, 170, 40);
 const Color TAB_OFF = Color::FromBytes(52, 64, 110);
-const Color CARD_COLOR = Color::FromBytes(16, 22, 48, 235);
 
 // A rectangle laid along the bottom of its parent, full width.
 RectTransform* BottomStrip(const std::string& name, RectTransform* parent, float height) {
@@ -79,13 +71,13 @@ View* BuildCellTemplate(RectTransform* parent, const std::string& name, float co
     auto* content = BottomStrip("CellContent", root, contentHeight);
     view->cellContent = content->gameObject();
     auto* card = Inset("Card", content, 8);
-    AddImage(card, CARD_COLOR, 28, false);
+    AddImage(card, CARD, 28, false);
     // The tier's colour marks the row's edge; the card stays dark so that the texts read on every tier.
     auto* band = MakeBox("TierBand", content, -CELL_WIDTH_HALF + 18, 0, 12, contentHeight - 44);
     view->cellBackgroundItemsToColorize.emplace_back(AddImage(band, HudIcons::PANEL_EDGE, 6, false));
     const float y = 0;
     auto* disk = MakeBox("IconDisk", content, -CELL_WIDTH_HALF + 82, y, 118, 118);
-    AddImage(disk, Color::FromBytes(40, 52, 96), 59, false);
+    AddImage(disk, DISK, 59, false);
     view->iconImage = Icon("Icon", disk, currency == HudIcons::GEM ? HudIcons::BOLT : HudIcons::FLASK, 0, 0, 80);
     view->nameText = Label("Name", content, "", -70, y + 54, 500, 50, 40, HudIcons::TEXT, TextAlign::LEFT, true);
     view->descriptionText = Label("Description", content, "", -70, y + 10, 500, 40, 28, SOFT_TEXT, TextAlign::LEFT);
@@ -139,22 +131,12 @@ EpicResearchCellView* BuildEpicCell(RectTransform* parent) {
 }
 
 Engine::RecycledList* BuildList(RectTransform* parent, float centreY, float height) {
-    auto* rect = MakeBox("List", parent, 0, centreY, LIST_WIDTH, height);
-    AddImage(rect, Color::clear());
-    rect->gameObject()->AddComponent<Engine::Mask>()->showMaskGraphic = false;
-    // Added before the list: the panel is asleep, so the list cannot add its own yet.
-    auto* scroll = rect->gameObject()->AddComponent<Engine::ScrollRect>();
-    scroll->horizontal = false;
+    RectTransform* content = nullptr;
+    RectTransform* rect = ScrollingView(parent, "List", LIST_WIDTH, centreY, height, content);
     auto* list = rect->gameObject()->AddComponent<Engine::RecycledList>();
     list->spacing = 6;
     list->paddingTop = 4;
     list->paddingBottom = 20;
-    auto* content = MakeStretched("Content", rect);
-    content->SetAnchors({0, 1}, {1, 1});
-    content->SetPivot({0.5f, 1});
-    content->SetSizeDelta({0, height});
-    content->SetAnchoredPosition({0, 0});
-    scroll->content = content;
     return list;
 }
 
@@ -192,16 +174,10 @@ ResearchMultiplierButtons* BuildSelector(RectTransform* parent, float y) {
 }  // namespace
 
 void BuildResearchPanel(GameSceneManager& navigator) {
-    GameSceneManager::Scene scene = navigator.GetScene("research");
-    if (scene == nullptr || !scene->panelObject) return;
-    auto* panel = RectTransform::Of(scene->panelObject.Get());
-
-    // Laid out in the HUD's 1080-wide units, scaled down onto the panel's card.
-    const float scale = CanvasScaleFactor::ScaleFor(Engine::Screen::width(), Engine::Screen::height());
-    const float width = (static_cast<float>(Engine::Screen::width()) - 2 * CARD_SIDE_MARGIN) * scale;
-    const float height = (static_cast<float>(Engine::Screen::height()) - CARD_VERTICAL_MARGINS) * scale;
-    auto* root = MakeBox("ResearchContent", panel, 0, CARD_CENTRE_OFFSET, width, height);
-    root->transform()->SetLocalScale({1 / scale, 1 / scale, 1});
+    const PanelContent card = PanelContentRoot(navigator, "research", "ResearchContent");
+    if (card.root == nullptr) return;
+    RectTransform* root = card.root;
+    const float height = card.height;
     const float top = height / 2;
     const float bottom = -height / 2;
 

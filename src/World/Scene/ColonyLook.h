@@ -36,6 +36,9 @@ struct ColonyLook {
     float cameraPitch = 50;
     float cameraDistance = 56;
     float cameraFieldOfView = 45;
+    // Zoom is the half height of the view at the target, in metres.
+    float cameraMinZoom = 10;
+    float cameraMaxZoom = 40;
     Engine::Vector3 lightEuler{50, -35, 0};
     Engine::Color32 lightColor{255, 244, 226, 255};
     float ambient = 0.55f;

@@ -5,8 +5,10 @@
 #include <numbers>
 
 #include "Engine/World/Camera.h"
+#include "Engine/World/CameraControls.h"
 #include "Engine/World/Collider.h"
 #include "Engine/World/DirectionalLight.h"
+#include "World/Cameras/GameCamera.h"
 #include "World/Scene/RoadTiles.h"
 #include "World/Walkers/HouseWaypoints.h"
 
@@ -30,11 +32,13 @@ Color32 Darker(Color32 c, float k) {
 }  // namespace
 
 void AddCameraAndLight(const ColonyLook& look, const ColonyLook::Palette& palette) {
-    GameObject* eye = GameObject::Create("Main Camera");
+    // The controls move the rig over the ground; the camera looks at its point.
+    GameObject* rig = GameObject::Create("Camera Rig");
+    rig->transform()->SetPosition(look.cameraTarget);
+    GameObject* eye = GameObject::Create("Main Camera", rig->transform());
     eye->SetTag("MainCamera");
     const float pitch = look.cameraPitch * std::numbers::pi_v<float> / 180;
-    eye->transform()->SetPosition(look.cameraTarget +
-                                  Vector3(0, std::sin(pitch), -std::cos(pitch)) * look.cameraDistance);
+    eye->transform()->SetLocalPosition(Vector3(0, std::sin(pitch), -std::cos(pitch)) * look.cameraDistance);
     eye->transform()->SetEulerAngles({look.cameraPitch, 0, 0});
     auto* camera = eye->AddComponent<Engine::Camera>();
     camera->fieldOfView = look.cameraFieldOfView;
@@ -46,6 +50,12 @@ void AddCameraAndLight(const ColonyLook& look, const ColonyLook::Palette& palett
     camera->fogColor = palette.skyBottom;
     camera->fogStart = look.cameraDistance + 25;
     camera->fogEnd = look.cameraDistance + 140;
+    rig->AddComponent<Engine::CameraDragControl>()->camera = camera;
+    auto* pinch = rig->AddComponent<Engine::CameraPinchControl>();
+    pinch->camera = camera;
+    pinch->minZoom = look.cameraMinZoom;
+    pinch->maxZoom = look.cameraMaxZoom;
+    eye->AddComponent<GameCamera>();
 
     GameObject* sun = GameObject::Create("Sun");
     sun->transform()->SetEulerAngles(look.lightEuler);
