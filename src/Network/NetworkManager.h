@@ -107,6 +107,9 @@ public:
     Engine::Task<void> UpdateDatabase(bool save, Engine::CancellationToken token = {});
     Engine::Task<void> SetDatabaseTime(Engine::CancellationToken token = {});
 
+    // Sends an advertising id as the account's "idfa"; the other two are not used.
+    Engine::Task<void> DelegateMethod(std::string advertisingId, bool trackingEnabled, std::string error);
+
     // Both forward one record to the notification client; nothing in the game calls them.
     Engine::Task<void> CreateNotification(Client::CreateNotificationRequestDto dto);
     Engine::Task<void> CancelNotification(Client::CancelNotificationRequestDto dto);

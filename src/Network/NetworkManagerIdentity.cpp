@@ -93,4 +93,11 @@ Task<void> NetworkManager::UpdateAppsflyerId(CancellationToken token) {
     co_await sent;
 }
 
+Task<void> NetworkManager::DelegateMethod(std::string advertisingId, bool, std::string) {
+    Client::UpdateUserDto update;
+    update.Idfa = std::move(advertisingId);
+    auto sent = SendUserUpdate(std::move(update), {});
+    co_await sent;
+}
+
 }  // namespace Ondara::Network

@@ -11,7 +11,8 @@ inline std::vector<std::vector<std::string>> BadCommandLines() {
     return {{"--seconds"},           {"--seconds", "soon"},     {"--seconds", "-1"},       {"--seconds", "nan"},
             {"--seconds", "inf"},    {"--seconds", "1e18"},     {"--seconds", "31536001"}, {"--seconds", "0x10"},
             {"--data-dir", ""},      {"--fullscreen"},          {"-h"},                    {"seconds"},
-            {"--headless=yes"}};
+            {"--headless=yes"},      {"--backend"},             {"--backend", "http://backend.example.org"},
+            {"--backend", "ftp://127.0.0.1"}};
 }
 
 }  // namespace Testing

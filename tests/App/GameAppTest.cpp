@@ -43,6 +43,12 @@ TEST(GameAppArguments, ReadsTheHeadlessRunAndRefusesNonsense) {
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.seconds, 2.5);
     EXPECT_EQ(options.dataDir, "/tmp/x");
+    EXPECT_TRUE(options.backendUrl.empty());
+    for (const char* url : {"https://api.example.org", "http://127.0.0.1:8080"}) {
+        AppOptions backend;
+        ASSERT_TRUE(Parse({"--backend", url}, backend, error)) << url << ": " << error;
+        EXPECT_EQ(backend.backendUrl, url);
+    }
 
     for (const char* seconds : {"0", "31536000"}) {
         AppOptions limit;
