@@ -16,6 +16,7 @@
 #include "Interface/Hud/WarningNotif.h"
 #include "Interface/Colonies/ColonyPanelBuild.h"
 #include "Interface/Research/ResearchPanelBuild.h"
+#include "Interface/Silo/SolarPanelBuild.h"
 
 namespace Ondara {
 
@@ -82,6 +83,7 @@ HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
     if (panels.navigator != nullptr) {
         BuildResearchPanel(*panels.navigator);
         BuildColonyPanels(*panels.navigator);
+        BuildSolarPanelPanel(*panels.navigator);
     }
 
     auto* frame = Engine::GameObject::Create("MainUIController")->AddComponent<MainUIController>();
