@@ -16,6 +16,7 @@
 #include "Interface/Hud/WarningNotif.h"
 #include "Interface/Colonies/ColonyPanelBuild.h"
 #include "Interface/Research/ResearchPanelBuild.h"
+#include "Interface/Settings/SettingsPanels.h"
 #include "Interface/Silo/SolarPanelBuild.h"
 
 namespace Ondara {
@@ -101,6 +102,8 @@ HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
             if (OverlayCloser* c = target.Get()) c->ClosePanels();
         });
     }
+
+    AddSettingsPanels(panels.settings);
 
     if (StoryManager* story = StoryManager::Instance) {
         story->topHudGO = hud.topHud->gameObject();

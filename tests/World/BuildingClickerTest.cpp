@@ -5,6 +5,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Input/Input.h"
+#include "Engine/UI/UIFactory.h"
 #include "Engine/World/Camera.h"
 #include "Engine/World/Collider.h"
 #include "Foundation/Panels/GameSceneManager.h"
@@ -141,6 +142,28 @@ TEST_F(BuildingClickerTest, MeteorsFallAtThePressUnlessBlurredBlockedOrTheTurret
         Engine::Destroy(meteor->Root());
         engine.Step();
     }
+}
+
+// A press over a UI element is the UI's: the building under it stays shut,
+// for the mouse and for a finger alike.
+TEST_F(BuildingClickerTest, APressOverTheUIOpensNothing) {
+    CloseAll();
+    Engine::RectTransform* canvas = Engine::UIFactory::MakeCanvas("Cover", 50);
+    Engine::UIFactory::AddImage(Engine::UIFactory::MakeBox("Sheet", canvas, 0, 0, 4000, 4000), Engine::Color::FromBytes(0, 0, 0, 40));
+    const Vector2 garage = ScreenOf("shipping");
+    Press(garage);
+    Release(garage);
+    EXPECT_EQ(OpenPanels(), "");
+    Input::SimulateTouch(0, Engine::TouchPhase::BEGAN, garage.x, garage.y);
+    engine.Step();
+    Input::SimulateTouch(0, Engine::TouchPhase::ENDED, garage.x, garage.y);
+    engine.Step();
+    EXPECT_EQ(OpenPanels(), "");
+    Engine::Destroy(canvas->gameObject());
+    engine.Step();
+    Press(garage);
+    Release(garage);
+    EXPECT_EQ(OpenPanels(), "shipping") << "the same tap without the cover";
 }
 
 // A second finger taps like the first while the first stays down elsewhere.

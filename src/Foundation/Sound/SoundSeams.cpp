@@ -1,6 +1,8 @@
 #include "Foundation/Sound/SoundSeams.h"
 
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
+#include "Foundation/Views/ToggleView.h"
 
 namespace Ondara::SoundSeams {
 
@@ -22,8 +24,8 @@ void SetQualityLevel(int level) { State().qualityLevel = level; }
 Engine::Event<>& FpsDropped() { return State().fpsDropped; }
 
 void SwapToggle(Engine::GameObject* toggle, bool on) {
-    (void)toggle;
-    (void)on;
+    ToggleView* view = toggle != nullptr ? toggle->GetComponent<ToggleView>() : nullptr;
+    if (view != nullptr) view->SwapToggle(on);
 }
 
 Engine::Transform* ActiveCameraTransform() { return nullptr; }

@@ -56,6 +56,9 @@ bool BuildingClicker::ShouldClickGoThrough(const std::string& tag) const {
 }
 
 void BuildingClicker::Start() {
+    // The UI's routing must run from the first frame, or the first press
+    // would not know whether it was over the UI.
+    Engine::EventSystem::Current();
     if (Engine::GameObject* eye = Engine::GameObject::FindWithTag("MainCamera")) camera = eye->GetComponent<Engine::Camera>();
 }
 

@@ -1,0 +1,173 @@
+#include "Interface/Settings/SettingsPanels.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/UI/UIFactory.h"
+#include "Foundation/Localization/LocalizationFacade.h"
+#include "Foundation/Panels/GameSceneManager.h"
+#include "Foundation/Sound/GameSettings.h"
+#include "Interface/Hud/HudBuild.h"
+#include "Interface/Hud/HudIcons.h"
+#include "Interface/Settings/SettingsMain.h"
+#include "Interface/Settings/SettingsSeams.h"
+#include "Interface/Settings/ToggleController.h"
+
+namespace Ondara {
+
+namespace {
+
+using namespace Engine::UIFactory;
+using namespace HudBuild;
+using Engine::Color;
+using Engine::RectTransform;
+
+// The panel canvas is one unit per pixel; the card is 492 x 700 on a 540 x 960 window.
+constexpr float ROW_WIDTH = 440;
+constexpr float ROW_HEIGHT = 84;
+constexpr float ROW_STEP = 96;
+constexpr float TITLE_Y = 300;
+constexpr float FIRST_ROW_Y = 180;
+constexpr float TRACK_WIDTH = 104;
+constexpr float TRACK_HEIGHT = 52;
+constexpr float HANDLE_SIZE = 42;
+constexpr float HANDLE_OFF_X = -26;
+
+const Color ROW_COLOR = Color::FromBytes(30, 40, 82, 255);
+const Color TRACK_OFF = Color::FromBytes(70, 78, 112);
+const Color TRACK_ON = Color::FromBytes(60, 190, 120);
+const Color HANDLE_OFF = Color::FromBytes(190, 196, 220);
+const Color HANDLE_ON = Color::white();
+
+RectTransform* Card(const char* panelName) {
+    GameSceneManager* navigator = GameSceneManager::Instance;
+    const GameSceneManager::Scene scene = navigator != nullptr ? navigator->GetScene(panelName) : nullptr;
+    Engine::GameObject* panel = scene != nullptr ? scene->panelObject.Get() : nullptr;
+    Engine::Transform* card = panel != nullptr ? panel->transform()->Find("Background") : nullptr;
+    return card != nullptr ? RectTransform::Of(card->gameObject()) : nullptr;
+}
+
+void Title(RectTransform* card, const std::string& key) {
+    Icon("Gear", card, HudIcons::GEAR, -190, TITLE_Y, 56);
+    Label("Title", card, LocalizationFacade::GetText(key), 20, TITLE_Y, 320, 70, 44, HudIcons::TEXT,
+          Engine::TextAlign::LEFT, true);
+    AddImage(MakeBox("Rule", card, 0, TITLE_Y - 50, ROW_WIDTH, 3), Color(HudIcons::PANEL_EDGE.r, HudIcons::PANEL_EDGE.g,
+                                                                           HudIcons::PANEL_EDGE.b, 0.6f), 0, false);
+}
+
+RectTransform* Row(RectTransform* card, const std::string& name, int index, const std::string& key) {
+    auto* row = MakeBox(name, card, 0, FIRST_ROW_Y - ROW_STEP * static_cast<float>(index), ROW_WIDTH, ROW_HEIGHT);
+    AddImage(row, ROW_COLOR, 22);
+    Label("Label", row, LocalizationFacade::GetText(key), -50, 0, 300, 60, 32, HudIcons::TEXT, Engine::TextAlign::LEFT);
+    return row;
+}
+
+void BackButton(RectTransform* card, std::function<void()> back) {
+    auto* button = MakeBox("BackButton", card, 0, -290, 240, 80);
+    AddImage(button, HudIcons::ACCENT, 40);
+    Label("Label", button, LocalizationFacade::GetText("settings_back"), 0, 0, 200, 60, 32,
+          Color::FromBytes(16, 20, 40), Engine::TextAlign::CENTER, true);
+    TapButton(button, std::move(back));
+}
+
+struct MenuEntry {
+    const char* name;
+    const char* key;
+    void (SettingsMain::*open)();
+};
+
+void FillMenu(RectTransform* card, SettingsMain* menu) {
+    Title(card, "settings_title");
+    const std::vector<MenuEntry> entries = {
+        {"OptionsButton", "settings_options", &SettingsMain::OpenSettingsSetting},
+        {"StatsButton", "settings_stats", &SettingsMain::OpenStats},
+        {"TimeMachineButton", "settings_timemachine", &SettingsMain::OpenTimeMachine},
+        {"AboutButton", "settings_about", &SettingsMain::OpenAbout},
+        {"LanguageButton", "settings_main_language", &SettingsMain::Universe},
+        {"RateUsButton", "settings_rateus", &SettingsMain::OpenRateUsPanel},
+    };
+    Engine::Ref<SettingsMain> target(menu);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        auto* row = Row(card, entries[i].name, static_cast<int>(i), entries[i].key);
+        Icon("Go", row, HudIcons::CHEVRON_DOWN, 180, 0, 36)->transform()->SetLocalEulerAngles({0, 0, 90});
+        const auto open = entries[i].open;
+        TapButton(row, [target, open] {
+            if (SettingsMain* m = target.Get()) (m->*open)();
+        });
+    }
+}
+
+// A track with a round handle at its left; the controller wakes with the page.
+Engine::GameObject* Switch(RectTransform* row, ToggleType type) {
+    auto* track = MakeBox("Switch", row, 150, 0, TRACK_WIDTH, TRACK_HEIGHT);
+    AddImage(track, TRACK_OFF, TRACK_HEIGHT / 2);
+    auto* handle = MakeBox("Handle", track, HANDLE_OFF_X, 0, HANDLE_SIZE, HANDLE_SIZE);
+    AddImage(handle, HANDLE_OFF, HANDLE_SIZE / 2, false);
+    auto* toggle = track->gameObject()->AddComponent<ToggleController>();
+    toggle->uiHandleRectTransform = handle;
+    toggle->backgroundActiveColor = TRACK_ON;
+    toggle->handleActiveColor = HANDLE_ON;
+    toggle->toggleType = type;
+    return track->gameObject();
+}
+
+void FillSwitches(RectTransform* card, GameSettings* settings, SettingsMain* menu) {
+    Title(card, "settings_options");
+    Engine::Ref<GameSettings> target(settings);
+    struct SwitchEntry {
+        const char* name;
+        const char* key;
+        ToggleType type;
+    };
+    const std::vector<SwitchEntry> entries = {
+        {"MusicRow", "settings_music", ToggleType::Music},
+        {"SfxRow", "settings_sfx", ToggleType::SFX},
+        {"LowPerformanceRow", "settings_lowperformance", ToggleType::LowPerformance},
+        {"ReminderRow", "settings_reminder", ToggleType::Reminder},
+    };
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        auto* row = Row(card, entries[i].name, static_cast<int>(i), entries[i].key);
+        Engine::GameObject* toggle = Switch(row, entries[i].type);
+        Engine::Ref<Engine::GameObject> toggleRef(toggle);
+        std::function<void()> flip;
+        switch (entries[i].type) {
+            case ToggleType::Music:
+                settings->musicToggle = toggle;
+                flip = [target] { if (GameSettings* s = target.Get()) s->SettingMusicButton(); };
+                break;
+            case ToggleType::SFX:
+                settings->sfxToggle = toggle;
+                flip = [target] { if (GameSettings* s = target.Get()) s->SettingSfxButton(); };
+                break;
+            case ToggleType::LowPerformance:
+                settings->lowPerformanceToggle = toggle;
+                flip = [target] { if (GameSettings* s = target.Get()) s->SettingLowPerformanceButton(); };
+                break;
+            case ToggleType::Reminder:
+                flip = [toggleRef] { SettingsSeams::SettingReminderButton(toggleRef.Get()); };
+                break;
+        }
+        // The whole row takes the tap, not only the small switch.
+        TapButton(row, std::move(flip));
+    }
+    Engine::Ref<SettingsMain> back(menu);
+    BackButton(card, [back] {
+        if (SettingsMain* m = back.Get()) m->OpenSettingsMain();
+    });
+}
+
+}  // namespace
+
+SettingsMain* AddSettingsPanels(GameSettings* settings) {
+    RectTransform* menuCard = Card("settingsmain");
+    RectTransform* switchCard = Card("settingssetting");
+    if (menuCard == nullptr || switchCard == nullptr || settings == nullptr) return nullptr;
+    auto* menu = Engine::GameObject::Create("SettingsMain")->AddComponent<SettingsMain>();
+    FillMenu(menuCard, menu);
+    FillSwitches(switchCard, settings, menu);
+    return menu;
+}
+
+}  // namespace Ondara
