@@ -12,6 +12,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::FILE* file = nullptr;
+    std::filesystem::path path;
     Log::Sink sink;
 };
 
@@ -87,6 +88,15 @@ void Log::OpenFile(const std::filesystem::path& folder) {
     }
     // Line-buffered: a crash loses at most the line being written.
     std::setvbuf(state.file, nullptr, _IOLBF, 0);
+    state.path = path;
+}
+
+std::optional<std::filesystem::path> Log::FilePath() {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    if (state.file == nullptr) return std::nullopt;
+    std::fflush(state.file);
+    return state.path;
 }
 
 void Log::CloseFile() {

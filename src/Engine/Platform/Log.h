@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace Engine {
@@ -28,6 +29,8 @@ public:
     // is reported once on standard error; logging goes on without the file.
     static void OpenFile(const std::filesystem::path& folder);
     static void CloseFile();
+    // The file being appended to, written out up to now; none without one.
+    static std::optional<std::filesystem::path> FilePath();
 
     // Installs a sink (empty: none) and returns the one it replaces.
     static Sink SetSink(Sink sink);

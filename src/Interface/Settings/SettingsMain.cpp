@@ -1,10 +1,16 @@
 #include "Interface/Settings/SettingsMain.h"
 
+#include <exception>
+#include <sstream>
+
 #include "Economy/Prestige/PrestigeManager.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Core/GameObject.h"
 #include "Foundation/Analytics/AnalyticsManager.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Log.h"
+#include "Engine/Platform/MailComposer.h"
+#include "Engine/Time/Time.h"
 #include "Foundation/ManagerCalls.h"
 #include "Foundation/Sound/GameSettings.h"
 #include "Interface/Settings/SettingsSeams.h"
@@ -102,6 +108,39 @@ void SettingsMain::TranslationMail() {
         "Translation Help",
         MyEscapeURL("Hi there! I enjoy playing the game so I would not mind giving you guys a hand on translating the "
                     "game to _ _ _ . Thank you, (Name Surname) (Contact details)")));
+}
+
+std::string SettingsMain::BugReportBody() {
+    std::ostringstream body;
+    body << "I accept to share my device ID to Quillon Technology only for internal debugging purposes.\n\n";
+    const auto session = SettingsSeams::ReadSessionIds();
+    if (session && session->hasUser) {
+        body << "Device Id: " << session->deviceId << "\nVanto Id: " << session->accountId;
+    } else {
+        body << "Device Id: " << Engine::Application::deviceUniqueIdentifier() << "\nVanto Id: ERROR";
+    }
+    body << "\nGame Time: " << Engine::Time::time();
+    return body.str();
+}
+
+void SettingsMain::SendBugLogMail() {
+    Engine::MailMessage message;
+    message.recipient = SupportLinks::SUPPORT_EMAIL;
+    message.subject = "Ondara Bug Report";
+    message.body = BugReportBody();
+    if (const auto log = Engine::Log::FilePath()) message.attachments.push_back(*log);
+    Engine::Runtime* runtime = Engine::Runtime::Current();
+    Engine::MailComposer* composer = runtime != nullptr ? Engine::MailComposer::Of(*runtime) : nullptr;
+    if (composer == nullptr) {
+        Engine::Log::Warning("[Settings] No mail composer for the bug report");
+        return;
+    }
+    // A composer that fails must not take the settings menu down with it.
+    try {
+        composer->Compose(message, "Choose an app to send email to Quillon Support");
+    } catch (const std::exception& failure) {
+        Engine::Log::Error(std::string("[Settings] The bug report could not be composed: ") + failure.what());
+    }
 }
 
 void SettingsMain::Facebook() { OpenLink(SupportLinks::FACEBOOK_URL); }

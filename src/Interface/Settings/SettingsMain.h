@@ -40,6 +40,10 @@ public:
     void SendEmail();
     void SendFeedbacks();
     void TranslationMail();
+    // The bug report with the game log attached, through the mail composer.
+    void SendBugLogMail();
+    // Its body: the consent line, then the ids and the game time.
+    static std::string BugReportBody();
     // The platform's URL escaping of text (spaces as "%20").
     static std::string MyEscapeURL(const std::string& text);
     void Facebook();

@@ -1,9 +1,13 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Engine/Platform/Application.h"
+#include "Engine/Platform/Log.h"
+#include "Engine/Platform/MailComposer.h"
+#include "support/TempDir.h"
 #include "Engine/Tween/TweenManager.h"
 #include "Engine/UI/UIFactory.h"
 #include "Foundation/Panels/PanelsFixture.h"
@@ -246,6 +250,54 @@ TEST_F(SettingsPanelTest, TheSupportMailsAreExactLinksWithEverythingEscaped) {
         EXPECT_EQ(Engine::Application::lastOpenedURL().value_or(""), c.url);
     }
     EXPECT_EQ(SettingsMain::MyEscapeURL("a-b.c_d~e +/\xc3\xa9"), "a-b.c_d~e%20%2B%2F%C3%A9");
+}
+
+// Takes the mails it is given, or refuses them all.
+class RecordingComposer final : public Engine::MailComposer {
+public:
+    void Compose(const Engine::MailMessage& message, const std::string& chooserTitle) override {
+        if (refuse) throw std::runtime_error("no mail app");
+        mails.push_back(message);
+        title = chooserTitle;
+    }
+    std::vector<Engine::MailMessage> mails;
+    std::string title;
+    bool refuse = false;
+};
+
+TEST_F(SettingsPanelTest, TheBugReportCarriesTheIdsTheGameTimeAndTheLog) {
+    Testing::TempDir folder;
+    Engine::Log::OpenFile(folder.path());
+    Engine::Log::Info("[Test] a line support reads");
+    RecordingComposer composer;
+    Engine::MailComposer::Set(engine.runtime(), &composer);
+    auto* menu = Engine::GameObject::Create("SettingsMain")->AddComponent<SettingsMain>();
+    engine.RunFor(2.0);
+    const std::string consent =
+        "I accept to share my device ID to Quillon Technology only for internal debugging purposes.\n\n";
+
+    menu->SendBugLogMail();  // no session yet
+    ASSERT_EQ(composer.mails.size(), 1u);
+    const Engine::MailMessage& mail = composer.mails.front();
+    EXPECT_EQ(mail.recipient, "support@ondara.example");
+    EXPECT_EQ(mail.subject, "Ondara Bug Report");
+    EXPECT_EQ(composer.title, "Choose an app to send email to Quillon Support");
+    const std::string device = Engine::Application::deviceUniqueIdentifier();
+    EXPECT_EQ(mail.body.rfind(consent + "Device Id: " + device + "\nVanto Id: ERROR\nGame Time: 2", 0), 0u) << mail.body;
+    ASSERT_EQ(mail.attachments.size(), 1u);
+    EXPECT_EQ(mail.attachments.front(), folder.path() / Engine::Log::FILE_NAME);
+
+    Ondara::SettingsSeams::SetSessionIdsSource(
+        [] { return std::optional<Ondara::SettingsSeams::SessionIds>({false, true, "dev-1", "V42", "g"}); });
+    menu->SendBugLogMail();
+    ASSERT_EQ(composer.mails.size(), 2u);
+    EXPECT_EQ(composer.mails.back().body.rfind(consent + "Device Id: dev-1\nVanto Id: V42\nGame Time: 2", 0), 0u);
+
+    composer.refuse = true;
+    menu->SendBugLogMail();  // logged, not thrown
+    EXPECT_EQ(composer.mails.size(), 2u);
+    Engine::MailComposer::Set(engine.runtime(), nullptr);
+    Engine::Log::CloseFile();
 }
 
 }  // namespace
