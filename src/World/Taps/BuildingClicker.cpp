@@ -1,6 +1,8 @@
 #include "World/Taps/BuildingClicker.h"
 
 #include <map>
+#include <string>
+#include <string_view>
 
 #include "Economy/Research/EpicResearchManager.h"
 #include "Engine/Core/GameObject.h"
@@ -16,6 +18,10 @@
 #include "World/Turret/BoostManagement.h"
 
 namespace Ondara {
+
+// What the second name reads between taps. Assigned as a std::string: g++ 12
+// reports a false -Wrestrict on assigning a one-letter literal once optimised.
+constexpr std::string_view NO_SECOND_BUILDING = "-";
 
 namespace {
 
@@ -98,14 +104,14 @@ bool BuildingClicker::FirstFingerRelease() {
     if (!ShouldClickGoThrough(buildingName)) return false;
     SceneDecider(buildingName, buildingName2);
     buildingName = "";
-    buildingName2 = "-";
+    buildingName2 = std::string(NO_SECOND_BUILDING);
     return true;
 }
 
 void BuildingClicker::AdditionalFingers() {
     if (Input::touchCount() < 2) {
         buildName = "--";
-        buildName2 = "-";
+        buildName2 = std::string(NO_SECOND_BUILDING);
         return;
     }
     for (int i = 1; i < Input::touchCount(); ++i) {
