@@ -17,6 +17,7 @@
 #include "Interface/Colonies/ColonyPanelBuild.h"
 #include "Interface/Research/ResearchPanelBuild.h"
 #include "Interface/Settings/SettingsPanels.h"
+#include "Interface/Silo/SolarPanelBuild.h"
 
 namespace Ondara {
 
@@ -83,6 +84,7 @@ HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
     if (panels.navigator != nullptr) {
         BuildResearchPanel(*panels.navigator);
         BuildColonyPanels(*panels.navigator);
+        BuildSolarPanelPanel(*panels.navigator);
     }
 
     auto* frame = Engine::GameObject::Create("MainUIController")->AddComponent<MainUIController>();

@@ -7,6 +7,7 @@
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/LocalDatabase.h"
 #include "Foundation/Storage/SaveManagerScript.h"
+#include "Interface/Settings/SettingsSeams.h"
 
 namespace Ondara::Network {
 
@@ -27,6 +28,19 @@ std::string RegionOfLocale(const std::string& locale) {
 void AddSession(const NetworkManager::Settings& settings) {
     Engine::GameObject::Create("NetworkManager")->AddComponent<NetworkManager>(settings);
     SaveManagerScript::SetSessionCheck([] { return NetworkManager::Instance != nullptr; });
+    SettingsSeams::SetSessionIdsSource([]() -> std::optional<SettingsSeams::SessionIds> {
+        const NetworkManager* session = NetworkManager::Instance;
+        if (session == nullptr) return std::nullopt;
+        SettingsSeams::SessionIds ids;
+        ids.connected = session->IsConnected;
+        if (const auto& user = session->User) {
+            ids.hasUser = true;
+            ids.deviceId = user->Device_id.value_or("");
+            ids.accountId = user->VantoId.value_or("");
+            ids.storeId = user->Google_id.value_or("");
+        }
+        return ids;
+    });
 }
 
 }  // namespace

@@ -38,6 +38,15 @@ void PushMotion(float x, float y) {
     SDL_PushEvent(&event);
 }
 
+void PushWheel(int notches) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.y = notches;
+    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    event.wheel.windowID = SDL_GetWindowID(Testing::HostWindow());
+    SDL_PushEvent(&event);
+}
+
 std::string OpenPanels() {
     std::string names;
     for (const auto& scene : Ondara::GameSceneManager::Instance->openedScenes) names += (names.empty() ? "" : ",") + scene->name;
@@ -46,7 +55,8 @@ std::string OpenPanels() {
 
 // The player clicks the colony building, the garage and the turret in turn,
 // closing each panel before the next click; each click opens its own panel.
-// Then a drag over the ground pans the camera and opens nothing.
+// Then a drag over the ground pans the camera and opens nothing, and the
+// wheel zooms in.
 TEST(BuildingClickDesktop, AClickOnEachBuildingOpensItsPanelAndADragPansTheCamera) {
     Testing::TestEngine engine;
     auto* store = Engine::GameObject::Create("LocalDatabase")->AddComponent<Ondara::Storage::LocalDatabase>();
@@ -75,6 +85,8 @@ TEST(BuildingClickDesktop, AClickOnEachBuildingOpensItsPanelAndADragPansTheCamer
     Engine::Vector3 rigBefore;
     Engine::Vector3 rigAfter;
     std::string openedAfterDrag = "-";
+    float zoomBefore = 0;
+    float zoomAfter = 0;
     game.script = [&](int frame) {
         if (frame == START - 10) host.RequestScreenshot("screenshots/desktop-tap-world.png");
         if (frame < START) return;
@@ -88,8 +100,13 @@ TEST(BuildingClickDesktop, AClickOnEachBuildingOpensItsPanelAndADragPansTheCamer
             }
             if (dragFrame > 0 && dragFrame <= 20) PushMotion(300 - 6.0f * static_cast<float>(dragFrame), 420 + 6.0f * static_cast<float>(dragFrame));
             if (dragFrame == 21) Testing::PushMouse(SDL_MOUSEBUTTONUP, 180, 540);
+            if (dragFrame == 22) {
+                zoomBefore = Engine::Camera::main()->transform()->localPosition().magnitude();
+                PushWheel(3);
+            }
             if (dragFrame == 30) {
                 rigAfter = Engine::Camera::main()->transform()->position();
+                zoomAfter = Engine::Camera::main()->transform()->localPosition().magnitude();
                 openedAfterDrag = OpenPanels();
                 host.RequestScreenshot("screenshots/desktop-camera-dragged.png");
             }
@@ -112,6 +129,7 @@ TEST(BuildingClickDesktop, AClickOnEachBuildingOpensItsPanelAndADragPansTheCamer
 
     EXPECT_GT((rigAfter - rigBefore).magnitude(), 3) << "the drag moved the camera";
     EXPECT_EQ(openedAfterDrag, "");
+    EXPECT_LT(zoomAfter, zoomBefore * 0.8f) << "the wheel brought the camera closer";
     EXPECT_TRUE(std::filesystem::exists("screenshots/desktop-camera-dragged.png"));
     const char* expected[] = {"colonies", "shipping", "turret"};
     for (std::size_t i = 0; i < clicks.size(); ++i) {

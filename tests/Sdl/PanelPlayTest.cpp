@@ -85,7 +85,8 @@ TEST(PanelPlay, TheResearchPanelBuysALevelWithAClickAndShowsBothTabs) {
                  moneyAfter = Ondara::AnimalCreator::Instance->moneyNum;
              }},
             {"05-epic-tab", 0.8, [] { Tap(PanelRect("research", "ResearchContent/EpicTab")); }, {}},
-            {"06-end", 0.1, {}, {}},
+            {"06-solar-panels", 0.8, [] { Ondara::GameSceneManager::Instance->SceneOpener("build silo", 0, true); }, {}},
+            {"07-end", 0.1, {}, {}},
         };
         ASSERT_EQ(RunPlay(game.host, game.source, GAME_FRAMES_PER_DRAWN_FRAME, steps, shots), 0);
 
@@ -94,7 +95,7 @@ TEST(PanelPlay, TheResearchPanelBuysALevelWithAClickAndShowsBothTabs) {
         app.Shutdown(true);
     }
     Engine::Log::CloseFile();
-    for (const char* name : {"03-research-open.png", "04-research-bought.png", "05-epic-tab.png"}) {
+    for (const char* name : {"03-research-open.png", "04-research-bought.png", "05-epic-tab.png", "06-solar-panels.png"}) {
         EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
     }
 }

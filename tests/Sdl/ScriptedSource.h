@@ -33,6 +33,7 @@ public:
     void SendPointer(const Engine::PointerInput& event) override { inner.SendPointer(event); }
     void SendText(std::string_view utf8) override { inner.SendText(utf8); }
     void SendKey(Engine::Key key) override { inner.SendKey(key); }
+    void SendScroll(float notches) override { inner.SendScroll(notches); }
 
     std::function<void(int)> script;
     bool done = false;

@@ -86,7 +86,7 @@ TEST_F(GameCameraTest, DragsPanTheGroundUnderThePointerUnlessShortOrLocked) {
     }
 }
 
-// Fingers moving apart zoom in, towards the limits; SetZoom changes the zoom
+// Fingers moving apart zoom in, towards the limits, and so does the wheel; SetZoom changes the zoom
 // while locked and the camera follows once unlocked; the reset goes back.
 TEST_F(GameCameraTest, PinchAndSetZoomMoveTheZoomTheCameraApproaches) {
     const float initial = Rig()->initialZoom;
@@ -116,6 +116,14 @@ TEST_F(GameCameraTest, PinchAndSetZoomMoveTheZoomTheCameraApproaches) {
     Rig()->ResetCameraZoom();
     engine.RunFor(1);
     EXPECT_NEAR(Pinch()->currentZoom(), initial, 0.05f);
+
+    // Two wheel notches up zoom in by the step twice; one down zooms out.
+    Input::SimulateScroll(2);
+    engine.Step();
+    EXPECT_NEAR(Pinch()->zoom(), initial * 0.9f * 0.9f, 1e-3f);
+    Input::SimulateScroll(-1);
+    engine.Step();
+    EXPECT_NEAR(Pinch()->zoom(), initial * 0.9f * 0.9f / 0.9f, 1e-3f);
 }
 
 }  // namespace

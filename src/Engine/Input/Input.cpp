@@ -27,5 +27,7 @@ void Input::SimulatePointerUp(float x, float y) { State().FeedMouseUp({x, y}); }
 void Input::SimulateTouch(int fingerId, TouchPhase phase, float x, float y) { State().FeedTouch(fingerId, phase, {x, y}); }
 void Input::SimulateText(std::string_view utf8) { State().FeedText(utf8); }
 void Input::SimulateKeyDown(Key key) { State().FeedKeyDown(key); }
+void Input::SimulateScroll(float notches) { State().FeedScroll(notches); }
+float Input::mouseScrollDelta() { return State().mouseScrollDelta(); }
 
 }  // namespace Engine

@@ -23,6 +23,7 @@ public:
     static Touch GetTouch(int index);
     static std::string inputString();
     static bool GetKeyDown(Key key);
+    static float mouseScrollDelta();
 
     // Scripted input for tests: what is simulated before a frame is that
     // frame's input. The pointer is the mouse; touches are by finger id.
@@ -32,6 +33,7 @@ public:
     static void SimulateTouch(int fingerId, TouchPhase phase, float x, float y);
     static void SimulateText(std::string_view utf8);
     static void SimulateKeyDown(Key key);
+    static void SimulateScroll(float notches);
 };
 
 }  // namespace Engine

@@ -83,6 +83,8 @@ void InputState::FeedText(std::string_view utf8) { pendingText.append(utf8); }
 
 void InputState::FeedKeyDown(Key key) { pendingKeys.push_back(key); }
 
+void InputState::FeedScroll(float notches) { pendingScroll += notches; }
+
 void InputState::PrimaryDown(Vector2 position) {
     pendingPress = true;
     pendingHeld = true;
@@ -105,6 +107,7 @@ void InputState::BeginFrame() {
     eventsThisFrame = std::exchange(pendingEvents, {});
     typedThisFrame = std::exchange(pendingText, {});
     keysThisFrame = std::exchange(pendingKeys, {});
+    scrolledThisFrame = std::exchange(pendingScroll, 0.0f);
 
     std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::ENDED || t.phase == TouchPhase::CANCELED; });
     for (Touch& touch : touches) {

@@ -59,6 +59,8 @@ public:
     void FeedTouch(int fingerId, TouchPhase phase, Vector2 position);
     void FeedText(std::string_view utf8);
     void FeedKeyDown(Key key);
+    // Mouse wheel notches: positive away from the player (up).
+    void FeedScroll(float notches);
 
     void BeginFrame();
     // Drops all state, as when the application loses focus.
@@ -80,6 +82,8 @@ public:
     // Text typed this frame (UTF-8) and keys pressed this frame.
     const std::string& inputString() const { return typedThisFrame; }
     bool GetKeyDown(Key key) const;
+    // Wheel notches this frame, positive up.
+    float mouseScrollDelta() const { return scrolledThisFrame; }
 
     // This frame's pointer events in arrival order.
     const std::vector<PointerInput>& pointerEvents() const { return eventsThisFrame; }
@@ -101,6 +105,7 @@ private:
     std::vector<PendingTouch> pendingTouches;
     std::string pendingText;
     std::vector<Key> pendingKeys;
+    float pendingScroll = 0;
     bool pendingPress = false;
     bool pendingRelease = false;
     bool pendingHeld = false;
@@ -111,6 +116,7 @@ private:
     std::vector<Touch> touches;
     std::string typedThisFrame;
     std::vector<Key> keysThisFrame;
+    float scrolledThisFrame = 0;
     bool pressedThisFrame = false;
     bool releasedThisFrame = false;
     bool held = false;

@@ -28,6 +28,10 @@ void EventTranslator::Handle(const SDL_Event& event) {
                                 InputState::MOUSE_POINTER,
                                 {static_cast<float>(event.button.x), static_cast<float>(event.button.y)}});
             break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            source.SendScroll(static_cast<float>(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y));
+            break;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
             source.SendPointer({PointerInput::Kind::MOVE, InputState::MOUSE_POINTER,

@@ -23,6 +23,8 @@ public:
     virtual void SendPointer(const PointerInput& event) = 0;
     virtual void SendText(std::string_view utf8) = 0;
     virtual void SendKey(Key key) = 0;
+    // Mouse wheel notches, positive up; a source without a wheel ignores them.
+    virtual void SendScroll(float /*notches*/) {}
 };
 
 }  // namespace Engine::Sdl

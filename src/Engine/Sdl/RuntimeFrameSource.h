@@ -24,6 +24,7 @@ public:
     void SendPointer(const PointerInput& event) override { input.FeedPointer(event.pointerId, event.kind, event.position); }
     void SendText(std::string_view utf8) override { input.FeedText(utf8); }
     void SendKey(Key key) override { input.FeedKeyDown(key); }
+    void SendScroll(float notches) override { input.FeedScroll(notches); }
 
 private:
     Runtime& runtime;

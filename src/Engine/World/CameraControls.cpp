@@ -96,6 +96,9 @@ void CameraPinchControl::Update() {
     } else {
         lastSpan = 0;
     }
+    if (const float notches = Input::mouseScrollDelta(); notches != 0) {
+        SetZoom(target * std::pow(1 - wheelStep, notches));
+    }
     const float now = currentZoom();
     if (std::abs(now - target) < 1e-4f) return;
     Show(now + (target - now) * std::min(1.0f, approachRate * Time::deltaTime()));

@@ -37,7 +37,8 @@ private:
 };
 
 // Zoom as the half height of the view at the rig's point (an orthographic
-// size for a perspective camera too): two fingers pinch it; SetZoom sets the
+// size for a perspective camera too): two fingers pinch it, each wheel notch
+// scales it by wheelStep (up zooms in); SetZoom sets the
 // value the camera then approaches. Taken from the camera at the first frame.
 class CameraPinchControl : public Behaviour {
 public:
@@ -45,6 +46,7 @@ public:
     float minZoom = 8;
     float maxZoom = 60;
     float approachRate = 10;  // per second: the share of the way closed
+    float wheelStep = 0.1f;
 
     float zoom() const { return target; }
     // The zoom the camera shows now.

@@ -3,7 +3,12 @@
 #include "Economy/Prestige/PrestigeManager.h"
 #include "Engine/Core/GameObject.h"
 #include "Foundation/Analytics/AnalyticsManager.h"
+#include "Engine/Platform/Application.h"
+#include "Engine/Platform/Log.h"
 #include "Foundation/ManagerCalls.h"
+#include "Foundation/Sound/GameSettings.h"
+#include "Interface/Settings/SettingsSeams.h"
+#include "Interface/Settings/SupportLinks.h"
 
 namespace Ondara {
 
@@ -13,6 +18,10 @@ using Analytics::AnalyticsManager;
 
 // Every page of the menu replaces whatever panel is open.
 void Open(const char* name) { ManagerCalls::OpenScene(name, 0, true); }
+
+void OpenLink(const std::string& url) {
+    if (!Engine::Application::OpenURL(url)) Engine::Log::Warning("[Settings] Could not open " + url);
+}
 
 void ShowSurePanel(const Engine::Ref<Engine::GameObject>& panel, bool shown) {
     if (Engine::GameObject* object = panel.Get()) object->SetActive(shown);
@@ -60,7 +69,45 @@ void SettingsMain::IdClose() { Open("settingsabout"); }
 void SettingsMain::FillIDs() {
     Engine::UIText* text = ID_2.Get();
     if (text == nullptr || !text->gameObject()->activeInHierarchy()) return;
+    if (const auto session = SettingsSeams::ReadSessionIds(); session && session->connected) {
+        if (session->hasUser) {
+            id = session->deviceId;
+            id2 = session->accountId;
+            storeId = session->storeId;
+        } else {
+            id2 = "Error";
+        }
+    }
     text->text = "<color=#ED1E79>ID:</color>  VANTO-" + id2;
 }
+
+std::string SettingsMain::MyEscapeURL(const std::string& text) { return SupportLinks::EscapeURL(text); }
+
+// The ids are escaped like the fixed texts: an id is outside input and must
+// not break or extend the link.
+void SettingsMain::SendEmail() {
+    const std::string body = MyEscapeURL("ID1: ") + MyEscapeURL(id) + MyEscapeURL(" ID2: ") + MyEscapeURL(id2) +
+                             MyEscapeURL(" ID3: ") + MyEscapeURL(Engine::Application::deviceUniqueIdentifier()) +
+                             MyEscapeURL(" ID4: ") + MyEscapeURL(storeId);
+    OpenLink(SupportLinks::SupportMailLink("Report with ID", body));
+}
+
+void SettingsMain::SendFeedbacks() {
+    OpenLink(SupportLinks::SupportMailLink(
+        "Feedback", MyEscapeURL("ID: ") + MyEscapeURL(Engine::Application::deviceUniqueIdentifier())));
+}
+
+void SettingsMain::TranslationMail() {
+    OpenLink(SupportLinks::SupportMailLink(
+        "Translation Help",
+        MyEscapeURL("Hi there! I enjoy playing the game so I would not mind giving you guys a hand on translating the "
+                    "game to _ _ _ . Thank you, (Name Surname) (Contact details)")));
+}
+
+void SettingsMain::Facebook() { OpenLink(SupportLinks::FACEBOOK_URL); }
+void SettingsMain::Discord() { OpenLink(SupportLinks::DISCORD_URL); }
+void SettingsMain::Instagram() { OpenLink(SupportLinks::INSTAGRAM_URL); }
+void SettingsMain::TermsPage() { OpenLink(GameSettings::TERMS_OF_USE_URL); }
+void SettingsMain::PrivacyPage() { OpenLink(GameSettings::PRIVACY_POLICY_URL); }
 
 }  // namespace Ondara

@@ -9,8 +9,8 @@
 namespace Ondara {
 
 // The settings menu's buttons: the pages of the menu (settings, time machine,
-// statistics, about), the shortcuts to other panels and the prestige
-// confirmation.
+// statistics, about), the shortcuts to other panels, the prestige
+// confirmation, the player's ids, the support mails and the outside links.
 class SettingsMain : public Engine::SceneSingleton<SettingsMain> {
 public:
     // The about page's account-id text.
@@ -36,6 +36,17 @@ public:
     void IdClose();
     void IdOpen() {}
     void FillIDs();
+    // The support mails, opened as mail links.
+    void SendEmail();
+    void SendFeedbacks();
+    void TranslationMail();
+    // The platform's URL escaping of text (spaces as "%20").
+    static std::string MyEscapeURL(const std::string& text);
+    void Facebook();
+    void Discord();
+    void Instagram();
+    void TermsPage();
+    void PrivacyPage();
 };
 
 }  // namespace Ondara

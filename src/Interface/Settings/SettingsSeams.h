@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+
 namespace Engine {
 class GameObject;
 }
@@ -9,5 +13,19 @@ namespace Ondara::SettingsSeams {
 // The reminder switch's button: the notifications code flips "reminderSetting"
 // and redraws the switch. Until that code is built the flip is made here.
 void SettingReminderButton(Engine::GameObject* toggle);
+
+// The player's ids as the backend session knows them.
+struct SessionIds {
+    bool connected = false;
+    bool hasUser = false;
+    std::string deviceId;
+    std::string accountId;
+    std::string storeId;
+};
+
+// Filled in by the backend session; answers nothing while there is none.
+using SessionIdsSource = std::function<std::optional<SessionIds>()>;
+void SetSessionIdsSource(SessionIdsSource source);
+std::optional<SessionIds> ReadSessionIds();
 
 }  // namespace Ondara::SettingsSeams

@@ -1,8 +1,6 @@
 #include "World/Taps/BuildingClicker.h"
 
 #include <map>
-#include <string>
-#include <string_view>
 
 #include "Economy/Research/EpicResearchManager.h"
 #include "Engine/Core/GameObject.h"
@@ -19,11 +17,11 @@
 
 namespace Ondara {
 
-// What the second name reads between taps. Assigned as a std::string: g++ 12
-// reports a false -Wrestrict on assigning a one-letter literal once optimised.
-constexpr std::string_view NO_SECOND_BUILDING = "-";
-
 namespace {
+
+// Assigned from strings, not literals: g++ 12 at -O3 warns falsely (-Wrestrict) on a literal assignment.
+const std::string NO_BUILDING = "-";
+const std::string NO_FINGER_BUILDING = "--";
 
 using Engine::Input;
 using Engine::InputState;
@@ -103,15 +101,15 @@ bool BuildingClicker::FirstFingerRelease() {
     }
     if (!ShouldClickGoThrough(buildingName)) return false;
     SceneDecider(buildingName, buildingName2);
-    buildingName = "";
-    buildingName2 = std::string(NO_SECOND_BUILDING);
+    buildingName.clear();
+    buildingName2 = NO_BUILDING;
     return true;
 }
 
 void BuildingClicker::AdditionalFingers() {
     if (Input::touchCount() < 2) {
-        buildName = "--";
-        buildName2 = std::string(NO_SECOND_BUILDING);
+        buildName = NO_FINGER_BUILDING;
+        buildName2 = NO_BUILDING;
         return;
     }
     for (int i = 1; i < Input::touchCount(); ++i) {

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Platform/Application.h"
 #include "Engine/Tween/TweenManager.h"
 #include "Engine/UI/UIFactory.h"
 #include "Foundation/Panels/PanelsFixture.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Interface/Settings/SettingsMain.h"
 #include "Interface/Settings/SettingsPanels.h"
+#include "Interface/Settings/SettingsSeams.h"
 #include "Interface/Settings/ToggleController.h"
 
 namespace {
@@ -187,6 +189,63 @@ TEST_F(SettingsPanelTest, TheAboutPageShowsTheAccountIdOnlyWhileShown) {
     text->gameObject()->SetActive(true);
     menu->FillIDs();
     EXPECT_EQ(text->text, "<color=#ED1E79>ID:</color>  VANTO-AB12");
+}
+
+TEST_F(SettingsPanelTest, FillIDsTakesTheSessionsIdsOnlyWhileConnected) {
+    using Ondara::SettingsSeams::SessionIds;
+    struct Case {
+        const char* name;
+        std::optional<SessionIds> session;
+        std::string id, id2, storeId;
+    };
+    const std::vector<Case> cases = {
+        {"no session keeps the old ids", std::nullopt, "old1", "old2", "old3"},
+        {"offline keeps the old ids", SessionIds{false, true, "d", "v", "g"}, "old1", "old2", "old3"},
+        {"connected with a user", SessionIds{true, true, "dev-1", "V42", "g+7"}, "dev-1", "V42", "g+7"},
+        {"connected without a user", SessionIds{true, false, "", "", ""}, "old1", "Error", "old3"},
+    };
+    auto* menu = Engine::GameObject::Create("SettingsMain")->AddComponent<SettingsMain>();
+    auto* box = Engine::UIFactory::MakeBox("ID_2", Engine::UIFactory::MakeCanvas("C", 0), 0, 0, 10, 10);
+    menu->ID_2 = Engine::UIFactory::AddText(box, "", 10, Color::white());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        menu->id = "old1";
+        menu->id2 = "old2";
+        menu->storeId = "old3";
+        const std::optional<SessionIds> session = c.session;
+        Ondara::SettingsSeams::SetSessionIdsSource([session] { return session; });
+        menu->FillIDs();
+        EXPECT_EQ(menu->id, c.id);
+        EXPECT_EQ(menu->id2, c.id2);
+        EXPECT_EQ(menu->storeId, c.storeId);
+        EXPECT_EQ(menu->ID_2->text, "<color=#ED1E79>ID:</color>  VANTO-" + c.id2);
+    }
+}
+
+TEST_F(SettingsPanelTest, TheSupportMailsAreExactLinksWithEverythingEscaped) {
+    auto* menu = Engine::GameObject::Create("SettingsMain")->AddComponent<SettingsMain>();
+    const std::string device = SettingsMain::MyEscapeURL(Engine::Application::deviceUniqueIdentifier());
+    menu->id = "d 1";
+    menu->id2 = "V&x=1";
+    menu->storeId = "g+7";
+    struct Case {
+        void (SettingsMain::*send)();
+        std::string url;
+    };
+    const std::vector<Case> cases = {
+        {&SettingsMain::SendEmail, "mailto:support@ondara.example?subject=Report%20with%20ID&body=ID1%3A%20d%201%20ID2%3A%20V%26x%3D1"
+                                   "%20ID3%3A%20" + device + "%20ID4%3A%20g%2B7"},
+        {&SettingsMain::SendFeedbacks, "mailto:support@ondara.example?subject=Feedback&body=ID%3A%20" + device},
+        {&SettingsMain::TranslationMail,
+         "mailto:support@ondara.example?subject=Translation%20Help&body=Hi%20there%21%20I%20enjoy%20playing%20the%20game%20so"
+         "%20I%20would%20not%20mind%20giving%20you%20guys%20a%20hand%20on%20translating%20the%20game%20to%20_%20_%20_%20."
+         "%20Thank%20you%2C%20%28Name%20Surname%29%20%28Contact%20details%29"},
+    };
+    for (const Case& c : cases) {
+        (menu->*c.send)();
+        EXPECT_EQ(Engine::Application::lastOpenedURL().value_or(""), c.url);
+    }
+    EXPECT_EQ(SettingsMain::MyEscapeURL("a-b.c_d~e +/\xc3\xa9"), "a-b.c_d~e%20%2B%2F%C3%A9");
 }
 
 }  // namespace
