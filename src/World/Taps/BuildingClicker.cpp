@@ -19,6 +19,10 @@ namespace Ondara {
 
 namespace {
 
+// Assigned from strings, not literals: g++ 12 at -O3 warns falsely (-Wrestrict) on a literal assignment.
+const std::string NO_BUILDING = "-";
+const std::string NO_FINGER_BUILDING = "--";
+
 using Engine::Input;
 using Engine::InputState;
 using Analytics::AnalyticsManager;
@@ -97,15 +101,15 @@ bool BuildingClicker::FirstFingerRelease() {
     }
     if (!ShouldClickGoThrough(buildingName)) return false;
     SceneDecider(buildingName, buildingName2);
-    buildingName = "";
-    buildingName2 = "-";
+    buildingName.clear();
+    buildingName2 = NO_BUILDING;
     return true;
 }
 
 void BuildingClicker::AdditionalFingers() {
     if (Input::touchCount() < 2) {
-        buildName = "--";
-        buildName2 = "-";
+        buildName = NO_FINGER_BUILDING;
+        buildName2 = NO_BUILDING;
         return;
     }
     for (int i = 1; i < Input::touchCount(); ++i) {
