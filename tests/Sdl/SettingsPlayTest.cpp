@@ -10,6 +10,7 @@
 #include "Engine/Sdl/DesktopHost.h"
 #include "Engine/Sdl/SdlAudioBackend.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UIText.h"
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/LocalDatabase.h"
@@ -124,6 +125,7 @@ TEST(SettingsPlay, EachSwitchFlipsItsSettingSilencesTheSoundAndSurvivesARestart)
     Engine::Sdl::SdlAudioBackend restarted;
     std::vector<std::string> shownOn;
     int musicAtStart = -1, sfxAtStart = -1;
+    std::string aboutText;
     Play(data, restarted, shots,
          {
              {"05-restarted", 2.0, {}, [&] {
@@ -137,11 +139,18 @@ TEST(SettingsPlay, EachSwitchFlipsItsSettingSilencesTheSoundAndSurvivesARestart)
                       if (ShownOn(row)) shownOn.push_back(row);
                   }
               }},
-             {"08-last", 0.1, {}, {}},
+             {"08-back-to-menu", 0.8, [] { TapPanel("settingssetting", "Background/BackButton"); }, {}},
+             {"09-about", 0.8, [] { TapPanel("settingsmain", "Background/AboutButton"); },
+              [&aboutText] {
+                  Engine::Transform* id = PanelPart("settingsabout", "Background/AccountId");
+                  if (id != nullptr) aboutText = id->gameObject()->GetComponent<Engine::UIText>()->text;
+              }},
+             {"10-last", 0.1, {}, {}},
          });
     EXPECT_EQ(musicAtStart, 0);
     EXPECT_EQ(sfxAtStart, 0);
     EXPECT_EQ(shownOn, (std::vector<std::string>{"LowPerformanceRow", "ReminderRow"}));
+    EXPECT_EQ(aboutText, "<color=#ED1E79>ID:</color>  VANTO-") << "offline, no account id yet";
     Engine::Log::CloseFile();
     EXPECT_TRUE(std::filesystem::exists(shots / "04-flip-ReminderRow.png"));
 }

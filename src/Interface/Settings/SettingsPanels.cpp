@@ -1,6 +1,7 @@
 #include "Interface/Settings/SettingsPanels.h"
 
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ constexpr float ROW_HEIGHT = 84;
 constexpr float ROW_STEP = 96;
 constexpr float TITLE_Y = 300;
 constexpr float FIRST_ROW_Y = 180;
+constexpr float ABOUT_FIRST_ROW_Y = 118;
+constexpr float ABOUT_ROW_STEP = 80;
+constexpr float ABOUT_ROW_HEIGHT = 68;
+constexpr float ABOUT_LINKS_Y = -200;
 constexpr float TRACK_WIDTH = 104;
 constexpr float TRACK_HEIGHT = 52;
 constexpr float HANDLE_SIZE = 42;
@@ -57,8 +62,11 @@ void Title(RectTransform* card, const std::string& key) {
                                                                            HudIcons::PANEL_EDGE.b, 0.6f), 0, false);
 }
 
-RectTransform* Row(RectTransform* card, const std::string& name, int index, const std::string& key) {
-    auto* row = MakeBox(name, card, 0, FIRST_ROW_Y - ROW_STEP * static_cast<float>(index), ROW_WIDTH, ROW_HEIGHT);
+float RowY(int index) { return FIRST_ROW_Y - ROW_STEP * static_cast<float>(index); }
+
+RectTransform* Row(RectTransform* card, const std::string& name, float y, const std::string& key,
+                   float height = ROW_HEIGHT) {
+    auto* row = MakeBox(name, card, 0, y, ROW_WIDTH, height);
     AddImage(row, ROW_COLOR, 22);
     Label("Label", row, LocalizationFacade::GetText(key), -50, 0, 300, 60, 32, HudIcons::TEXT, Engine::TextAlign::LEFT);
     return row;
@@ -90,7 +98,7 @@ void FillMenu(RectTransform* card, SettingsMain* menu) {
     };
     Engine::Ref<SettingsMain> target(menu);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        auto* row = Row(card, entries[i].name, static_cast<int>(i), entries[i].key);
+        auto* row = Row(card, entries[i].name, RowY(static_cast<int>(i)), entries[i].key);
         Icon("Go", row, HudIcons::CHEVRON_DOWN, 180, 0, 36)->transform()->SetLocalEulerAngles({0, 0, 90});
         const auto open = entries[i].open;
         TapButton(row, [target, open] {
@@ -128,7 +136,7 @@ void FillSwitches(RectTransform* card, GameSettings* settings, SettingsMain* men
         {"ReminderRow", "settings_reminder", ToggleType::Reminder},
     };
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        auto* row = Row(card, entries[i].name, static_cast<int>(i), entries[i].key);
+        auto* row = Row(card, entries[i].name, RowY(static_cast<int>(i)), entries[i].key);
         Engine::GameObject* toggle = Switch(row, entries[i].type);
         Engine::Ref<Engine::GameObject> toggleRef(toggle);
         std::function<void()> flip;
@@ -158,6 +166,44 @@ void FillSwitches(RectTransform* card, GameSettings* settings, SettingsMain* men
     });
 }
 
+// The about page: the account id, the support mails and the community links.
+void FillAbout(RectTransform* card, SettingsMain* menu) {
+    Title(card, "settings_about");
+    menu->ID_2 = Label("AccountId", card, "", 0, 195, ROW_WIDTH, 56, 30, HudIcons::TEXT,
+                       Engine::TextAlign::CENTER);
+    const std::vector<MenuEntry> entries = {
+        {"ReportButton", "settings_report", &SettingsMain::SendEmail},
+        {"FeedbackButton", "settings_feedback", &SettingsMain::SendFeedbacks},
+        {"TranslationButton", "settings_translation", &SettingsMain::TranslationMail},
+        {"BugReportButton", "settings_bugreport", &SettingsMain::SendBugLogMail},
+    };
+    Engine::Ref<SettingsMain> target(menu);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        // Tighter than the menu's rows, so the links and the back button fit below.
+        auto* row = Row(card, entries[i].name, ABOUT_FIRST_ROW_Y - ABOUT_ROW_STEP * static_cast<float>(i), entries[i].key,
+                        ABOUT_ROW_HEIGHT);
+        const auto send = entries[i].open;
+        TapButton(row, [target, send] {
+            if (SettingsMain* m = target.Get()) (m->*send)();
+        });
+    }
+    const std::vector<std::pair<const char*, void (SettingsMain::*)()>> links = {
+        {"Facebook", &SettingsMain::Facebook}, {"Discord", &SettingsMain::Discord}, {"Instagram", &SettingsMain::Instagram}};
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        auto* link = MakeBox(std::string(links[i].first) + "Button", card, -150 + 150 * static_cast<float>(i),
+                             ABOUT_LINKS_Y, 136, 60);
+        AddImage(link, ROW_COLOR, 32);
+        Label("Label", link, links[i].first, 0, 0, 124, 50, 26, HudIcons::DIM_TEXT, Engine::TextAlign::CENTER);
+        const auto open = links[i].second;
+        TapButton(link, [target, open] {
+            if (SettingsMain* m = target.Get()) (m->*open)();
+        });
+    }
+    BackButton(card, [target] {
+        if (SettingsMain* m = target.Get()) m->OpenSettingsMain();
+    });
+}
+
 }  // namespace
 
 SettingsMain* AddSettingsPanels(GameSettings* settings) {
@@ -167,6 +213,7 @@ SettingsMain* AddSettingsPanels(GameSettings* settings) {
     auto* menu = Engine::GameObject::Create("SettingsMain")->AddComponent<SettingsMain>();
     FillMenu(menuCard, menu);
     FillSwitches(switchCard, settings, menu);
+    if (RectTransform* aboutCard = Card("settingsabout")) FillAbout(aboutCard, menu);
     return menu;
 }
 
