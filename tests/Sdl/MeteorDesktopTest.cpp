@@ -9,9 +9,11 @@
 #include "Economy/Stats/StatsManager.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Localization/LocalizationSettings.h"
 #include "Engine/Sdl/DesktopHost.h"
 #include "Engine/UI/UIText.h"
 #include "Engine/World/Camera.h"
+#include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/LocalDatabase.h"
 #include "ScriptedSource.h"
@@ -30,6 +32,10 @@ TEST(MeteorDesktop, AClickKnocksAMeteorDownItsPriceFloatsUpAndTheTurretShootsThe
     Testing::TestEngine engine;
     auto* store = Engine::GameObject::Create("LocalDatabase")->AddComponent<Ondara::Storage::LocalDatabase>();
     store->Set(Ondara::Storage::LocalData::Policy, 1);
+    // The loading scene would wait for the string tables; the HUD's labels read them when built.
+    Ondara::LocalizationFacade::UseGameTables();
+    auto tables = Engine::Localization::LocalizationSettings::Current().InitializationOperation();
+    ASSERT_TRUE(engine.RunUntil([&] { return tables->IsDone(); }, 5));
     Ondara::App::BuildGameScene();
     auto* wallet = Ondara::AnimalCreator::Instance;
     auto* meteors = Ondara::MeteorManager::Instance;
