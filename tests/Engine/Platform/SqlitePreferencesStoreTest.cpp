@@ -18,6 +18,34 @@ namespace {
 using Engine::Log;
 using Engine::SqlitePreferencesStore;
 
+// Runs writer in a child process and kills it with SIGKILL once it has called
+// its ready() (after enough commits); true when the child was killed then.
+// The child never returns: it ends with _exit.
+template <typename Writer>
+bool KillWriterWhenReady(Writer writer) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return false;
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        close(pipeEnds[0]);
+        const int readyEnd = pipeEnds[1];
+        writer([readyEnd] {
+            const char byte = 1;
+            if (write(readyEnd, &byte, 1) != 1) _exit(2);
+        });
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    char byte = 0;
+    const ssize_t got = read(pipeEnds[0], &byte, 1);  // blocks until the child is ready
+    close(pipeEnds[0]);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return got == 1 && WIFSIGNALED(status);
+}
+
 // A second, raw connection to look at the file as another program would.
 class RawDb {
 public:
@@ -118,33 +146,15 @@ TEST_F(SqlitePreferencesStoreTest, FlushCheckpointsTheJournalIntoTheFile) {
 // it committed last (or the one before) must be readable, whole, from a sound file.
 TEST_F(SqlitePreferencesStoreTest, KilledWriterLeavesTheLastCommittedValues) {
     constexpr int READY_AFTER = 300;
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeEnds[0]);
+    ASSERT_TRUE(KillWriterWhenReady([&](const auto& ready) {
         SqlitePreferencesStore store(dir.path());
         for (int i = 1; i < 100000000; ++i) {
             store.SetInt("counter", i);
             // Long enough to span several pages, so a torn write would show.
             store.SetString("text", std::string(6000, static_cast<char>('a' + i % 26)) + std::to_string(i));
-            if (i == READY_AFTER) {
-                const char byte = 1;
-                if (write(pipeEnds[1], &byte, 1) != 1) _exit(2);
-            }
+            if (i == READY_AFTER) ready();
         }
-        _exit(0);
-    }
-    close(pipeEnds[1]);
-    char byte = 0;
-    const ssize_t got = read(pipeEnds[0], &byte, 1);  // blocks until the child has committed enough
-    close(pipeEnds[0]);
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_EQ(got, 1);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    }));
 
     SqlitePreferencesStore store(dir.path());
     const std::optional<int> counter = store.GetInt("counter");
@@ -165,33 +175,15 @@ TEST_F(SqlitePreferencesStoreTest, KilledWriterLeavesTheLastCommittedValues) {
 TEST_F(SqlitePreferencesStoreTest, AKilledTransactionLeavesTheWholeRoundOrThePreviousOne) {
     constexpr int KEYS = 150;
     constexpr int READY_AFTER = 40;
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeEnds[0]);
+    ASSERT_TRUE(KillWriterWhenReady([&](const auto& ready) {
         SqlitePreferencesStore store(dir.path());
         for (int round = 1; round < 100000000; ++round) {
             Engine::PreferencesTransaction transaction(store);
             for (int key = 0; key < KEYS; ++key) store.SetInt("key" + std::to_string(key), round);
             if (!transaction.Finish()) _exit(3);
-            if (round == READY_AFTER) {
-                const char byte = 1;
-                if (write(pipeEnds[1], &byte, 1) != 1) _exit(2);
-            }
+            if (round == READY_AFTER) ready();
         }
-        _exit(0);
-    }
-    close(pipeEnds[1]);
-    char byte = 0;
-    const ssize_t got = read(pipeEnds[0], &byte, 1);
-    close(pipeEnds[0]);
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_EQ(got, 1);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    }));
 
     SqlitePreferencesStore store(dir.path());
     const std::optional<int> first = store.GetInt("key0");
