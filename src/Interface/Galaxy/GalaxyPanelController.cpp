@@ -34,6 +34,8 @@ void GalaxyPanelController::Start() {
         list->cellViewVisibilityChanged.AddListener([this](Engine::RecycledCellView* view) { CellViewVisibilityChanged(view); });
     }
     InitializeData();
+    // Laid out now: a hidden list would not lay itself out until the map first opens.
+    if (Engine::RecycledList* list = scroller.Get()) list->ReloadData(0);
 }
 
 void GalaxyPanelController::InitializeData() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Engine/Core/CloneMap.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/World/DirectionalLight.h"
@@ -24,6 +25,11 @@ struct Face {
 };
 
 }  // namespace
+
+void MeshImage::OnCloned(const Engine::CloneMap& map) {
+    orientation = map.Map(orientation);
+    light = map.Map(light);
+}
 
 Vector3 MeshImage::LightDirection() const {
     const Engine::DirectionalLight* sun = light.Get();

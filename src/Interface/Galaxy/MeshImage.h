@@ -33,6 +33,9 @@ public:
     // The light's direction in the canvas's space (towards the light).
     Engine::Vector3 LightDirection() const;
     void AppendDrawCommands(const Engine::ScreenQuad& quad, float groupAlpha, Engine::DrawList& list) const override;
+
+protected:
+    void OnCloned(const Engine::CloneMap& map) override;
 };
 
 }  // namespace Ondara
