@@ -17,6 +17,7 @@
 #include "Interface/Colonies/ColonyPanelBuild.h"
 #include "Interface/Research/ResearchPanelBuild.h"
 #include "Interface/Settings/SettingsPanels.h"
+#include "Interface/Shipping/ShippingPanelBuild.h"
 #include "Interface/Silo/SolarPanelBuild.h"
 
 namespace Ondara {
@@ -84,6 +85,7 @@ HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
     if (panels.navigator != nullptr) {
         BuildResearchPanel(*panels.navigator);
         BuildColonyPanels(*panels.navigator);
+        BuildShippingPanels(*panels.navigator);
         BuildSolarPanelPanel(*panels.navigator);
     }
 

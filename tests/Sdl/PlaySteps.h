@@ -7,13 +7,38 @@
 #include <string>
 #include <vector>
 
+#include "App/GameApp.h"
 #include "Engine/Sdl/DesktopHost.h"
 #include "Engine/UI/RectTransform.h"
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Interface/Hud/MainUIController.h"
 #include "ScriptedSource.h"
+#include "SteppedTimer.h"
+#include "support/TempDir.h"
 
 namespace Testing {
+
+inline constexpr int GAME_FRAMES_PER_DRAWN_FRAME = 4;
+
+// The game on the desktop host, its screenshots into a folder.
+struct PlayedGame {
+    PlayedGame(const TempDir& data, const std::filesystem::path& shots)
+        : app({false, 0, data.path().string()}), source(app.runtime(), GAME_FRAMES_PER_DRAWN_FRAME),
+          host(source, Options(timer, shots)) {}
+
+    static Engine::Sdl::DesktopHost::Options Options(SteppedTimer& timer, const std::filesystem::path& shots) {
+        Engine::Sdl::DesktopHost::Options options;
+        options.timer = &timer;
+        options.title = HOST_WINDOW_TITLE;
+        options.screenshotFolder = shots;
+        return options;
+    }
+
+    Ondara::App::GameApp app;
+    ScriptedSource source;
+    SteppedTimer timer;
+    Engine::Sdl::DesktopHost host;
+};
 
 // One step of a play: what it does at its first frame, how many seconds of
 // game time it lasts, and what it checks at its end (a screenshot follows).
