@@ -15,6 +15,7 @@
 #include "Interface/Hud/MenuButtons.h"
 #include "Interface/Hud/WarningNotif.h"
 #include "Interface/Colonies/ColonyPanelBuild.h"
+#include "Interface/Info/InfoPopupBuild.h"
 #include "Interface/Research/ResearchPanelBuild.h"
 #include "Interface/Settings/SettingsPanels.h"
 #include "Interface/Shipping/ShippingPanelBuild.h"
@@ -106,6 +107,7 @@ HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
     }
 
     AddSettingsPanels(panels.settings);
+    AddInfoPopup();
 
     if (StoryManager* story = StoryManager::Instance) {
         story->topHudGO = hud.topHud->gameObject();

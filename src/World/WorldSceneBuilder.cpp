@@ -138,6 +138,7 @@ void AddWorldToGameScene() {
         wallet->bulletAstroModel = ColonyScenery::Astronaut(look, kit, look.bullet, models);
         wallet->animalPref->SetName("Astronaut");
         wallet->bulletAstroModel->SetName("Bullet Astronaut");
+        wallet->bulletAstroModel->SetTag("bulletastronaut");
         Route("Road", root, look.road, wallet->waypoints);
         Route("Bullet Out", root, look.bulletOut, wallet->bulletAstronautWaypoints);
         Route("Bullet Back", root, look.bulletBack, wallet->bulletAstronautGoBackWaypoints);
@@ -160,7 +161,8 @@ void AddWorldToGameScene() {
         }
     }
     walkersObject->SetActive(true);
-    GameObject::Create("BuildingClicker", root)->AddComponent<BuildingClicker>();
+    auto* router = GameObject::Create("BuildingClicker", root)->AddComponent<BuildingClicker>();
+    ColonyScenery::AddTapRewards(look, *router, models, worldTexts);
 }
 
 }  // namespace Ondara

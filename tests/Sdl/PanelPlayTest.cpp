@@ -21,6 +21,8 @@ namespace {
 
 using namespace Testing;
 
+constexpr int GAME_FRAMES_PER_DRAWN_FRAME = PlayedGame::GAME_FRAMES_PER_DRAWN_FRAME;
+
 Ondara::ResearchCellView* ShownRow(Ondara::ResearchPanelController* controller, int dataIndex) {
     if (controller == nullptr || !controller->list) return nullptr;
     return dynamic_cast<Ondara::ResearchCellView*>(controller->list->GetCellViewAtDataIndex(dataIndex));

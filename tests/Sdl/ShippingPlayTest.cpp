@@ -82,7 +82,7 @@ TEST(ShippingPlay, ClicksOnTheSpotsAndModelsBuyAVehicle) {
             {"36-shipping-upgrades", 0.8, [] { Tap(ActionButton(0)); }, {}},
             {"37-end", 0.1, {}, {}},
         };
-        ASSERT_EQ(RunPlay(game.host, game.source, GAME_FRAMES_PER_DRAWN_FRAME, steps, shots), 0);
+        ASSERT_EQ(RunPlay(game.host, game.source, PlayedGame::GAME_FRAMES_PER_DRAWN_FRAME, steps, shots), 0);
 
         EXPECT_TRUE(spotsOpened);
         EXPECT_TRUE(modelsOpened) << "a tap on an empty spot's button offers the models";

@@ -95,6 +95,11 @@ struct ColonyLook {
     Suit bullet{"bullet", {250, 206, 60, 255}, {230, 160, 40, 255}, {200, 60, 60, 255}, {255, 240, 200, 255}};
     Engine::Color32 visor{40, 70, 130, 255};
     Engine::Color32 gem{80, 240, 170, 255};
+    Engine::Color32 gemGlitter{235, 255, 245, 255};
+    // The item above a carrier's head takes taps within this radius, in the
+    // figure's units (fingers are bigger than gems).
+    float gemTapRadius = 9;  // about 1.2 m
+    Engine::Color32 warningRed{235, 40, 40, 255};
     float astronautScale = 0.13f;  // the figure is built in units of 1/0.13 m
 
     // Meteors start at this point of the sky above the colony and fly out

@@ -8,11 +8,13 @@
 #include "World/Scene/MeshKit.h"
 
 namespace Engine {
+class ParticleEmitter;
 class RectTransform;
 }
 
 namespace Ondara {
 
+class BuildingClicker;
 class MeteorManager;
 class RocketAnimation;
 class TurretAI;
@@ -50,6 +52,12 @@ TurretAI* AddTurret(const ColonyLook& look, MeshKit& kit, Engine::Transform* par
 // float on the given canvas.
 MeteorManager* AddMeteors(const ColonyLook& look, MeshKit& kit, Engine::Transform* parent, Engine::Transform* templates,
                           Engine::RectTransform* priceCanvas);
+// Puffs that a MeteorExplosion above them gives all at once.
+Engine::ParticleEmitter* Burst(Engine::GameObject* object, Engine::Color32 color, float lifetime, float speed,
+                               float startSize, float endSize, std::uint32_t seed);
+// The tap router's reward text and burst templates and its red warning.
+void AddTapRewards(const ColonyLook& look, BuildingClicker& router, Engine::Transform* templates,
+                   Engine::RectTransform* worldTexts);
 // An astronaut figure wearing a suit, a template for walkers.
 Engine::GameObject* Astronaut(const ColonyLook& look, MeshKit& kit, const ColonyLook::Suit& suit,
                               Engine::Transform* parent);
