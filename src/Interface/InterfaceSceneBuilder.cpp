@@ -17,6 +17,7 @@
 #include "Interface/Colonies/ColonyPanelBuild.h"
 #include "Interface/Info/InfoPopupBuild.h"
 #include "Interface/Research/ResearchPanelBuild.h"
+#include "Interface/Research/RocketPanelBuild.h"
 #include "Interface/Settings/SettingsPanels.h"
 #include "Interface/Shipping/ShippingPanelBuild.h"
 #include "Interface/Silo/SolarPanelBuild.h"
@@ -85,6 +86,7 @@ HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
 
     if (panels.navigator != nullptr) {
         BuildResearchPanel(*panels.navigator);
+        BuildRocketPanel(*panels.navigator);
         BuildColonyPanels(*panels.navigator);
         BuildShippingPanels(*panels.navigator);
         BuildSolarPanelPanel(*panels.navigator);
