@@ -15,8 +15,10 @@
 #include "Interface/Hud/MenuButtons.h"
 #include "Interface/Hud/WarningNotif.h"
 #include "Interface/Colonies/ColonyPanelBuild.h"
+#include "Interface/Info/InfoPopupBuild.h"
 #include "Interface/Research/ResearchPanelBuild.h"
 #include "Interface/Settings/SettingsPanels.h"
+#include "Interface/Shipping/ShippingPanelBuild.h"
 #include "Interface/Silo/SolarPanelBuild.h"
 
 namespace Ondara {
@@ -84,6 +86,7 @@ HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
     if (panels.navigator != nullptr) {
         BuildResearchPanel(*panels.navigator);
         BuildColonyPanels(*panels.navigator);
+        BuildShippingPanels(*panels.navigator);
         BuildSolarPanelPanel(*panels.navigator);
     }
 
@@ -104,6 +107,7 @@ HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
     }
 
     AddSettingsPanels(panels.settings);
+    AddInfoPopup();
 
     if (StoryManager* story = StoryManager::Instance) {
         story->topHudGO = hud.topHud->gameObject();

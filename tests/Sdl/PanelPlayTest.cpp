@@ -21,27 +21,7 @@ namespace {
 
 using namespace Testing;
 
-constexpr int GAME_FRAMES_PER_DRAWN_FRAME = 4;
-
-// The game on the desktop host, its screenshots into a folder.
-struct PlayedGame {
-    PlayedGame(const TempDir& data, const std::filesystem::path& shots)
-        : app({false, 0, data.path().string()}), source(app.runtime(), GAME_FRAMES_PER_DRAWN_FRAME),
-          host(source, Options(timer, shots)) {}
-
-    static Engine::Sdl::DesktopHost::Options Options(SteppedTimer& timer, const std::filesystem::path& shots) {
-        Engine::Sdl::DesktopHost::Options options;
-        options.timer = &timer;
-        options.title = HOST_WINDOW_TITLE;
-        options.screenshotFolder = shots;
-        return options;
-    }
-
-    Ondara::App::GameApp app;
-    ScriptedSource source;
-    SteppedTimer timer;
-    Engine::Sdl::DesktopHost host;
-};
+constexpr int GAME_FRAMES_PER_DRAWN_FRAME = PlayedGame::GAME_FRAMES_PER_DRAWN_FRAME;
 
 Ondara::ResearchCellView* ShownRow(Ondara::ResearchPanelController* controller, int dataIndex) {
     if (controller == nullptr || !controller->list) return nullptr;
