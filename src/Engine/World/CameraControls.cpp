@@ -83,6 +83,11 @@ void CameraPinchControl::SetZoom(float value) {
     targetSet = true;
 }
 
+void CameraPinchControl::ShowZoom(float value) {
+    SetZoom(value);
+    Show(target);
+}
+
 void CameraPinchControl::Start() {
     if (!targetSet) target = currentZoom();
 }
