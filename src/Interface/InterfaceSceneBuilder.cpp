@@ -18,7 +18,9 @@
 #include "Interface/Colonies/ColonyPanelBuild.h"
 #include "Interface/Info/InfoPopupBuild.h"
 #include "Interface/Research/ResearchPanelBuild.h"
+#include "Interface/Research/RocketPanelBuild.h"
 #include "Interface/Settings/SettingsPanels.h"
+#include "Interface/Shipping/ShippingPanelBuild.h"
 #include "Interface/Silo/SolarPanelBuild.h"
 
 namespace Ondara {
@@ -60,7 +62,9 @@ HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
 
     if (panels.navigator != nullptr) {
         BuildResearchPanel(*panels.navigator);
+        BuildRocketPanel(*panels.navigator);
         BuildColonyPanels(*panels.navigator);
+        BuildShippingPanels(*panels.navigator);
         BuildSolarPanelPanel(*panels.navigator);
     }
 
