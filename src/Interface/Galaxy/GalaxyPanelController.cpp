@@ -15,6 +15,7 @@
 #include "Interface/Galaxy/ScrollerParallax.h"
 #include "Interface/Hud/MainUIController.h"
 #include "Interface/Views/TutorialFingerView.h"
+#include "World/Cameras/CameraHelper.h"
 
 namespace Ondara {
 
@@ -129,6 +130,7 @@ void GalaxyPanelController::CloseGalaxyPanel() {
 void GalaxyPanelController::SwitchView(bool toMap) {
     SetShown(galaxyCamera, toMap);
     SetShown(mainCamera, !toMap);
+    CameraHelper::UpdateActiveCamera(toMap ? galaxyCamera.Get() : mainCamera.Get());
     SetShown(galaxyLight, toMap);
     SetShown(mainLight, !toMap);
 }
