@@ -129,6 +129,10 @@ void BuildingClicker::AdditionalFingers() {
     }
 }
 
+void BuildingClicker::SetTapAction(const std::string& tag, std::function<void()> action) {
+    tapActions[tag] = std::move(action);
+}
+
 void BuildingClicker::SceneDecider(const std::string& pressTag, const std::string& releaseTag) {
     if (pressTag != releaseTag || (pos1 - pos2).magnitude() >= MAX_CAMERA_TRAVEL) return;
     static const std::map<std::string, std::string> panelsByTag = {
@@ -150,6 +154,8 @@ void BuildingClicker::SceneDecider(const std::string& pressTag, const std::strin
         OpenBoosts();
     } else if (auto epic = epicByTag.find(pressTag); epic != epicByTag.end()) {
         FocusEpic(epic->second);
+    } else if (auto action = tapActions.find(pressTag); action != tapActions.end() && action->second) {
+        action->second();
     }
     if (pressTag == "research") AnalyticsManager::ResearchBuildingClickEvent.Fire(true, true);
     if (pressTag == "turretMachine") AnalyticsManager::TurretBuildingClickEvent.Fire(true, true);

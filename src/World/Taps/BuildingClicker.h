@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 
 #include "Engine/Core/Behaviour.h"
@@ -38,6 +40,9 @@ public:
     bool ShouldClickGoThrough(const std::string& tag) const;
     // The decision of a completed tap.
     void SceneDecider(const std::string& pressTag, const std::string& releaseTag);
+    // What a completed tap on a tag outside the table does, set by the actor
+    // that carries the tag (the seasonal figures); a later action replaces it.
+    void SetTapAction(const std::string& tag, std::function<void()> action);
 
 protected:
     void Start() override;
@@ -49,6 +54,8 @@ private:
     bool FirstFingerPress();
     bool FirstFingerRelease();
     void AdditionalFingers();
+
+    std::map<std::string, std::function<void()>> tapActions;
 };
 
 }  // namespace Ondara
