@@ -10,7 +10,7 @@ void HalloweenSpiderManager::Start() {
     // A planet without its spider has none.
     if (planet >= 0 && planet < static_cast<int>(halloweenSpiders.size())) activeHalloweenSpider = halloweenSpiders[static_cast<std::size_t>(planet)];
     if (BuildingClicker* taps = BuildingClicker::Instance) {
-        taps->SetTapAction("halloween_spider", [] {
+        taps->SetTagAction("halloween_spider", [] {
             if (Instance != nullptr) Instance->ReviveActiveSpider();
         });
     }
