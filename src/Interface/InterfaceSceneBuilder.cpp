@@ -14,6 +14,8 @@
 #include "Interface/Hud/MainUIController.h"
 #include "Interface/Hud/MenuButtons.h"
 #include "Interface/Hud/WarningNotif.h"
+#include "Interface/Ads/DesktopAdPanel.h"
+#include "Interface/Ads/RewardedPanelBuild.h"
 #include "Interface/Colonies/ColonyPanelBuild.h"
 #include "Interface/Research/ResearchPanelBuild.h"
 #include "Interface/Settings/SettingsPanels.h"
@@ -85,7 +87,9 @@ HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
         BuildResearchPanel(*panels.navigator);
         BuildColonyPanels(*panels.navigator);
         BuildSolarPanelPanel(*panels.navigator);
+        BuildRewardedPanels(*panels.navigator);
     }
+    DesktopAdPanel::Build();
 
     auto* frame = Engine::GameObject::Create("MainUIController")->AddComponent<MainUIController>();
     frame->hudUi = hud.hudCanvas->gameObject();

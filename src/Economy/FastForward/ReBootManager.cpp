@@ -9,7 +9,7 @@
 #include "Economy/Research/EpicResearchManager.h"
 #include "Economy/Stats/MoneyString.h"
 #include "Economy/Views/PushNotificationView.h"
-#include "Economy/Views/RewardEffectView.h"
+#include "Foundation/Views/RewardEffectView.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Economy/Widgets/UiWrite.h"
 #include "Engine/Text/DateText.h"

@@ -25,6 +25,8 @@ inline constexpr const char* TRUCK = "hud/truck";
 inline constexpr const char* CHEVRON_DOWN = "hud/chevron_down";
 inline constexpr const char* CHEVRON_UP = "hud/chevron_up";
 inline constexpr const char* BADGE = "hud/badge";
+// The random offer's icon: a video to watch.
+inline constexpr const char* VIDEO = "hud/video";
 // The deploy buttons: round small button, the big button's parts, the advanced button.
 inline constexpr const char* DEPLOY_SMALL = "hud/deploy_small";
 inline constexpr const char* DEPLOY_SMALL_GREY = "hud/deploy_small_grey";

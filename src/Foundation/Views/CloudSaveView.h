@@ -4,7 +4,7 @@
 
 namespace Ondara {
 
-// The backend session's cloud-save check, which research notices wait for (Network/NetworkManager).
+// The backend session's cloud-save check, which research notices and the notification rail wait for (Network/NetworkManager).
 class CloudSaveView : public Engine::SingletonView<CloudSaveView> {
 public:
     virtual bool ShouldWaitForCloudSave() const = 0;
