@@ -17,8 +17,11 @@
 #include "Interface/Ads/DesktopAdPanel.h"
 #include "Interface/Ads/RewardedPanelBuild.h"
 #include "Interface/Colonies/ColonyPanelBuild.h"
+#include "Interface/Info/InfoPopupBuild.h"
 #include "Interface/Research/ResearchPanelBuild.h"
+#include "Interface/Research/RocketPanelBuild.h"
 #include "Interface/Settings/SettingsPanels.h"
+#include "Interface/Shipping/ShippingPanelBuild.h"
 #include "Interface/Silo/SolarPanelBuild.h"
 
 namespace Ondara {
@@ -85,7 +88,9 @@ HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
 
     if (panels.navigator != nullptr) {
         BuildResearchPanel(*panels.navigator);
+        BuildRocketPanel(*panels.navigator);
         BuildColonyPanels(*panels.navigator);
+        BuildShippingPanels(*panels.navigator);
         BuildSolarPanelPanel(*panels.navigator);
         BuildRewardedPanels(*panels.navigator);
     }
@@ -108,6 +113,7 @@ HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
     }
 
     AddSettingsPanels(panels.settings);
+    AddInfoPopup();
 
     if (StoryManager* story = StoryManager::Instance) {
         story->topHudGO = hud.topHud->gameObject();

@@ -13,6 +13,7 @@
 #include "World/Effects/PlanetCover.h"
 #include "World/Effects/RewardEffectsBuilder.h"
 #include "World/WelcomeBack/WelcomeBackPopup.h"
+#include "World/Cameras/CameraShake.h"
 #include "World/Rocket/RocketAnimation.h"
 #include "World/Rocket/RocketMultiplierDisplay.h"
 #include "World/Rocket/RocketMultiplierTimer.h"
@@ -138,6 +139,7 @@ void AddWorldToGameScene() {
         wallet->bulletAstroModel = ColonyScenery::Astronaut(look, kit, look.bullet, models);
         wallet->animalPref->SetName("Astronaut");
         wallet->bulletAstroModel->SetName("Bullet Astronaut");
+        wallet->bulletAstroModel->SetTag("bulletastronaut");
         Route("Road", root, look.road, wallet->waypoints);
         Route("Bullet Out", root, look.bulletOut, wallet->bulletAstronautWaypoints);
         Route("Bullet Back", root, look.bulletBack, wallet->bulletAstronautGoBackWaypoints);
@@ -160,7 +162,11 @@ void AddWorldToGameScene() {
         }
     }
     walkersObject->SetActive(true);
-    GameObject::Create("BuildingClicker", root)->AddComponent<BuildingClicker>();
+    auto* router = GameObject::Create("BuildingClicker", root)->AddComponent<BuildingClicker>();
+    ColonyScenery::AddTapRewards(look, *router, models, worldTexts);
+    const ColonyScenery::CameraEffects cameraEffects = ColonyScenery::AddCameraEffects(look, kit, root);
+    router->showerShake = cameraEffects.shake;
+    if (StoryManager* planets = StoryManager::Instance) planets->tunnelObject = cameraEffects.tunnel;
 }
 
 }  // namespace Ondara

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "App/GameApp.h"
 #include "Engine/Sdl/DesktopHost.h"
 #include "Engine/UI/RectTransform.h"
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Interface/Hud/MainUIController.h"
 #include "ScriptedSource.h"
+#include "SteppedTimer.h"
+#include "support/TempDir.h"
 
 namespace Testing {
 
@@ -44,6 +47,28 @@ inline void Tap(const Engine::ScreenRect& rect) {
     PushMouse(SDL_MOUSEBUTTONDOWN, rect.x + rect.w / 2, rect.y + rect.h / 2);
     PushMouse(SDL_MOUSEBUTTONUP, rect.x + rect.w / 2, rect.y + rect.h / 2);
 }
+
+// The game on the desktop host over a data folder, its screenshots into a folder.
+struct PlayedGame {
+    static constexpr int GAME_FRAMES_PER_DRAWN_FRAME = 4;
+
+    PlayedGame(const TempDir& data, const std::filesystem::path& shots)
+        : app({false, 0, data.path().string()}), source(app.runtime(), GAME_FRAMES_PER_DRAWN_FRAME),
+          host(source, Options(timer, shots)) {}
+
+    static Engine::Sdl::DesktopHost::Options Options(SteppedTimer& timer, const std::filesystem::path& shots) {
+        Engine::Sdl::DesktopHost::Options options;
+        options.timer = &timer;
+        options.title = HOST_WINDOW_TITLE;
+        options.screenshotFolder = shots;
+        return options;
+    }
+
+    Ondara::App::GameApp app;
+    ScriptedSource source;
+    SteppedTimer timer;
+    Engine::Sdl::DesktopHost host;
+};
 
 // Plays the steps through the host, a screenshot of each into the folder at
 // its end; the last step's screenshot is not taken (the loop stops first).

@@ -3,68 +3,15 @@
 #include <functional>
 #include <string>
 
-#include "Engine/Core/GameObject.h"
-#include "Engine/Input/Input.h"
 #include "Engine/UI/UIFactory.h"
-#include "Engine/World/Camera.h"
-#include "Engine/World/Collider.h"
-#include "Foundation/Panels/GameSceneManager.h"
-#include "World/MeteorFixture.h"
-#include "World/Taps/BuildingClicker.h"
+#include "World/TapFixture.h"
 
 namespace {
 
 using Engine::Input;
 using Engine::Vector2;
 using Ondara::BuildingClicker;
-using Ondara::GameSceneManager;
-
-class BuildingClickerTest : public Testing::MeteorTest {
-protected:
-    void SetUp() override {
-        MeteorTest::SetUp();
-        Start();
-        if (colonies->GetColony(0).colonyLevel == 0) colonies->UpgradeTheColonyHouse(0, 1);
-        engine.Step();
-    }
-
-    static BuildingClicker* Router() { return BuildingClicker::Instance; }
-    static GameSceneManager* Panels() { return GameSceneManager::Instance; }
-
-    // Where the tap area of a tag shows on screen.
-    static Vector2 ScreenOf(const std::string& tag) {
-        Engine::GameObject* area = Engine::GameObject::FindWithTag(tag);
-        if (area == nullptr) {
-            ADD_FAILURE() << "nothing tagged " << tag;
-            return {};
-        }
-        const auto* box = area->GetComponent<Engine::BoxCollider>();
-        const Engine::Vector3 world = area->transform()->TransformPoint(box != nullptr ? box->center : Engine::Vector3());
-        const Engine::Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(world);
-        return {screen.x, screen.y};
-    }
-
-    void Press(Vector2 at) {
-        Input::SimulatePointerDown(at.x, at.y);
-        engine.Step();
-    }
-    void Release(Vector2 at) {
-        Input::SimulatePointerUp(at.x, at.y);
-        engine.Step();
-    }
-
-    // The open panels' names, in opening order.
-    static std::string OpenPanels() {
-        std::string names;
-        for (const auto& scene : Panels()->openedScenes) names += (names.empty() ? "" : ",") + scene->name;
-        return names;
-    }
-
-    void CloseAll() {
-        Panels()->CloseScenes(false);
-        engine.RunFor(1);
-    }
-};
+using Testing::BuildingClickerTest;
 
 // Each tap is a press and a release on screen points of tagged tap areas,
 // decided by the real raycast against the scene's colliders.
@@ -86,8 +33,7 @@ TEST_F(BuildingClickerTest, ATapOpensThePanelOfTheBuildingUnderPressAndReleaseOn
     };
     const Case cases[] = {
         {"colony building", "colonies", "colonies", nullptr, false, "", "colonies"},
-        // The rocket's panel is not among the game's panels: the navigator only warns.
-        {"rocket", "rocket", "rocket", nullptr, false, "", ""},
+        {"rocket", "rocket", "rocket", nullptr, false, "", "spacerocketpanel"},
         {"garage", "shipping", "shipping", nullptr, false, "", "shipping"},
         {"turret", "turretMachine", "turretMachine", nullptr, false, "", "turret"},
         {"camera dragged 0.1", "colonies", "colonies", moveCamera(0.1f), false, "", ""},

@@ -8,6 +8,7 @@
 #include "Economy/KeyStore.h"
 #include "Economy/Research/EpicResearchManager.h"
 #include "Economy/Stats/MoneyString.h"
+#include "Economy/Views/BoostButtonsView.h"
 #include "Economy/Views/PushNotificationView.h"
 #include "Foundation/Views/RewardEffectView.h"
 #include "Economy/Wallet/AnimalCreator.h"
@@ -235,6 +236,7 @@ void ReBootManager::ApplyAstronautAndMoney() {
         if (wasFour) {
             rebootInfoPanel->SetActive(false);
             ManagerCalls::OpenScene("boosts", 0, true);
+            if (BoostButtonsView* pages = BoostButtonsView::Instance) pages->OpenFastForward();
         }
         const double minutes = UiWrite::GetText(rebootInfoPanelHoursText) == "1" + hour ? 120 : 240;
         StartCoroutine(CountUpToNumber(MoneyEarnCalculator(minutes), rebootInfoPanelMoneyText, false, 0, 0));

@@ -197,6 +197,45 @@ Drawing AutoIcon(bool grey) {
     return {Poly({{0.10f, 0.20f}, {0.45f, 0.5f}, {0.10f, 0.80f}}, arrow), Poly({{0.50f, 0.20f}, {0.85f, 0.5f}, {0.50f, 0.80f}}, arrow)};
 }
 
+// A round gold badge; the mark on it is drawn by the caller.
+Drawing HeaderBadge() { return {Circle(0.5f, 0.47f, 0.47f, Rgb(200, 110, 10)), Circle(0.5f, 0.52f, 0.44f, Rgb(255, 184, 50))}; }
+
+Drawing QuestionMark() {
+    const Color mark = Rgb(255, 255, 255);
+    Drawing drawing = HeaderBadge();
+    // The hook: an arc from the left, over the top, down to the stem.
+    constexpr float CX = 0.5f, CY = 0.64f, R = 0.15f, W = 0.10f;
+    constexpr int SEGMENTS = 9;
+    const float from = std::numbers::pi_v<float> * 1.0f;
+    const float to = -std::numbers::pi_v<float> * 0.5f;
+    for (int i = 0; i < SEGMENTS; ++i) {
+        const float a0 = from + (to - from) * static_cast<float>(i) / SEGMENTS;
+        const float a1 = from + (to - from) * static_cast<float>(i + 1) / SEGMENTS;
+        drawing.push_back(Bar({CX + R * std::cos(a0), CY + R * std::sin(a0)}, {CX + R * std::cos(a1), CY + R * std::sin(a1)},
+                              W, mark));
+        drawing.push_back(Circle(CX + R * std::cos(a1), CY + R * std::sin(a1), W / 2, mark));
+    }
+    drawing.push_back(Circle(CX + R * std::cos(from), CY + R * std::sin(from), W / 2, mark));
+    drawing.push_back(Box(CX - W / 2, 0.36f, CX + W / 2, CY - R + 0.02f, mark));
+    drawing.push_back(Circle(CX, 0.24f, 0.065f, mark));
+    return drawing;
+}
+
+Drawing ExclamationMark() {
+    const Color mark = Rgb(255, 255, 255);
+    Drawing drawing = HeaderBadge();
+    drawing.push_back(Poly({{0.43f, 0.82f}, {0.57f, 0.82f}, {0.535f, 0.38f}, {0.465f, 0.38f}}, mark));
+    drawing.push_back(Circle(0.5f, 0.82f, 0.07f, mark));
+    drawing.push_back(Circle(0.5f, 0.24f, 0.07f, mark));
+    return drawing;
+}
+
+Drawing Close() {
+    const Color cross = Rgb(255, 255, 255);
+    return {Circle(0.5f, 0.5f, 0.47f, Rgb(230, 80, 80)), Bar({0.3f, 0.3f}, {0.7f, 0.7f}, 0.13f, cross),
+            Bar({0.3f, 0.7f}, {0.7f, 0.3f}, 0.13f, cross)};
+}
+
 }  // namespace
 
 void RegisterAll() {
@@ -218,6 +257,9 @@ void RegisterAll() {
     V::Register(CHEVRON_UP, Chevron(false));
     V::Register(BADGE, Badge());
     V::Register(VIDEO, Video());
+    V::Register(QUESTION_MARK, QuestionMark());
+    V::Register(EXCLAMATION_MARK, ExclamationMark());
+    V::Register(CLOSE, Close());
     V::Register(DEPLOY_SMALL, DeploySmall(false, false));
     V::Register(DEPLOY_SMALL_GREY, DeploySmall(true, false));
     V::Register(DEPLOY_LEFT, DeployCap(false));

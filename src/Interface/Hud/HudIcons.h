@@ -27,6 +27,10 @@ inline constexpr const char* CHEVRON_UP = "hud/chevron_up";
 inline constexpr const char* BADGE = "hud/badge";
 // The random offer's icon: a video to watch.
 inline constexpr const char* VIDEO = "hud/video";
+// The info popup's header icons and its close cross.
+inline constexpr const char* QUESTION_MARK = "hud/question_mark";
+inline constexpr const char* EXCLAMATION_MARK = "hud/exclamation_mark";
+inline constexpr const char* CLOSE = "hud/close";
 // The deploy buttons: round small button, the big button's parts, the advanced button.
 inline constexpr const char* DEPLOY_SMALL = "hud/deploy_small";
 inline constexpr const char* DEPLOY_SMALL_GREY = "hud/deploy_small_grey";

@@ -38,6 +38,15 @@ Engine::ParticleEmitter* Trail(GameObject* object, Color32 color, float rate, fl
     return trail;
 }
 
+GameObject* Unlit(MeshKit& kit, const std::string& name, Transform* parent, Shape shape, Color32 color, Vector3 at,
+                  Vector3 scale) {
+    auto material = kit.Named(name + "_unlit", color);
+    material->unlit = true;
+    return kit.Part(name, parent, kit.Shape(shape), material, at, scale);
+}
+
+}  // namespace
+
 Engine::ParticleEmitter* Burst(GameObject* object, Color32 color, float lifetime, float speed, float startSize,
                                float endSize, std::uint32_t seed) {
     auto* burst = object->AddComponent<Engine::ParticleEmitter>();
@@ -53,15 +62,6 @@ Engine::ParticleEmitter* Burst(GameObject* object, Color32 color, float lifetime
     burst->seed = seed;
     return burst;
 }
-
-GameObject* Unlit(MeshKit& kit, const std::string& name, Transform* parent, Shape shape, Color32 color, Vector3 at,
-                  Vector3 scale) {
-    auto material = kit.Named(name + "_unlit", color);
-    material->unlit = true;
-    return kit.Part(name, parent, kit.Shape(shape), material, at, scale);
-}
-
-}  // namespace
 
 TurretAI* AddTurret(const ColonyLook& look, MeshKit& kit, Transform* parent, Transform* templates) {
     GameObject* turret = GameObject::Create("Meteor Turret", parent);

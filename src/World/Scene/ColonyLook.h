@@ -39,6 +39,13 @@ struct ColonyLook {
     // Zoom is the half height of the view at the target, in metres.
     float cameraMinZoom = 10;
     float cameraMaxZoom = 40;
+    // The cloud transition: clouds this far before the camera, spread over
+    // this height, each waiting this far beside its place.
+    float cloudDepth = 10;
+    float cloudSpan = 8.4f;
+    float cloudTravel = 7;
+    Engine::Color32 cloudLight{250, 250, 255, 255};
+    Engine::Color32 cloudShade{226, 230, 244, 255};
     Engine::Vector3 lightEuler{50, -35, 0};
     Engine::Color32 lightColor{255, 244, 226, 255};
     float ambient = 0.55f;
@@ -95,6 +102,11 @@ struct ColonyLook {
     Suit bullet{"bullet", {250, 206, 60, 255}, {230, 160, 40, 255}, {200, 60, 60, 255}, {255, 240, 200, 255}};
     Engine::Color32 visor{40, 70, 130, 255};
     Engine::Color32 gem{80, 240, 170, 255};
+    Engine::Color32 gemGlitter{235, 255, 245, 255};
+    // The item above a carrier's head takes taps within this radius, in the
+    // figure's units (fingers are bigger than gems).
+    float gemTapRadius = 9;  // about 1.2 m
+    Engine::Color32 warningRed{235, 40, 40, 255};
     float astronautScale = 0.13f;  // the figure is built in units of 1/0.13 m
 
     // Meteors start at this point of the sky above the colony and fly out

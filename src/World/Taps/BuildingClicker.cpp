@@ -1,19 +1,13 @@
 #include "World/Taps/BuildingClicker.h"
 
-#include <map>
-
-#include "Economy/Research/EpicResearchManager.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Input/Input.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/World/Camera.h"
 #include "Engine/World/Collider.h"
-#include "Foundation/Analytics/AnalyticsManager.h"
-#include "Foundation/Analytics/QuillonAnalytics.h"
 #include "Foundation/ManagerCalls.h"
 #include "Foundation/Panels/GameSceneManager.h"
 #include "World/Meteors/MeteorScript.h"
-#include "World/Turret/BoostManagement.h"
 
 namespace Ondara {
 
@@ -25,7 +19,6 @@ const std::string NO_FINGER_BUILDING = "--";
 
 using Engine::Input;
 using Engine::InputState;
-using Analytics::AnalyticsManager;
 
 // The primary pointer over the UI: with a mouse, the mouse or the first
 // finger; without one, the first finger.
@@ -41,15 +34,6 @@ void PlayCarSound(const std::string& name) {
     for (int number = 1; number <= 10; ++number) {
         if (name == std::to_string(number)) ManagerCalls::PlaySound("car" + name);
     }
-}
-
-void OpenBoosts() {
-    ManagerCalls::OpenScene("boosts", 0, true);
-    if (BoostManagement* boosts = BoostManagement::Instance) boosts->refreshPage = true;
-}
-
-void FocusEpic(const std::string& researchName) {
-    if (EpicResearchManager* epic = EpicResearchManager::Instance) epic->FocusOnUpgrade(researchName);
 }
 
 }  // namespace
@@ -89,6 +73,7 @@ bool BuildingClicker::FirstFingerPress() {
     if (!ShouldClickGoThrough(buildingName)) return false;
     pos1 = camera->transform()->position();
     if (buildingName == "car") PlayCarSound(hit.collider->gameObject()->name());
+    TapItem(hit);
     MeteorScript::KnockDownTapped(hit.collider->gameObject());
     return true;
 }
@@ -118,6 +103,7 @@ void BuildingClicker::AdditionalFingers() {
         const bool hits = CastFrom(touch.position, hit);
         if (touch.phase == Engine::TouchPhase::BEGAN && !Engine::EventSystem::IsPointerOverUI(touch.fingerId) && hits) {
             MeteorScript::KnockDownTapped(hit.collider->gameObject());
+            TapAdditionalItem(hit);
             buildName = TagOf(hit);
         }
         const bool lifted = touch.phase == Engine::TouchPhase::ENDED || touch.phase == Engine::TouchPhase::CANCELED;
@@ -126,38 +112,6 @@ void BuildingClicker::AdditionalFingers() {
             if (!ShouldClickGoThrough(buildName2)) return;
             SceneDecider(buildName, buildName2);
         }
-    }
-}
-
-void BuildingClicker::SceneDecider(const std::string& pressTag, const std::string& releaseTag) {
-    if (pressTag != releaseTag || (pos1 - pos2).magnitude() >= MAX_CAMERA_TRAVEL) return;
-    static const std::map<std::string, std::string> panelsByTag = {
-        {"colonies", "colonies"}, {"shipping", "shipping"}, {"research", "research"},
-        {"comingsoon", "comingsoon"}, {"silo", "build silo"}, {"turretMachine", "turret"},
-        {"rocket", "spacerocketpanel"}, {"prestigebillboard", "settingstimetravel"}};
-    static const std::map<std::string, std::string> epicByTag = {
-        {"adv_astro_clock", "Astro'clock"},
-        {"adv_payment_tech", "Payment Technologies"},
-        {"adv_cheaper_upgrades", "Cheaper Upgrades"},
-        {"adv_construction_center", "Space Real Estate"},
-        {"adv_cave_mining", "Cave-Mining Tech"},
-        {"adv_mineral_auctions", "Mineral Auctions"},
-        {"adv_greenhouse", "Greenhouse Plants"},
-        {"adv_lunar_communication", "Lunar Communication"}};
-    if (auto panel = panelsByTag.find(pressTag); panel != panelsByTag.end()) {
-        ManagerCalls::OpenScene(panel->second, 0, true);
-    } else if (pressTag == "crane" || pressTag == "portal") {
-        OpenBoosts();
-    } else if (auto epic = epicByTag.find(pressTag); epic != epicByTag.end()) {
-        FocusEpic(epic->second);
-    }
-    if (pressTag == "research") AnalyticsManager::ResearchBuildingClickEvent.Fire(true, true);
-    if (pressTag == "turretMachine") AnalyticsManager::TurretBuildingClickEvent.Fire(true, true);
-    if (pressTag == "crane") AnalyticsManager::CraneBuildingClickEvent.Fire(true, true);
-    if (pressTag == "portal") AnalyticsManager::PortalBuildingClickEvent.Fire(true, true);
-    if (pressTag == "silo") {
-        AnalyticsManager::SolarPanelBuildingClickEvent.Fire(true, true);
-        if (auto* log = Analytics::QuillonAnalytics::Instance) log->FireLocalEvent(Analytics::LocalGameEventType::CLICK_SOLAR_PANEL_BUILDING);
     }
 }
 
