@@ -17,6 +17,7 @@
 #include "Interface/Ads/DesktopAdPanel.h"
 #include "Interface/Ads/RewardedPanelBuild.h"
 #include "Interface/Colonies/ColonyPanelBuild.h"
+#include "Interface/RateUs/RateUsPanelBuild.h"
 #include "Interface/Info/InfoPopupBuild.h"
 #include "Interface/Research/ResearchPanelBuild.h"
 #include "Interface/Research/RocketPanelBuild.h"
@@ -93,6 +94,7 @@ HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
         BuildShippingPanels(*panels.navigator);
         BuildSolarPanelPanel(*panels.navigator);
         BuildRewardedPanels(*panels.navigator);
+        BuildRateUsPanel(*panels.navigator);
     }
     DesktopAdPanel::Build();
 
