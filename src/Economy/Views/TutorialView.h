@@ -1,0 +1,4 @@
+#pragma once
+
+// Moved down to the foundation, whose notification rail reads it too.
+#include "Foundation/Views/TutorialView.h"
