@@ -136,7 +136,9 @@ TEST(GalaxyPlay, TheTransitionBadgeLeadsThroughTheGuideToTheMapAndADragShowsTheP
         std::vector<PlayStep> steps = {
             {"41-policy", 2.5, {}, {}},
             {"42-accepted", 0.5, [] { Tap({270, 690, 1, 1}); }, {}},
-            {"43-badge", 1.5, [] { GrowColonies(); },
+            // The rail takes badges once the first seconds of the cloud-save check are over.
+            {"43-settled", 4.5, {}, {}},
+            {"43-badge", 1.0, [] { GrowColonies(); },
              [&] { badgeShown = Ondara::NotifManager::Instance->NotifChecker("transitionwarning"); }},
             {"44-transition-guide", 1.5, [] { Tap(HudRect("NotificationRail/transitionwarning")); },
              [&] {
