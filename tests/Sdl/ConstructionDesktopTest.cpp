@@ -168,4 +168,49 @@ TEST(ConstructionDesktop, DecorationsGrowWithResearchAndTheSpiderComesInItsSeaso
     }
 }
 
+// Christmas: the player owns the Christmas turret; Santa gives his gift by
+// the tree while the sleigh flies round, and a click on the turret still
+// opens its panel.
+TEST(ConstructionDesktop, ChristmasBringsSantaTheSleighAndTheTurretSkin) {
+    Testing::TestEngine engine;
+    auto* store = Engine::GameObject::Create("LocalDatabase")->AddComponent<Ondara::Storage::LocalDatabase>();
+    store->Set(Ondara::Storage::LocalData::Policy, 1);
+    store->Set(Ondara::Storage::LocalData::ChristmasTurret, 1);
+    Ondara::LocalizationFacade::UseGameTables();
+    auto tables = Engine::Localization::LocalizationSettings::Current().InitializationOperation();
+    ASSERT_TRUE(engine.RunUntil([&] { return tables->IsDone(); }, 5));
+    Ondara::App::BuildGameScene();
+    auto christmas = std::make_shared<Ondara::SpecialEvent>();
+    christmas->name = "Christmas";
+    christmas->startDate = Testing::TestEngine::StartUtc().AddDays(-1);
+    christmas->endDate = Testing::TestEngine::StartUtc().AddDays(10);
+    Ondara::SpecialEventManager::Instance->specialEvents.push_back(christmas);
+
+    std::filesystem::create_directories("screenshots");
+    Testing::SteppedTimer timer;
+    Testing::ScriptedSource game(engine.runtime());
+    Engine::Sdl::DesktopHost host(game, Testing::PhoneWindow(timer));
+    auto* decorations = Ondara::ChangeableObjects::Instance;
+    std::string opened;
+    Engine::Vector3 at;
+    game.script = [&](int frame) {
+        if (frame == 90) host.RequestScreenshot("screenshots/desktop-christmas-gift.png");
+        if (frame == 300) host.RequestScreenshot("screenshots/desktop-christmas-sleigh.png");
+        if (frame == 310) {
+            at = ScreenOfCollider(Engine::GameObject::FindWithTag("turretMachine"));
+            Testing::PushMouse(SDL_MOUSEBUTTONDOWN, at.x, at.y);
+        }
+        if (frame == 312) Testing::PushMouse(SDL_MOUSEBUTTONUP, at.x, at.y);
+        if (frame == 340) {
+            for (const auto& scene : Ondara::GameSceneManager::Instance->openedScenes) opened += scene->name;
+            game.done = true;
+        }
+    };
+    ASSERT_EQ(host.Run(), 0);
+    EXPECT_TRUE(decorations->christmasTurret->activeSelf());
+    EXPECT_FALSE(decorations->defaultTurret->activeSelf());
+    EXPECT_EQ(opened, "turret") << "the skin's own tap area opens the turret panel";
+    EXPECT_TRUE(std::filesystem::exists("screenshots/desktop-christmas-gift.png"));
+}
+
 }  // namespace
