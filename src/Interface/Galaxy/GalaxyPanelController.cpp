@@ -98,14 +98,17 @@ Engine::Task<void> GalaxyPanelController::JumpToCurrentPlanetIndex() {
 }
 
 void GalaxyPanelController::OpenGalaxyPanel() {
-    [](GalaxyPanelController* map) -> Engine::Task<void> {
-        try {
-            Engine::Task<void> opening = map->OpenGalaxyPanelAsync();
-            co_await opening;
-        } catch (const Engine::TimeoutException&) {
-        }
-    }(this).Forget();
+    OpenWithoutWaiting(this).Forget();
     ManagerCalls::PlaySound("sceneforward1");
+}
+
+Engine::Task<void> GalaxyPanelController::OpenWithoutWaiting(GalaxyPanelController* map) {
+    try {
+        Engine::Task<void> opening = map->OpenGalaxyPanelAsync();
+        co_await opening;
+    } catch (const Engine::TimeoutException&) {
+        // Logged, and the HUD is back: nobody waits for this opening.
+    }
 }
 
 Engine::Task<void> GalaxyPanelController::OpenGalaxyPanelAsync() {

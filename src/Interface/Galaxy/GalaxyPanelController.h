@@ -76,6 +76,7 @@ protected:
     void Start() override;
 
 private:
+    static Engine::Task<void> OpenWithoutWaiting(GalaxyPanelController* map);
     GalaxyPanelView* TemplateFor(int planet) const;
     Engine::Task<void> JumpWhenReady(int dataIndex);
     void SetScrolling(bool on);
