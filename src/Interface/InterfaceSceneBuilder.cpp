@@ -15,6 +15,7 @@
 #include "Interface/Hud/MenuButtons.h"
 #include "Interface/Hud/WarningNotif.h"
 #include "Interface/Colonies/ColonyPanelBuild.h"
+#include "Interface/Components/Shiner.h"
 #include "Interface/Info/InfoPopupBuild.h"
 #include "Interface/Research/ResearchPanelBuild.h"
 #include "Interface/Settings/SettingsPanels.h"
@@ -66,6 +67,17 @@ void AdoptMultiplierWidget(const HudScene& hud) {
     widget->SetLocalScale({1.4f, 1.4f, 1});
 }
 
+// One global shiner sets the beat every shine on screen sweeps to; it draws
+// nothing itself. The shop button shines.
+void AddShines(const HudScene& hud) {
+    auto* clock = MakeBox("ShineClock", hud.hudCanvas, 0, 0, 0, 0);
+    clock->gameObject()->AddComponent<Shiner>()->isGlobal = true;
+    if (Engine::Transform* shop = hud.bottomBar != nullptr ? hud.bottomBar->transform()->Find("ShopButton") : nullptr) {
+        auto* shiner = shop->gameObject()->AddComponent<Shiner>();
+        shiner->brightness = 0.35f;
+    }
+}
+
 }  // namespace
 
 HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
@@ -80,6 +92,7 @@ HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
     BuildNotificationRail(hud, *warnings);
     BuildBottomHud(hud);
     AdoptMultiplierWidget(hud);
+    AddShines(hud);
     warnings->planetChangePanel = BuildPlanetChangePanel();
 
     if (panels.navigator != nullptr) {
