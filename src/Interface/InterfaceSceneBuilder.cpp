@@ -8,6 +8,7 @@
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Foundation/Panels/PanelsSceneBuilder.h"
+#include "Interface/Galaxy/GalaxyMapBuild.h"
 #include "Interface/Hud/CanvasScaleFactor.h"
 #include "Interface/Hud/HudBuild.h"
 #include "Interface/Hud/HudIcons.h"
@@ -18,7 +19,9 @@
 #include "Interface/Components/Shiner.h"
 #include "Interface/Info/InfoPopupBuild.h"
 #include "Interface/Research/ResearchPanelBuild.h"
+#include "Interface/Research/RocketPanelBuild.h"
 #include "Interface/Settings/SettingsPanels.h"
+#include "Interface/Shipping/ShippingPanelBuild.h"
 #include "Interface/Silo/SolarPanelBuild.h"
 
 namespace Ondara {
@@ -27,31 +30,6 @@ namespace {
 
 using namespace Engine::UIFactory;
 using namespace HudBuild;
-
-// Over the galaxy view, before the panels: the first planet changes explain themselves here.
-constexpr int PLANET_CHANGE_SORTING_ORDER = 30;
-
-Engine::GameObject* BuildPlanetChangePanel() {
-    auto* canvas = MakeCanvas("PlanetChangeCanvas", PLANET_CHANGE_SORTING_ORDER);
-    canvas->gameObject()->AddComponent<CanvasScaleFactor>();
-    auto* panel = MakeStretched("PlanetChangePanel", canvas);
-    AddImage(panel, Engine::Color::FromBytes(0, 0, 0, 150));
-    auto* card = Pill("Card", panel, 0, 0, 900, 640, Engine::Color::FromBytes(22, 30, 64, 245));
-    Icon("Planet", card, HudIcons::PLANET, 0, 190, 170);
-    Label("Text", card, LocalizationFacade::GetText("planet_change_desc"), 0, 10, 780, 200, 44, HudIcons::TEXT,
-          Engine::TextAlign::CENTER);
-    auto* ok = MakeBox("OkButton", card, 0, -210, 360, 120);
-    AddImage(ok, HudIcons::ACCENT, 60);
-    Label("Label", ok, LocalizationFacade::GetText("yes"), 0, 0, 320, 100, 50, Engine::Color::FromBytes(16, 20, 40),
-          Engine::TextAlign::CENTER, true);
-    Engine::Ref<Engine::GameObject> shown(panel->gameObject());
-    TapButton(ok, [shown] {
-        if (Engine::GameObject* object = shown.Get()) object->SetActive(false);
-        if (MainUIController::Instance != nullptr) MainUIController::Instance->ActivateUI();
-    });
-    panel->gameObject()->SetActive(false);
-    return panel->gameObject();
-}
 
 // The world's rocket multiplier widget joins the HUD under its top rows (it
 // is laid out at one unit per pixel; the HUD's units are half a pixel).
@@ -93,11 +71,13 @@ HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
     BuildBottomHud(hud);
     AdoptMultiplierWidget(hud);
     AddShines(hud);
-    warnings->planetChangePanel = BuildPlanetChangePanel();
+    BuildGalaxyMap(hud, *warnings);
 
     if (panels.navigator != nullptr) {
         BuildResearchPanel(*panels.navigator);
+        BuildRocketPanel(*panels.navigator);
         BuildColonyPanels(*panels.navigator);
+        BuildShippingPanels(*panels.navigator);
         BuildSolarPanelPanel(*panels.navigator);
     }
 

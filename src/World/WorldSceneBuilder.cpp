@@ -13,6 +13,7 @@
 #include "World/Effects/PlanetCover.h"
 #include "World/Effects/RewardEffectsBuilder.h"
 #include "World/WelcomeBack/WelcomeBackPopup.h"
+#include "World/Cameras/CameraShake.h"
 #include "World/Rocket/RocketAnimation.h"
 #include "World/Rocket/RocketMultiplierDisplay.h"
 #include "World/Rocket/RocketMultiplierTimer.h"
@@ -163,6 +164,9 @@ void AddWorldToGameScene() {
     walkersObject->SetActive(true);
     auto* router = GameObject::Create("BuildingClicker", root)->AddComponent<BuildingClicker>();
     ColonyScenery::AddTapRewards(look, *router, models, worldTexts);
+    const ColonyScenery::CameraEffects cameraEffects = ColonyScenery::AddCameraEffects(look, kit, root);
+    router->showerShake = cameraEffects.shake;
+    if (StoryManager* planets = StoryManager::Instance) planets->tunnelObject = cameraEffects.tunnel;
 }
 
 }  // namespace Ondara

@@ -13,6 +13,10 @@
 #include "Engine/Sdl/DesktopHost.h"
 #include "Interface/Research/ResearchCellView.h"
 #include "Interface/Research/ResearchPanelController.h"
+#include "Interface/Research/SpaceRocketCellView.h"
+#include "Interface/Research/SpaceRocketPanelController.h"
+#include "Engine/World/Camera.h"
+#include "Engine/World/Collider.h"
 #include "PlaySteps.h"
 #include "SteppedTimer.h"
 #include "support/TempDir.h"
@@ -127,6 +131,76 @@ TEST(PanelPlay, TheColonyPagesBuildABiggerColonyOnASlotWithClicks) {
     }
     Engine::Log::CloseFile();
     for (const char* name : {"13-colonies-open.png", "14-colony-lines.png", "15-colony-built.png"}) {
+        EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
+    }
+}
+
+// Where the tap area of a world tag shows in the window.
+Engine::ScreenRect WorldRect(const std::string& tag) {
+    Engine::GameObject* area = Engine::GameObject::FindWithTag(tag);
+    if (area == nullptr) return {};
+    const auto* box = area->GetComponent<Engine::BoxCollider>();
+    const Engine::Vector3 at = Engine::Camera::main()->WorldToScreenPoint(area->transform()->TransformPoint(box->center));
+    return {at.x, at.y, 1, 1};
+}
+
+Ondara::SpaceRocketPanelController* RocketList() {
+    Ondara::GameSceneManager::Scene scene = Ondara::GameSceneManager::Instance->GetScene("spacerocketpanel");
+    return scene->panelObject->GetComponentInChildren<Ondara::SpaceRocketPanelController>(true);
+}
+
+TEST(PanelPlay, TheRocketTapOpensItsResearchAndAClickBuysALevel) {
+    TempDir data;
+    const std::filesystem::path shots = std::filesystem::current_path() / "panel-play";
+    std::filesystem::create_directories(shots);
+    {
+        PlayedGame game(data, shots);
+        bool opened = false;
+        int levelBefore = -1;
+        int levelAfter = -1;
+        double gemsBefore = 0;
+        double gemsAfter = 0;
+        std::shared_ptr<Ondara::ResearchData> row;
+        std::vector<PlayStep> steps = {
+            {"41-policy", 2.5, {}, {}},
+            {"42-accepted", 0.5, [] { Tap({270, 690, 1, 1}); }, [] { Ondara::AnimalCreator::Instance->diamondNum = 500; }},
+            // The world takes a press and a release in separate frames.
+            {"43a-rocket-pressed", 0.1,
+             [] {
+                 const Engine::ScreenRect at = WorldRect("rocket");
+                 PushMouse(SDL_MOUSEBUTTONDOWN, at.x, at.y);
+             },
+             [] {
+                 const Engine::ScreenRect at = WorldRect("rocket");
+                 PushMouse(SDL_MOUSEBUTTONUP, at.x, at.y);
+             }},
+            {"43-rocket-research", 0.8, {},
+             [&] { opened = Ondara::GameSceneManager::Instance->CheckSceneOpen("spacerocketpanel"); }},
+            {"44-rocket-bought", 0.6,
+             [&] {
+                 Ondara::SpaceRocketPanelController* list = RocketList();
+                 ASSERT_FALSE(list->SpaceRocketCellViews.empty());
+                 Ondara::SpaceRocketCellView* view = list->SpaceRocketCellViews[0].Get();
+                 row = view->researchData;
+                 levelBefore = row->ResearchModel->currentResearchNum;
+                 gemsBefore = Ondara::AnimalCreator::Instance->diamondNum;
+                 Tap(Engine::RectTransform::Of(view->researchButton->gameObject())->screenRect());
+             },
+             [&] {
+                 levelAfter = row->ResearchModel->currentResearchNum;
+                 gemsAfter = Ondara::AnimalCreator::Instance->diamondNum;
+             }},
+            {"45-end", 0.1, {}, {}},
+        };
+        ASSERT_EQ(RunPlay(game.host, game.source, GAME_FRAMES_PER_DRAWN_FRAME, steps, shots), 0);
+
+        EXPECT_TRUE(opened) << "a tap on the rocket opens its research";
+        EXPECT_EQ(levelAfter, levelBefore + 1) << "a click on a row's button buys a level";
+        EXPECT_LT(gemsAfter, gemsBefore) << "for gems";
+        game.app.Shutdown(true);
+    }
+    Engine::Log::CloseFile();
+    for (const char* name : {"43-rocket-research.png", "44-rocket-bought.png"}) {
         EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
     }
 }

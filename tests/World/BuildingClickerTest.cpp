@@ -33,8 +33,7 @@ TEST_F(BuildingClickerTest, ATapOpensThePanelOfTheBuildingUnderPressAndReleaseOn
     };
     const Case cases[] = {
         {"colony building", "colonies", "colonies", nullptr, false, "", "colonies"},
-        // The rocket's panel is not among the game's panels: the navigator only warns.
-        {"rocket", "rocket", "rocket", nullptr, false, "", ""},
+        {"rocket", "rocket", "rocket", nullptr, false, "", "spacerocketpanel"},
         {"garage", "shipping", "shipping", nullptr, false, "", "shipping"},
         {"turret", "turretMachine", "turretMachine", nullptr, false, "", "turret"},
         {"camera dragged 0.1", "colonies", "colonies", moveCamera(0.1f), false, "", ""},

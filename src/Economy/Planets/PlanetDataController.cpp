@@ -6,7 +6,7 @@
 #include "Economy/KeyStore.h"
 #include "Economy/Planets/StoryManager.h"
 #include "Economy/Prestige/PrestigeManager.h"
-#include "Economy/Views/GalaxyPanelView.h"
+#include "Economy/Views/GalaxyMapView.h"
 #include "Economy/Views/MainUIView.h"
 #include "Economy/Views/RocketView.h"
 #include "Economy/Wallet/AnimalCreator.h"
@@ -33,13 +33,13 @@ const PlanetData* PlanetDataController::CurrentPlanet() {
 
 void PlanetDataController::PassPlanet(int planetIndex) {
     if (SaveManagerScript::Instance != nullptr) SaveManagerScript::Instance->IsPlanetChanging = true;
-    if (GalaxyPanelView::Instance != nullptr) GalaxyPanelView::Instance->CloseGalaxyPanel();
+    if (GalaxyMapView::Instance != nullptr) GalaxyMapView::Instance->CloseGalaxyPanel();
     ManagerCalls::CloseScenes(false);
     ManagerCalls::DisableBlur();
     const int mapIndex = StoryManager::Instance != nullptr ? StoryManager::Instance->mapIndex : 0;
     Analytics::AnalyticsManager::PlanetPassEvent.Fire(mapIndex, planetIndex);
     if (auto* log = Analytics::QuillonAnalytics::Instance) log->FireLocalEvent(Analytics::LocalGameEventType::PASSED_PLANET);
-    if (GalaxyPanelView::Instance != nullptr) GalaxyPanelView::Instance->ClosePopup();
+    if (GalaxyMapView::Instance != nullptr) GalaxyMapView::Instance->ClosePopup();
     if (MainUIView::Instance != nullptr) MainUIView::Instance->DisableUI();
     ManagerCalls::DisableBlur();
     KeyStore().Set(Storage::LocalData::SceneRocket, 1);

@@ -72,6 +72,8 @@ bool EventSystem::IsPointerOverUI(int pointerId) {
     return *system.restingMouseOverUI;
 }
 
+bool EventSystem::IsScrollTakenByUI() { return Current().scrollTaken; }
+
 void EventSystem::SetSelectedGameObject(GameObject* object) {
     GameObject* previous = selected.Get();
     if (previous == object) return;
@@ -88,6 +90,7 @@ void EventSystem::Process(const InputState& input, const UISystem& ui) {
             case PointerInput::Kind::CANCEL: Up(event.pointerId, event.position, nullptr, true); break;
         }
     }
+    Wheel(input, ui);
     overUI.clear();
     lastInput = &input;
     lastUi = &ui;
@@ -153,6 +156,22 @@ void EventSystem::Move(int pointerId, Vector2 position) {
         Send<DragHandler>(state.drag.Get(), [&data](DragHandler& handler) { handler.OnDrag(data); });
     }
     state.lastPosition = position;
+}
+
+// The wheel goes to what lies under the mouse; over any UI it never reaches the world.
+void EventSystem::Wheel(const InputState& input, const UISystem& ui) {
+    scrollTaken = false;
+    const float notches = input.mouseScrollDelta();
+    if (notches == 0) return;
+    GameObject* hit = ObjectOf(ui.Raycast(input.mousePosition()));
+    if (hit == nullptr) return;
+    scrollTaken = true;
+    PointerEventData data;
+    data.pointerId = InputState::MOUSE_POINTER;
+    data.position = input.mousePosition();
+    data.pointerCurrentRaycast = hit;
+    data.scrollDelta = {0, notches};
+    Send<ScrollHandler>(TakerOf<ScrollHandler>(hit), [&data](ScrollHandler& handler) { handler.OnScroll(data); });
 }
 
 void EventSystem::Up(int pointerId, Vector2 position, GameObject* hit, bool cancelled) {

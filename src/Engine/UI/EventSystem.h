@@ -40,6 +40,8 @@ public:
     static bool IsPointerOverUI();
     // The same for one pointer: InputState::MOUSE_POINTER or a finger id.
     static bool IsPointerOverUI(int pointerId);
+    // Whether this frame's wheel turn went to the UI (a list under the mouse), not the world.
+    static bool IsScrollTakenByUI();
 
     GameObject* currentSelectedGameObject() const { return selected.Get(); }
     // Selects an object (null: none); the previous one is told it lost the selection.
@@ -64,6 +66,7 @@ private:
     void Down(int pointerId, Vector2 position, GameObject* hit);
     void Move(int pointerId, Vector2 position);
     void Up(int pointerId, Vector2 position, GameObject* hit, bool cancelled);
+    void Wheel(const InputState& input, const UISystem& ui);
     static PointerEventData DataOf(int pointerId, const PointerState& state, Vector2 position, GameObject* hit);
 
     std::map<int, PointerState> pointers;
@@ -74,6 +77,7 @@ private:
     const UISystem* lastUi = nullptr;
     Ref<GameObject> selected;
     bool wantsText = false;
+    bool scrollTaken = false;
     bool installed = false;
 };
 

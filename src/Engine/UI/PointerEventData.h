@@ -18,6 +18,7 @@ struct PointerEventData {
     GameObject* pointerDrag = nullptr;            // the object that takes the drag
     bool dragging = false;
     bool eligibleForClick = false;
+    Vector2 scrollDelta;  // wheel notches this frame, y positive up
 };
 
 // Components take pointer events by deriving from these. The event system
@@ -51,6 +52,13 @@ public:
     virtual void OnBeginDrag(PointerEventData& data) { (void)data; }
     virtual void OnDrag(PointerEventData& data) = 0;
     virtual void OnEndDrag(PointerEventData& data) { (void)data; }
+};
+
+// The mouse wheel turned over the object.
+class ScrollHandler {
+public:
+    virtual ~ScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& data) = 0;
 };
 
 // The selected object (a focused input field) hears when another press takes the selection away.

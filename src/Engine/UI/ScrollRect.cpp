@@ -164,6 +164,34 @@ void ScrollRect::OnDrag(PointerEventData& data) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging = false; }
 
+void ScrollRect::OnScroll(PointerEventData& data) {
+    if (!isActiveAndEnabled() || !content || dragging || data.scrollDelta.y == 0) return;
+    // A vertical list scrolls on the wheel; a horizontal one takes it sideways.
+    const int axis = vertical ? 1 : (horizontal ? 0 : -1);
+    const std::optional<Bounds> bounds = CurrentBounds();
+    if (axis < 0 || !bounds) return;
+    // Content that fits the view has nowhere to go.
+    if (Axis(bounds->contentMax, axis) - Axis(bounds->contentMin, axis) <=
+        Axis(bounds->viewMax, axis) - Axis(bounds->viewMin, axis)) {
+        return;
+    }
+    // Turning up shows what lies above (or to the left): the content moves up (right) for a turn down.
+    const float direction = axis == 1 ? -data.scrollDelta.y : data.scrollDelta.y;
+    const float normalized = NormalizedOn(axis);
+    const bool atEnd = direction < 0 ? normalized >= 1 - 1e-4f : normalized <= 1e-4f;
+    if (atEnd && movementType != MovementType::UNRESTRICTED) return;
+    float& v = Axis(speed, axis);
+    if (v * direction < 0) v = 0;  // a turn the other way stops the glide first
+    if (inertia) {
+        v += direction * wheelSpeed;
+        return;
+    }
+    Vector2 position = content->anchoredPosition();
+    Axis(position, axis) += direction * wheelSpeed / 2;
+    if (movementType != MovementType::UNRESTRICTED) position += Offset(*bounds, position - content->anchoredPosition());
+    SetContentPosition(position);
+}
+
 void ScrollRect::LateUpdate() {
     RectTransform* moved = content.Get();
     if (moved == nullptr) return;

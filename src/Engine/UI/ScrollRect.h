@@ -14,7 +14,8 @@ namespace Engine {
 // release and, when elastic, springs back inside the viewport. Runs on
 // unscaled time, so it works while the game is paused by the time scale.
 // Positions are normalized as usual: vertical 1 is the top of the content, 0 its bottom.
-class ScrollRect : public Behaviour, public DragHandler {
+// A mouse wheel notch sets the content gliding, as a short fling would.
+class ScrollRect : public Behaviour, public DragHandler, public ScrollHandler {
 public:
     enum class MovementType { UNRESTRICTED, ELASTIC, CLAMPED };
 
@@ -26,6 +27,9 @@ public:
     float elasticity = 0.1f;  // seconds the spring takes
     bool inertia = true;
     float decelerationRate = 0.135f;  // share of the speed left after a second
+    // The glide speed one wheel notch adds (content units a second); with the
+    // default deceleration a notch travels about half of it.
+    float wheelSpeed = 360;
     ControlEvent<Vector2> onValueChanged;
 
     Vector2 velocity() const { return speed; }
@@ -46,6 +50,7 @@ public:
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
+    void OnScroll(PointerEventData& data) override;
 
 protected:
     void LateUpdate() override;

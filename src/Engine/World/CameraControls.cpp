@@ -83,6 +83,11 @@ void CameraPinchControl::SetZoom(float value) {
     targetSet = true;
 }
 
+void CameraPinchControl::ShowZoom(float value) {
+    SetZoom(value);
+    Show(target);
+}
+
 void CameraPinchControl::Start() {
     if (!targetSet) target = currentZoom();
 }
@@ -96,7 +101,8 @@ void CameraPinchControl::Update() {
     } else {
         lastSpan = 0;
     }
-    if (const float notches = Input::mouseScrollDelta(); notches != 0) {
+    // A wheel turned over a panel's list scrolls the list, not the camera.
+    if (const float notches = Input::mouseScrollDelta(); notches != 0 && !EventSystem::IsScrollTakenByUI()) {
         SetZoom(target * std::pow(1 - wheelStep, notches));
     }
     const float now = currentZoom();

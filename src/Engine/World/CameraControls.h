@@ -52,6 +52,8 @@ public:
     // The zoom the camera shows now.
     float currentZoom() const;
     void SetZoom(float value);
+    // Sets the zoom and shows it at once (for an animation that drives it).
+    void ShowZoom(float value);
 
 protected:
     void Start() override;

@@ -12,6 +12,14 @@ struct Material {
     std::string name;
     Color32 color;
     bool unlit = false;
+    // A shader clock: while pulseProperty names a global shader value, the
+    // colour swings towards pulseColor by 0.5 + 0.5 sin(value x pulseRate).
+    std::string pulseProperty{};
+    Color32 pulseColor{};
+    float pulseRate = 1;
+
+    // The colour it shows now.
+    Color32 CurrentColor() const;
 };
 
 // Draw order groups: every face of a lower queue is drawn before any face of

@@ -50,7 +50,7 @@ public:
     void AddMesh(const MeshRenderer& renderer) {
         const Mesh& mesh = *renderer.mesh;
         const Material* material = renderer.material.get();
-        const Color32 base = material != nullptr ? material->color : Color32{};
+        const Color32 base = material != nullptr ? material->CurrentColor() : Color32{};
         const bool unlit = material != nullptr && material->unlit;
         const Transform* place = renderer.transform();
         const Quaternion turn = view.inverse * place->rotation();

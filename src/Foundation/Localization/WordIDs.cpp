@@ -18,6 +18,15 @@ std::string WordIDsName(WordIDs id) {
     return "none";
 }
 
+const std::vector<WordIDs>& AllWordIDs() {
+    static const std::vector<WordIDs> all = [] {
+        std::vector<WordIDs> ids;
+        for (int i = static_cast<int>(WordIDs::colony_space); i <= static_cast<int>(WordIDs::colonielist_20); ++i) ids.push_back(static_cast<WordIDs>(i));
+        return ids;
+    }();
+    return all;
+}
+
 WordIDs ColonyListId(int number) {
     if (number < 1 || number > 20) return WordIDs::none;
     return static_cast<WordIDs>(static_cast<int>(WordIDs::colonielist_1) + number - 1);

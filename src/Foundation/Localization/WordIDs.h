@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace Ondara {
 
@@ -37,6 +38,9 @@ enum class WordIDs {
 
 // The member's name, which is its text key.
 std::string WordIDsName(WordIDs id);
+
+// Every key member in declared order (none, the empty key, is left out).
+const std::vector<WordIDs>& AllWordIDs();
 
 // colonielist_1 .. colonielist_20 by number; none outside that range.
 WordIDs ColonyListId(int number);

@@ -14,14 +14,14 @@ class GameSettings;
 class GameSoundManager;
 
 // Every named panel of the game scene, in list order.
-inline constexpr std::array<std::string_view, 48> GAME_PANEL_NAMES = {
+inline constexpr std::array<std::string_view, 49> GAME_PANEL_NAMES = {
     "colonies", "colonies2", "shipping", "shipping2", "research", "boosts", "turret", "turretwelcome",
     "tasksPanel", "ufostore", "ufobank", "settingsmain", "settingsabout", "settingssetting", "settingsstats",
     "settingstimetravel", "set_username", "rateus", "comingsoon", "welcome back", "rewarded", "policy",
     "maxshipping", "lowResPanel", "leaderboard", "fleetsize", "fastForwardInfo", "countdown", "colonyvalue",
     "build silo", "boostInfo", "backup", "backupYES", "backupNO", "astromulti", "transportwarning", "transition",
     "timetravelsure", "silo tutorial", "researchwarning", "promo", "language", "gem tutorial", "gem reward",
-    "fastforwardwarning", "doubleearningwarning", "dailyrewardinfo", "colonywarning"};
+    "fastforwardwarning", "doubleearningwarning", "dailyrewardinfo", "colonywarning", "spacerocketpanel"};
 
 // Every sound the game plays by name.
 inline constexpr std::array<std::string_view, 28> GAME_SOUND_NAMES = {

@@ -11,6 +11,7 @@ namespace {
 struct SettingsState {
     int qualityLevel = 1;
     Engine::Event<> fpsDropped;
+    std::function<Engine::Transform*()> activeCamera;
 };
 
 SettingsState& State() { return Engine::Runtime::Require().GetExtension<SettingsState>(); }
@@ -28,6 +29,11 @@ void SwapToggle(Engine::GameObject* toggle, bool on) {
     if (view != nullptr) view->SwapToggle(on);
 }
 
-Engine::Transform* ActiveCameraTransform() { return nullptr; }
+Engine::Transform* ActiveCameraTransform() {
+    const auto& source = State().activeCamera;
+    return source ? source() : nullptr;
+}
+
+void SetActiveCameraSource(std::function<Engine::Transform*()> source) { State().activeCamera = std::move(source); }
 
 }  // namespace Ondara::SoundSeams

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Engine/Core/Event.h"
 
 namespace Engine {
@@ -25,7 +27,8 @@ Engine::Event<>& FpsDropped();
 void SwapToggle(Engine::GameObject* toggle, bool on);
 
 // The object of the camera that is showing, under which the effects are
-// heard; null while the world has no camera helper.
+// heard; null while the world has no camera helper, which sets the source.
 Engine::Transform* ActiveCameraTransform();
+void SetActiveCameraSource(std::function<Engine::Transform*()> source);
 
 }  // namespace Ondara::SoundSeams

@@ -123,6 +123,7 @@ void ResearchCellView::OnCloned(const Engine::CloneMap& map) {
     cellContent = map.Map(cellContent);
     bottomPanel = map.Map(bottomPanel);
     bottomRadius = map.Map(bottomRadius);
+    infoButton = map.Map(infoButton);
     MapAll(headerBackgroundItemsToColorize, map);
     MapAll(cellBackgroundItemsToColorize, map);
 }

@@ -26,6 +26,7 @@ public:
     Engine::Ref<Engine::Button> researchButton;
     Engine::Ref<Engine::Image> researchButtonImage;
     Engine::Ref<Engine::GameObject> header, cellContent, bottomPanel, bottomRadius;
+    Engine::Ref<Engine::GameObject> infoButton;
     std::vector<Engine::Ref<Engine::Image>> headerBackgroundItemsToColorize, cellBackgroundItemsToColorize;
     // The buy button's two looks: affordable and not.
     Engine::Color activeButtonSprite = PanelLook::BUY;

@@ -12,7 +12,7 @@
 #include "Interface/Components/PanelLook.h"
 #include "Interface/Hud/HudBuild.h"
 #include "Interface/Hud/HudIcons.h"
-#include "Interface/Research/ResearchButton.h"
+#include "Interface/Research/ResearchCellBuild.h"
 #include "Interface/Research/ResearchCellView.h"
 #include "Interface/Research/ResearchMultiplierButtons.h"
 #include "Interface/Research/ResearchPanelController.h"
@@ -28,107 +28,10 @@ using Engine::Color;
 using Engine::RectTransform;
 using Engine::TextAlign;
 
-constexpr float LIST_WIDTH = 940;
-constexpr float CELL_WIDTH_HALF = LIST_WIDTH / 2;
+constexpr float LIST_WIDTH = ResearchCellBuild::LIST_WIDTH;
 
 const Color TAB_ON = Color::FromBytes(255, 170, 40);
 const Color TAB_OFF = Color::FromBytes(52, 64, 110);
-
-// A rectangle laid along the bottom of its parent, full width.
-RectTransform* BottomStrip(const std::string& name, RectTransform* parent, float height) {
-    auto* rect = MakeStretched(name, parent);
-    rect->SetAnchors({0, 0}, {1, 0});
-    rect->SetPivot({0.5f, 0});
-    rect->SetSizeDelta({0, height});
-    rect->SetAnchoredPosition({0, 0});
-    return rect;
-}
-
-RectTransform* Inset(const std::string& name, RectTransform* parent, float margin) {
-    auto* rect = MakeStretched(name, parent);
-    rect->SetOffsetMin({margin, margin});
-    rect->SetOffsetMax({-margin, -margin});
-    return rect;
-}
-
-template <typename View, typename Button>
-View* BuildCellTemplate(RectTransform* parent, const std::string& name, float contentHeight, const char* currency) {
-    auto* root = MakeBox(name, parent, 0, 0, LIST_WIDTH, contentHeight);
-    root->gameObject()->SetActive(false);
-    auto* view = root->gameObject()->AddComponent<View>();
-    view->contentHeight = contentHeight;
-
-    auto* header = BottomStrip("Header", root, ResearchCellView::HEADER_STRIP);
-    auto* headerPill = Inset("Pill", header, 8);
-    view->headerBackgroundItemsToColorize.emplace_back(AddImage(headerPill, HudIcons::PANEL_EDGE, 22, false));
-    view->headerText = Label("Title", headerPill, "", 0, 0, LIST_WIDTH - 80, 48, 36, HudIcons::TEXT, TextAlign::CENTER, true);
-    view->header = header->gameObject();
-
-    auto* separator = BottomStrip("BottomPanel", root, ResearchCellView::SEPARATOR_STRIP);
-    AddImage(MakeBox("Line", separator, 0, 0, LIST_WIDTH - 120, 4), HudIcons::PANEL_EDGE, 2, false);
-    view->bottomPanel = separator->gameObject();
-
-    auto* content = BottomStrip("CellContent", root, contentHeight);
-    view->cellContent = content->gameObject();
-    auto* card = Inset("Card", content, 8);
-    AddImage(card, CARD, 28, false);
-    // The tier's colour marks the row's edge; the card stays dark so that the texts read on every tier.
-    auto* band = MakeBox("TierBand", content, -CELL_WIDTH_HALF + 18, 0, 12, contentHeight - 44);
-    view->cellBackgroundItemsToColorize.emplace_back(AddImage(band, HudIcons::PANEL_EDGE, 6, false));
-    const float y = 0;
-    auto* disk = MakeBox("IconDisk", content, -CELL_WIDTH_HALF + 82, y, 118, 118);
-    AddImage(disk, DISK, 59, false);
-    view->iconImage = Icon("Icon", disk, currency == HudIcons::GEM ? HudIcons::BOLT : HudIcons::FLASK, 0, 0, 80);
-    view->nameText = Label("Name", content, "", -70, y + 54, 500, 50, 40, HudIcons::TEXT, TextAlign::LEFT, true);
-    view->descriptionText = Label("Description", content, "", -70, y + 10, 500, 40, 28, SOFT_TEXT, TextAlign::LEFT);
-    view->completionBar = ProgressBar("Bar", content, -130, y - 36, 380, 20, HudIcons::CYAN);
-    view->countText = Label("Count", content, "", 120, y - 36, 100, 36, 30, HudIcons::TEXT, TextAlign::RIGHT, true);
-    view->increaseText = Label("Increase", content, "", -70, y - 74, 500, 36, 28, HudIcons::GREEN, TextAlign::LEFT);
-
-    auto* buyRect = MakeBox("ResearchButton", content, CELL_WIDTH_HALF - 150, y, 250, 140);
-    view->researchButtonImage = AddImage(buyRect, view->activeButtonSprite, 34);
-    auto* buy = buyRect->gameObject()->AddComponent<Button>();
-    buy->transition = Engine::Selectable::Transition::NONE;
-    buy->view = view;
-    view->researchButton = buy;
-    Label("Upgrade", buyRect, "UPGRADE", 0, 34, 220, 40, 28, DARK_TEXT, TextAlign::CENTER, true);
-    Icon("Currency", buyRect, currency, -82, -22, 44);
-    view->priceText = Label("Price", buyRect, "", 22, -22, 170, 50, 38, HudIcons::TEXT, TextAlign::CENTER, true);
-    return view;
-}
-
-BasicResearchCellView* BuildBasicCell(RectTransform* parent) {
-    auto* view = BuildCellTemplate<BasicResearchCellView, BasicResearchButton>(
-        parent, "BasicResearchCell", BasicResearchPanelController::CELL_HEIGHT, HudIcons::COIN);
-    auto* content = RectTransform::Of(view->cellContent.Get());
-    Engine::Transform* card = content->transform()->Find("Card");
-    view->defaultBackground = MakeStretched("DefaultBackground", RectTransform::Of(card->gameObject()))->gameObject();
-    auto* shade = Inset("LockedBackground", content, 8);
-    AddImage(shade, Color::FromBytes(0, 0, 0, 120), 28, false);
-    view->lockedBackground = shade->gameObject();
-    auto* lock = MakeBox("LockIcon", content, CELL_WIDTH_HALF - 150, 0, 250, 140);
-    AddImage(lock, Color::FromBytes(30, 34, 52, 245), 34, false);
-    Label("Locked", lock, "LOCKED", 0, 30, 220, 40, 30, SOFT_TEXT, TextAlign::CENTER, true);
-    view->lockIcon = lock->gameObject();
-    auto* count = MakeBox("LockedResearchCount", lock, 0, -22, 230, 50);
-    view->lockedResearchCountText = Label("Text", count, "", 0, 0, 230, 50, 26, HudIcons::GOLD, TextAlign::CENTER);
-    view->lockedResearchCount = count->gameObject();
-    return view;
-}
-
-EpicResearchCellView* BuildEpicCell(RectTransform* parent) {
-    auto* view = BuildCellTemplate<EpicResearchCellView, EpicResearchButton>(
-        parent, "EpicResearchCell", EpicResearchPanelController::CELL_HEIGHT, HudIcons::GEM);
-    auto* note = MakeStretched("InfoText", RectTransform::Of(view->gameObject()));
-    note->SetAnchors({0, 1}, {1, 1});
-    note->SetPivot({0.5f, 1});
-    note->SetSizeDelta({0, 90});
-    note->SetAnchoredPosition({0, 0});
-    Label("Text", note, "Advanced research keeps its levels on every planet.", 0, 0, LIST_WIDTH - 60, 70, 30, SOFT_TEXT,
-          TextAlign::CENTER);
-    view->infoText = note->gameObject();
-    return view;
-}
 
 Engine::RecycledList* BuildList(RectTransform* parent, float centreY, float height) {
     RectTransform* content = nullptr;
@@ -198,10 +101,10 @@ void BuildResearchPanel(GameSceneManager& navigator) {
     auto* controllers = Engine::GameObject::Create("ResearchPanelControllers");
     auto* basic = controllers->AddComponent<BasicResearchPanelController>();
     basic->list = basicList;
-    basic->cellTemplate = BuildBasicCell(basicTab);
+    basic->cellTemplate = ResearchCellBuild::BuildBasicCell(basicTab);
     auto* epic = controllers->AddComponent<EpicResearchPanelController>();
     epic->list = epicList;
-    epic->cellTemplate = BuildEpicCell(epicTab);
+    epic->cellTemplate = ResearchCellBuild::BuildEpicCell(epicTab);
     epicTab->gameObject()->SetActive(false);
 
     Engine::Ref<Engine::Image> basicImage(basicTabImage);

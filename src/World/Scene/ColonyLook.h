@@ -39,6 +39,13 @@ struct ColonyLook {
     // Zoom is the half height of the view at the target, in metres.
     float cameraMinZoom = 10;
     float cameraMaxZoom = 40;
+    // The cloud transition: clouds this far before the camera, spread over
+    // this height, each waiting this far beside its place.
+    float cloudDepth = 10;
+    float cloudSpan = 8.4f;
+    float cloudTravel = 7;
+    Engine::Color32 cloudLight{250, 250, 255, 255};
+    Engine::Color32 cloudShade{226, 230, 244, 255};
     Engine::Vector3 lightEuler{50, -35, 0};
     Engine::Color32 lightColor{255, 244, 226, 255};
     float ambient = 0.55f;

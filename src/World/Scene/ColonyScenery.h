@@ -15,7 +15,9 @@ class RectTransform;
 namespace Ondara {
 
 class BuildingClicker;
+class CameraShake;
 class MeteorManager;
+class Transition;
 class RocketAnimation;
 class TurretAI;
 
@@ -52,6 +54,15 @@ TurretAI* AddTurret(const ColonyLook& look, MeshKit& kit, Engine::Transform* par
 // float on the given canvas.
 MeteorManager* AddMeteors(const ColonyLook& look, MeshKit& kit, Engine::Transform* parent, Engine::Transform* templates,
                           Engine::RectTransform* priceCanvas);
+// What the camera's effects builder made.
+struct CameraEffects {
+    Transition* transition = nullptr;
+    CameraShake* shake = nullptr;
+    Engine::GameObject* tunnel = nullptr;  // hidden until the time machine shows it
+};
+// The camera helper, the shader clock, the size matcher, the shake on the
+// camera's rig, the cloud transition and the time tunnel under the camera.
+CameraEffects AddCameraEffects(const ColonyLook& look, MeshKit& kit, Engine::Transform* parent);
 // Puffs that a MeteorExplosion above them gives all at once.
 Engine::ParticleEmitter* Burst(Engine::GameObject* object, Engine::Color32 color, float lifetime, float speed,
                                float startSize, float endSize, std::uint32_t seed);

@@ -22,6 +22,7 @@ struct RaycastHit;
 namespace Ondara {
 
 class AnimalRunningAI;
+class CameraShake;
 
 // Turns taps on the colony world into actions, after every frame's updates:
 // a building opens its panel when the same tag is under the finger at press
@@ -52,6 +53,9 @@ public:
     int warningCount = 0;
     bool goingUp = false;
     bool goingDown = false;
+    // Shaken as the shower's meteors come.
+    Engine::Ref<CameraShake> showerShake;
+    static constexpr float SHOWER_TRAUMA = 0.6f;
     // A shower brings min .. max - 1 meteors.
     int minMeteorToSpawnByBulletAstronauts = 8;
     int maxMeteorToSpawnByBulletAstronauts = 10;

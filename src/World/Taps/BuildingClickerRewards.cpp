@@ -9,6 +9,7 @@
 #include "Foundation/ManagerCalls.h"
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Foundation/Storage/LocalData.h"
+#include "World/Cameras/CameraShake.h"
 #include "World/Cameras/GameCamera.h"
 #include "World/Meteors/FloatingPrice.h"
 #include "World/Meteors/MeteorManager.h"
@@ -115,6 +116,7 @@ void BuildingClicker::PlayBulletAstronautEffect() {
         for (int i = 0; i < count; ++i) {
             if (MeteorManager* meteors = MeteorManager::Instance) meteors->BulletAstronautMeteors();
         }
+        if (CameraShake* shake = showerShake.Get()) shake->SetTrauma(SHOWER_TRAUMA);
     }));
 }
 

@@ -126,7 +126,7 @@ protected:
         BuildAndStart();
         save = Engine::GameObject::Create("SaveManagerScript")->AddComponent<Ondara::SaveManagerScript>();
         galaxy = Engine::GameObject::Create("Galaxy")->AddComponent<Ondara::GalaxyPanelController>();
-        galaxy->galaxyUI = Engine::GameObject::Create("Galaxy UI");
+        galaxy->galaxyUI = {Engine::GameObject::Create("Galaxy UI")};
     }
     int PlanetPasses() const { return EventCount("level_up"); }
 
@@ -137,7 +137,7 @@ protected:
 TEST_F(PassPlanetTest, APassStopsSavingReportsAndSendsTheRocketOff) {
     scene.planets->PassPlanet(1);
     EXPECT_TRUE(save->IsPlanetChanging);
-    EXPECT_FALSE(galaxy->galaxyUI->activeSelf());
+    EXPECT_FALSE(galaxy->galaxyUI[0]->activeSelf());
     EXPECT_EQ(PlanetPasses(), 1);
     EXPECT_EQ(database->GetInt(LocalData::SceneRocket), 1);
     EXPECT_EQ(Ondara::RocketAnimation::Instance->Situation, 1);

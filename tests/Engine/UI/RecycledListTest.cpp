@@ -7,6 +7,8 @@
 
 #include "Engine/Text/TextUtil.h"
 #include "Engine/Tween/TweenManager.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/ScrollRect.h"
 #include "UITestScene.h"
 
@@ -156,6 +158,40 @@ TEST(RecycledListTest, RowsOfDifferentHeightsAndAGoneDataSource) {
     scene.engine.Step();
     scene.list->ReloadData();  // nothing to ask: the views stay as they were
     EXPECT_EQ(scene.VisibleRows(), (std::vector<int>{3, 4, 5}));
+}
+
+// The wheel over the list: notches glide it down, the view under the mouse
+// takes the turn (so the world does not), and a turn past an end does nothing.
+TEST(RecycledListTest, TheWheelGlidesTheListAndStopsAtItsEnds) {
+    ListScene scene(50);
+    scene.list->gameObject()->AddComponent<Engine::Image>()->color = Engine::Color::clear();
+    scene.engine.Step();
+    const Engine::Vector2 overList = Testing::UITestScene::ToScreen({540, 960});
+    Engine::Input::SimulatePointerMove(overList.x, overList.y);
+    Engine::Input::SimulateScroll(1);  // up, at the top already
+    scene.engine.Step();
+    EXPECT_FALSE(scene.list->isScrolling());
+    EXPECT_EQ(scene.list->scrollPosition(), 0);
+    Engine::Input::SimulateScroll(-2);
+    scene.engine.Step();
+    EXPECT_TRUE(Engine::EventSystem::IsScrollTakenByUI());
+    scene.engine.RunFor(5);
+    const float down = scene.list->scrollPosition();
+    EXPECT_GT(down, 250) << "two notches travel about a wheel speed";
+    EXPECT_LT(down, 450);
+    EXPECT_FALSE(scene.list->isScrolling()) << "the glide has ended";
+    EXPECT_EQ(scene.VisibleRows().front(), static_cast<int>(down / 100));
+    // Far past the bottom: the glide springs back inside.
+    for (int i = 0; i < 40; ++i) {
+        Engine::Input::SimulateScroll(-3);
+        scene.engine.Step();
+    }
+    scene.engine.RunFor(5);
+    EXPECT_NEAR(scene.list->scrollPosition(), scene.list->scrollSize(), 0.5f);
+    Engine::Input::SimulatePointerMove(2, 2);  // off the list: the turn is the world's
+    Engine::Input::SimulateScroll(1);
+    scene.engine.Step();
+    EXPECT_FALSE(Engine::EventSystem::IsScrollTakenByUI());
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <numbers>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Render/ShaderGlobals.h"
+#include "Engine/Time/Time.h"
 #include "Engine/World/Camera.h"
 #include "Engine/World/DirectionalLight.h"
 #include "Engine/World/MeshRenderer.h"
@@ -126,3 +129,39 @@ TEST(WorldDraw, NothingIsDrawnWithoutACameraOrForHiddenRenderersOrWhileDrawingIs
 }
 
 }  // namespace
+
+// A surface on a shader clock swings between its two colours as the global
+// value moves, and a clock nobody set leaves it half way.
+TEST(WorldDraw, ASurfaceOnAShaderClockFollowsTheGlobalValue) {
+    World world;
+    auto* box = world.Add(Engine::Primitives::Box(), RED, {0, 0, 0});
+    box->material->pulseProperty = "_Glow";
+    box->material->pulseColor = BLUE;
+    box->material->pulseRate = 2;
+    const int id = Engine::Shader::PropertyToID("_Glow");
+    const Color32 half{100, 0, 100, 255};
+    struct Case {
+        float value;
+        Color32 shown;
+    };
+    EXPECT_EQ(world.Triangles().vertexColors.front(), half) << "never set";
+    for (const Case c : {Case{0, half}, Case{std::numbers::pi_v<float> / 4, BLUE}, Case{-std::numbers::pi_v<float> / 4, RED}}) {
+        Engine::Shader::SetGlobalFloat(id, c.value);
+        EXPECT_EQ(world.Triangles().vertexColors.front(), c.shown) << c.value;
+    }
+}
+
+// The time vector follows the scene clock and cannot be overwritten; ids are
+// stable per name.
+TEST(WorldDraw, TheShaderTimeVectorFollowsTheSceneClock) {
+    World world;
+    const int time = Engine::Shader::PropertyToID(Engine::Shader::TIME);
+    EXPECT_EQ(Engine::Shader::PropertyToID("_Time"), time);
+    EXPECT_NE(Engine::Shader::PropertyToID("_Other"), time);
+    world.engine.RunFor(2);
+    Engine::Shader::SetGlobalVector(time, {9, 9, 9, 9});
+    const Engine::ShaderVector v = Engine::Shader::GetGlobalVector(time);
+    const float t = Engine::Time::timeSinceLevelLoad();
+    EXPECT_NEAR(t, 2, 0.05f);
+    EXPECT_EQ(v, (Engine::ShaderVector{t / 20, t, 2 * t, 3 * t}));
+}

@@ -94,13 +94,13 @@ TEST_F(WarningPanelsTest, OpenersRaiseTheirBadgesAndTheDailyRewardOnlyWhenOneWai
 
 TEST_F(WarningPanelsTest, TheFirstPlanetChangeExplainsItselfOverTheGalaxyView) {
     BuildHud();
-    auto* galaxy = Engine::GameObject::Create("Galaxy")->AddComponent<Ondara::GalaxyPanelController>();
-    auto* galaxyUi = Engine::GameObject::Create("GalaxyUI");
-    Warnings().galaxyParentUI = galaxyUi;
+    // The HUD's own galaxy map: its interface is the warnings' galaxy parent.
+    Engine::GameObject* galaxyUi = Warnings().galaxyParentUI.Get();
+    ASSERT_NE(galaxyUi, nullptr);
     Badge("transitionwarning", true);
     Ondara::StoryManager::Instance->mapIndex = 1;
     Warnings().TransitionWarningClose();
-    engine.Step();
+    engine.RunFor(0.2);
     EXPECT_FALSE(RailItem("transitionwarning"));
     EXPECT_TRUE(Warnings().planetChangePanel->activeSelf());
     EXPECT_FALSE(galaxyUi->activeSelf()) << "the map's own interface stays hidden";
@@ -110,7 +110,6 @@ TEST_F(WarningPanelsTest, TheFirstPlanetChangeExplainsItselfOverTheGalaxyView) {
     Warnings().planetChangePanel->SetActive(false);
     Ondara::MainUIController::Instance->ActivateUI();
     Ondara::PrestigeManager::Instance->prestigeStable = 1;
-    galaxy->galaxyUI = galaxyUi;
     Warnings().TransitionWarningClose();
     EXPECT_TRUE(galaxyUi->activeSelf());
     EXPECT_FALSE(Warnings().planetChangePanel->activeSelf());
@@ -119,8 +118,8 @@ TEST_F(WarningPanelsTest, TheFirstPlanetChangeExplainsItselfOverTheGalaxyView) {
 
 TEST_F(WarningPanelsTest, AGalaxyMapThatNeverGetsReadyGivesTheHudBackAfterFiveSeconds) {
     BuildHud();
-    auto* galaxy = Engine::GameObject::Create("Galaxy")->AddComponent<Ondara::GalaxyPanelController>();
-    galaxy->scrollViewReady = false;
+    // A map without its list never gets ready.
+    Engine::GameObject::Create("Galaxy")->AddComponent<Ondara::GalaxyPanelController>();
     Warnings().TransitionWarningClose();
     engine.RunFor(4.9);
     EXPECT_FALSE(Ondara::MainUIController::Instance->hudUi->activeSelf());

@@ -5,7 +5,7 @@
 namespace Ondara {
 
 // What a planet pass asks of the galaxy map panel (Interface/Galaxy/GalaxyPanelController).
-class GalaxyPanelView : public Engine::SingletonView<GalaxyPanelView> {
+class GalaxyMapView : public Engine::SingletonView<GalaxyMapView> {
 public:
     virtual void CloseGalaxyPanel() = 0;
     virtual void ClosePopup() = 0;
