@@ -1,6 +1,7 @@
 #include "Economy/EconomySceneData.h"
 
 #include <array>
+#include <set>
 #include <string>
 
 namespace Ondara {
@@ -10,15 +11,21 @@ namespace {
 using BasicType = ResearchManager::ResearchType;
 using EpicType = EpicResearchManager::EpicResearchType;
 
+// The items whose effect takes a word more than their description; only these have an info button.
+bool HasInfo(const std::string& name) {
+    static const std::set<std::string> explained = {"Fleet Size", "Cloning", "Hold Button", "Multiple Upgrades",
+                                                    "Astro'clock", "Lunar Communication", "Solar Storage", "Video Boost"};
+    return explained.contains(name);
+}
+
 std::shared_ptr<ResearchManager::ResearchModel> Basic(const std::string& name, BasicType type, float magnitude,
                                                       double cost, double constant, int maxLevel) {
     auto item = std::make_shared<ResearchManager::ResearchModel>();
     item->researchName = name;
     item->researchNameStringLocId = "research_name_" + name;
     item->researchDescriptionStringLocId = "research_desc_" + name;
-    item->researchInfoDescription = "research_info_" + name;
+    if (HasInfo(name)) item->researchInfoDescription = item->researchInfoStringLocId = "research_info_" + name;
     item->researchImage = "research/" + name;
-    item->researchInfoImage = "research/" + name;
     item->researchType = type;
     item->magnitudePerResearch = magnitude;
     item->researchCost = cost;
@@ -34,11 +41,10 @@ std::shared_ptr<EpicResearchManager::EpicResearchModel> Epic(const std::string& 
     item->eResearchName = name;
     item->eResearchNameStringLocId = "epic_name_" + name;
     item->eResearchDescriptionStringLocId = "epic_desc_" + name;
-    item->researchInfoDescription = "epic_info_" + name;
+    if (HasInfo(name)) item->researchInfoDescription = item->eResearchInfoStringLocId = "epic_info_" + name;
     item->eResearchImage = "epic/" + name;
     item->researchNormalIcon = "epic/" + name;
     item->researchUpgradedIcon = "epic/" + name + "_done";
-    item->researchInfoImage = "epic/" + name;
     item->eResearchType = type;
     item->magnitudePerResearch = magnitude;
     item->eResearchCost = cost;

@@ -1,6 +1,7 @@
 #include "World/WorldSceneBuilder.h"
 
 #include "Economy/Colonies/GameColoniesManager.h"
+#include "Economy/EconomySceneData.h"
 #include "Economy/Planets/StoryManager.h"
 #include "Economy/Shipping/ShippingManager.h"
 #include "Economy/Wallet/AnimalCreator.h"
@@ -110,7 +111,6 @@ void AddWorldToGameScene() {
     AddWelcomeBackPopup();
     AddPlanetCover();
     auto* activation = GameObject::Create("BoostManagement", root)->AddComponent<BoostManagement>();
-    GameObject::Create("ChangeableObjects", root)->AddComponent<ChangeableObjects>();
 
     GameObject* templates = GameObject::Create("World Templates", root);
     templates->SetActive(false);
@@ -145,9 +145,14 @@ void AddWorldToGameScene() {
         Route("Bullet Back", root, look.bulletBack, wallet->bulletAstronautGoBackWaypoints);
     }
     AddMultiplierHud(wallet);
+    GameObject* garage = nullptr;
     if (ShippingManager* fleet = ShippingManager::Instance; fleet != nullptr && fleet->garageObj) {
-        ColonyScenery::AddGarage(look, kit, fleet->garageObj->transform());
+        garage = ColonyScenery::AddGarage(look, kit, fleet->garageObj->transform());
     }
+    ChangeableObjects* decorations = ColonyScenery::AddDecorations(look, kit, root);
+    ColonyScenery::AddBuildings(look, kit, root, models, garage, turret, *decorations);
+    ColonyScenery::AddSeasonalActors(look, kit, root, models, static_cast<int>(EconomySceneData::Planets().size()),
+                                     story != nullptr ? story->mapIndex : 0);
     // The colonies were set up with the economy's placeholder buildings and
     // road: give every type its building and rebuild the standing slots.
     if (GameColoniesManager* colonies = GameColoniesManager::Instance) {

@@ -28,16 +28,6 @@ Engine::Vector3 ScreenOf(const std::string& tag) {
     return Engine::Camera::main()->WorldToScreenPoint(area->transform()->TransformPoint(box->center));
 }
 
-void PushMotion(float x, float y) {
-    SDL_Event event{};
-    event.type = SDL_MOUSEMOTION;
-    event.motion.x = static_cast<Sint32>(x);
-    event.motion.y = static_cast<Sint32>(y);
-    event.motion.state = SDL_BUTTON_LMASK;
-    event.motion.windowID = SDL_GetWindowID(Testing::HostWindow());
-    SDL_PushEvent(&event);
-}
-
 void PushWheel(int notches) {
     SDL_Event event{};
     event.type = SDL_MOUSEWHEEL;
@@ -98,7 +88,7 @@ TEST(BuildingClickDesktop, AClickOnEachBuildingOpensItsPanelAndADragPansTheCamer
                 rigBefore = Engine::Camera::main()->transform()->position();
                 Testing::PushMouse(SDL_MOUSEBUTTONDOWN, 300, 420);
             }
-            if (dragFrame > 0 && dragFrame <= 20) PushMotion(300 - 6.0f * static_cast<float>(dragFrame), 420 + 6.0f * static_cast<float>(dragFrame));
+            if (dragFrame > 0 && dragFrame <= 20) Testing::PushMotion(300 - 6.0f * static_cast<float>(dragFrame), 420 + 6.0f * static_cast<float>(dragFrame));
             if (dragFrame == 21) Testing::PushMouse(SDL_MOUSEBUTTONUP, 180, 540);
             if (dragFrame == 22) {
                 zoomBefore = Engine::Camera::main()->transform()->localPosition().magnitude();

@@ -11,6 +11,9 @@
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Sdl/DesktopHost.h"
+#include "Interface/Info/InfoPanelDisplay.h"
+#include "Interface/Info/InfoPanelManager.h"
+#include "Interface/Research/EpicResearchButton.h"
 #include "Interface/Research/ResearchCellView.h"
 #include "Interface/Research/ResearchPanelController.h"
 #include "Interface/Research/SpaceRocketCellView.h"
@@ -203,6 +206,49 @@ TEST(PanelPlay, TheRocketTapOpensItsResearchAndAClickBuysALevel) {
     for (const char* name : {"43-rocket-research.png", "44-rocket-bought.png"}) {
         EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
     }
+}
+
+// The advanced list with no gems: a press on a buy button shows the missing
+// gems bubble; the info button of a row opens the shared popup about it.
+TEST(PanelPlay, TheAdvancedListShowsTheMissingGemsBubbleAndARowsInfo) {
+    TempDir data;
+    const std::filesystem::path shots = std::filesystem::current_path() / "panel-play";
+    std::filesystem::create_directories(shots);
+    {
+        PlayedGame game(data, shots);
+        bool bubbleShown = false;
+        bool popupOpen = false;
+        Engine::ScreenRect buy;
+        const auto epicRow = [](int dataIndex) { return ShownRow(Ondara::EpicResearchPanelController::Instance, dataIndex); };
+        std::vector<PlayStep> steps = {
+            {"51-policy", 2.5, {}, {}},
+            {"52-accepted", 0.5, [] { Tap({270, 690, 1, 1}); }, {}},
+            {"53-research-open", 0.8, [] { Tap(HudRect("BottomHud/BottomBar/ResearchButton")); }, {}},
+            {"54-epic-tab", 0.8, [] { Tap(PanelRect("research", "ResearchContent/EpicTab")); }, {}},
+            {"55-gems-missing", 0.4,
+             [&] {
+                 buy = Engine::RectTransform::Of(epicRow(1)->researchButton->gameObject())->screenRect();
+                 PushMouse(SDL_MOUSEBUTTONDOWN, buy.x + buy.w / 2, buy.y + buy.h / 2);
+             },
+             [&] {
+                 auto* button = dynamic_cast<Ondara::EpicResearchButton*>(epicRow(1)->researchButton.Get());
+                 bubbleShown = button != nullptr && button->notEnoughBubble->activeSelf();
+                 PushMouse(SDL_MOUSEBUTTONUP, buy.x + buy.w / 2, buy.y + buy.h / 2);
+             }},
+            {"56-research-info", 1.0, [&] { Tap(Engine::RectTransform::Of(epicRow(1)->infoButton.Get())->screenRect()); },
+             [&] {
+                 auto* popup = Ondara::InfoPanelManager::Instance->infoPanelDisplay.Get();
+                 popupOpen = popup != nullptr && popup->transform()->localScale().x > 0.9f;
+             }},
+            {"57-end", 0.1, {}, {}},
+        };
+        ASSERT_EQ(RunPlay(game.host, game.source, GAME_FRAMES_PER_DRAWN_FRAME, steps, shots), 0);
+
+        EXPECT_TRUE(bubbleShown) << "a press without the gems shows the bubble";
+        EXPECT_TRUE(popupOpen) << "the info button opens the popup";
+        game.app.Shutdown(true);
+    }
+    Engine::Log::CloseFile();
 }
 
 }  // namespace

@@ -69,4 +69,15 @@ inline void PushMouse(Uint32 type, float x, float y) {
     SDL_PushEvent(&event);
 }
 
+// The mouse moving to a window point with the left button held.
+inline void PushMotion(float x, float y) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = static_cast<Sint32>(x);
+    event.motion.y = static_cast<Sint32>(y);
+    event.motion.state = SDL_BUTTON_LMASK;
+    event.motion.windowID = SDL_GetWindowID(HostWindow());
+    SDL_PushEvent(&event);
+}
+
 }  // namespace Testing

@@ -130,8 +130,9 @@ void EventSystem::Down(int pointerId, Vector2 position, GameObject* hit) {
 
     if (selected && selected.Get() != state.press.Get()) SetSelectedGameObject(nullptr);
     PointerEventData data = DataOf(pointerId, state, position, hit);
-    Send<DragHandler>(state.drag.Get(), [&data](DragHandler& handler) { handler.OnInitializePotentialDrag(data); });
+    // The press first: what it does may read how fast a list under it still glides, before the press stops it.
     Send<PointerDownHandler>(downTaker, [&data](PointerDownHandler& handler) { handler.OnPointerDown(data); });
+    Send<DragHandler>(state.drag.Get(), [&data](DragHandler& handler) { handler.OnInitializePotentialDrag(data); });
 }
 
 void EventSystem::Move(int pointerId, Vector2 position) {

@@ -47,7 +47,7 @@ public:
 class DragHandler {
 public:
     virtual ~DragHandler() = default;
-    // At the press, before any drag: a gliding list stops here.
+    // At the press (after the pressed object heard it), before any drag: a gliding list stops here.
     virtual void OnInitializePotentialDrag(PointerEventData& data) { (void)data; }
     virtual void OnBeginDrag(PointerEventData& data) { (void)data; }
     virtual void OnDrag(PointerEventData& data) = 0;

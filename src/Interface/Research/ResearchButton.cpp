@@ -9,13 +9,7 @@
 
 namespace Ondara {
 
-namespace {
-
-constexpr int EVERY_LEVEL_LEFT = 1000;
-
-bool ResearchCheat() { return AnimalCreator::Instance != nullptr && AnimalCreator::Instance->researchCheat; }
-
-}  // namespace
+bool ResearchButton::ResearchCheat() { return AnimalCreator::Instance != nullptr && AnimalCreator::Instance->researchCheat; }
 
 void ResearchButton::StartUpgrading() {
     pressingButton = true;
@@ -97,23 +91,6 @@ void BasicResearchButton::TryResearch() {
 
 void BasicResearchButton::RefreshAfterHold() {
     if (ResearchManager::Instance != nullptr) ResearchManager::Instance->RefreshAllResearchValues(true);
-}
-
-void EpicResearchButton::TryResearch() {
-    ResearchCellView* cell = view.Get();
-    auto* row = cell != nullptr ? dynamic_cast<EpicResearchData*>(cell->researchData.get()) : nullptr;
-    if (row == nullptr || EpicResearchManager::Instance == nullptr) return;
-    attemptedSincePress = true;
-    if (ResearchCheat()) {
-        Research::ResearchDataController::DoEpicResearch(*row, EVERY_LEVEL_LEFT, false, false);
-        return;
-    }
-    Research::ResearchDataController::DoEpicResearch(*row, 1, true, false);
-    if (RowCompleted()) StopUpgrading();
-}
-
-void EpicResearchButton::RefreshAfterHold() {
-    if (EpicResearchManager::Instance != nullptr) EpicResearchManager::Instance->RefreshAllEpicResearchesValues(false, true);
 }
 
 }  // namespace Ondara

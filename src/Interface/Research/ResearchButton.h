@@ -35,19 +35,14 @@ protected:
     void OnCloned(const Engine::CloneMap& map) override;
     virtual void RefreshAfterHold() = 0;
     bool RowCompleted() const;
+    // While the developer research switch is on, a purchase takes every level left, free.
+    static constexpr int EVERY_LEVEL_LEFT = 1000;
+    static bool ResearchCheat();
     // A purchase attempt ran since the press (the refresh is owed).
     bool attemptedSincePress = false;
 };
 
 class BasicResearchButton : public ResearchButton {
-public:
-    void TryResearch() override;
-
-protected:
-    void RefreshAfterHold() override;
-};
-
-class EpicResearchButton : public ResearchButton {
 public:
     void TryResearch() override;
 

@@ -6,7 +6,10 @@
 #include "Interface/Components/PanelLook.h"
 #include "Interface/Hud/HudBuild.h"
 #include "Interface/Hud/HudIcons.h"
+#include "Foundation/Localization/LocalizationFacade.h"
+#include "Interface/Research/EpicResearchButton.h"
 #include "Interface/Research/ResearchButton.h"
+#include "Interface/Research/ResearchInfoButton.h"
 #include "Interface/Research/ResearchCellView.h"
 #include "Interface/Research/ResearchPanelController.h"
 #include "Interface/Research/SpaceRocketCellView.h"
@@ -69,6 +72,13 @@ View* BuildCellTemplate(RectTransform* parent, const std::string& name, float co
     auto* disk = MakeBox("IconDisk", content, -CELL_WIDTH_HALF + 82, y, 118, 118);
     AddImage(disk, DISK, 59, false);
     view->iconImage = Icon("Icon", disk, currency == HudIcons::GEM ? HudIcons::BOLT : HudIcons::FLASK, 0, 0, 80);
+    auto* info = MakeBox("InfoButton", content, -CELL_WIDTH_HALF + 118, y + 52, 56, 56);
+    AddImage(info, HudIcons::PANEL_EDGE, 28);
+    Icon("Mark", info, HudIcons::QUESTION_MARK, 0, 0, 40);
+    auto* infoButton = info->gameObject()->AddComponent<ResearchInfoButton>();
+    infoButton->transition = Engine::Selectable::Transition::NONE;
+    infoButton->view = view;
+    view->infoButton = info->gameObject();
     view->nameText = Label("Name", content, "", -70, y + 54, 500, 50, 40, HudIcons::TEXT, TextAlign::LEFT, true);
     view->descriptionText = Label("Description", content, "", -70, y + 10, 500, 40, 28, SOFT_TEXT, TextAlign::LEFT);
     view->completionBar = ProgressBar("Bar", content, -130, y - 36, 380, 20, HudIcons::CYAN);
@@ -81,7 +91,7 @@ View* BuildCellTemplate(RectTransform* parent, const std::string& name, float co
     buy->transition = Engine::Selectable::Transition::NONE;
     buy->view = view;
     view->researchButton = buy;
-    Label("Upgrade", buyRect, "UPGRADE", 0, 34, 220, 40, 28, DARK_TEXT, TextAlign::CENTER, true);
+    Label("Upgrade", buyRect, LocalizationFacade::GetText("research_upgrade"), 0, 34, 220, 40, 28, DARK_TEXT, TextAlign::CENTER, true);
     Icon("Currency", buyRect, currency, -82, -22, 44);
     view->priceText = Label("Price", buyRect, "", 22, -22, 170, 50, 38, HudIcons::TEXT, TextAlign::CENTER, true);
     return view;
@@ -98,7 +108,7 @@ BasicResearchCellView* BuildBasic(RectTransform* parent) {
     view->lockedBackground = shade->gameObject();
     auto* lock = MakeBox("LockIcon", content, CELL_WIDTH_HALF - 150, 0, 250, 140);
     AddImage(lock, Color::FromBytes(30, 34, 52, 245), 34, false);
-    Label("Locked", lock, "LOCKED", 0, 30, 220, 40, 30, SOFT_TEXT, TextAlign::CENTER, true);
+    Label("Locked", lock, LocalizationFacade::GetText("research_locked"), 0, 30, 220, 40, 30, SOFT_TEXT, TextAlign::CENTER, true);
     view->lockIcon = lock->gameObject();
     auto* count = MakeBox("LockedResearchCount", lock, 0, -22, 230, 50);
     view->lockedResearchCountText = Label("Text", count, "", 0, 0, 230, 50, 26, HudIcons::GOLD, TextAlign::CENTER);
@@ -114,9 +124,21 @@ View* BuildEpic(RectTransform* parent, const std::string& name) {
     note->SetPivot({0.5f, 1});
     note->SetSizeDelta({0, 90});
     note->SetAnchoredPosition({0, 0});
-    Label("Text", note, "Advanced research keeps its levels on every planet.", 0, 0, LIST_WIDTH - 60, 70, 30, SOFT_TEXT,
+    Label("Text", note, LocalizationFacade::GetText("research_epic_note"), 0, 0, LIST_WIDTH - 60, 70, 30, SOFT_TEXT,
           TextAlign::CENTER);
     view->infoText = note->gameObject();
+
+    // Over the row, left of the buy button: shown after a refused purchase.
+    auto* content = RectTransform::Of(view->cellContent.Get());
+    auto* bubble = MakeBox("NotEnoughBubble", content, CELL_WIDTH_HALF - 150 - 300, 0, 320, 124);
+    AddImage(bubble, Color::FromBytes(235, 72, 88), 30, false);
+    auto* button = static_cast<EpicResearchButton*>(view->researchButton.Get());
+    button->notEnoughBubble = bubble->gameObject();
+    button->notEnoughText = Label("Text", bubble, LocalizationFacade::GetText("research_gems_missing"), 0, 22, 290, 50, 34,
+                                  HudIcons::TEXT, TextAlign::CENTER, true);
+    button->notEnoughText2 = Label("Text2", bubble, LocalizationFacade::GetText("research_gems_hint"), 0, -26, 290, 40, 26,
+                                   HudIcons::TEXT, TextAlign::CENTER);
+    bubble->gameObject()->SetActive(false);
     return view;
 }
 

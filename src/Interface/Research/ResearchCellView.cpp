@@ -12,6 +12,9 @@
 #include "Engine/UI/RectTransform.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/Localization/NumberFormatType.h"
+#include "Interface/Hud/MainUIController.h"
+#include "Interface/Info/InfoPanelManager.h"
+#include "Interface/Research/ResearchShine.h"
 
 namespace Ondara {
 
@@ -58,6 +61,7 @@ void ResearchCellView::SetData(int index, std::shared_ptr<ResearchData> data) {
     SetText(nameText, row->Name);
     SetText(descriptionText, row->Description);
     SetText(countText, std::to_string(row->Count));
+    RefreshInfoButton();
     if (Engine::Slider* bar = completionBar.Get()) bar->SetValueWithoutNotify(static_cast<float>(row->CompletionRate));
     SetText(increaseText, row->IncreaseText);
     infoPanelData = row->InfoPanelData;
@@ -93,6 +97,7 @@ void ResearchCellView::RefreshCellView() {
     SetText(priceText, BasicPrice(row->Price));
     const int maxLevel = row->ResearchModel != nullptr ? row->ResearchModel->maxResearchNum : row->Count;
     SetText(countText, std::to_string(row->Count) + "/" + std::to_string(maxLevel));
+    RefreshInfoButton();
     if (Engine::Slider* bar = completionBar.Get()) {
         // The bar slides toward the rate rather than jumping.
         const float target = static_cast<float>(row->CompletionRate);
@@ -102,6 +107,36 @@ void ResearchCellView::RefreshCellView() {
     }
     SetText(increaseText, row->IncreaseText);
     if (researchButton) Show(Engine::Ref<Engine::GameObject>(researchButton->gameObject()), !row->Completed);
+}
+
+void ResearchCellView::RefreshInfoButton() {
+    const ResearchData* row = researchData.get();
+    Show(infoButton, row != nullptr && (!row->InfoPanelData.InfoText.empty() || !row->InfoPanelData.InfoSprite.empty()));
+}
+
+void ResearchCellView::OpenInfoPanel() {
+    const ResearchData* row = researchData.get();
+    InfoPanelManager* popup = InfoPanelManager::Instance;
+    if (row == nullptr || popup == nullptr) return;
+    std::string text = row->InfoPanelData.InfoText;
+    if (dynamic_cast<const BasicResearchData*>(row) != nullptr) {
+        if (const auto* item = dynamic_cast<const ResearchUtils::BasicItem*>(row->ResearchModel.get())) {
+            text = LocalizationFacade::GetText(ResearchUtils::LocalizationKey(item->researchInfoStringLocId, item->researchInfoLocId));
+        }
+    } else if (dynamic_cast<const EpicResearchData*>(row) != nullptr) {
+        if (const auto* item = dynamic_cast<const ResearchUtils::EpicItem*>(row->ResearchModel.get())) {
+            text = LocalizationFacade::GetText(ResearchUtils::LocalizationKey(item->eResearchInfoStringLocId, item->eResearchInfoLocId));
+        }
+    }
+    InfoPanelData data;
+    data.InfoText = text;
+    data.InfoSprite = infoPanelData.InfoSprite;
+    // The popup grows from the button, in the panels canvas's own space.
+    const MainUIController* frame = MainUIController::Instance;
+    if (Engine::GameObject* button = infoButton.Get(); button != nullptr && frame != nullptr && frame->panelsUi) {
+        data.StartPosition = frame->panelsUi->transform()->InverseTransformPoint(button->transform()->position());
+    }
+    popup->OpenInfoPanel(std::move(data));
 }
 
 void ResearchCellView::Update() {
@@ -237,10 +272,25 @@ void EpicResearchCellView::RefreshCellView() {
     const EpicResearchData* row = epicResearchData.get();
     if (row == nullptr) return;
     ResearchCellView::RefreshCellView();
+    UpdateShine();
     SetText(priceText, MoneyString::Instance().MoneyJustString(row->Price, EPIC_PRICE_STYLE));
     const bool affordable = row->Price < Gems();
     if (Engine::Image* image = researchButtonImage.Get()) image->color = affordable ? activeButtonSprite : passiveButtonSprite;
     SetColor(priceText, affordable ? defaultTextColor : GREY);
+}
+
+void EpicResearchCellView::UpdateShine() {
+    const auto* item = epicResearchData != nullptr
+                           ? dynamic_cast<const ResearchUtils::EpicItem*>(epicResearchData->ResearchModel.get())
+                           : nullptr;
+    Engine::Button* button = researchButton.Get();
+    if (item == nullptr || button == nullptr) return;
+    Engine::GameObject* object = button->gameObject();
+    if (item->playConfetti && object->activeInHierarchy() && button->IsInteractable() && !ResearchShine::Has(object)) {
+        ResearchShine::Add(object);
+    } else if (!item->playConfetti && ResearchShine::Has(object)) {
+        ResearchShine::Remove(object);
+    }
 }
 
 void EpicResearchCellView::OnCloned(const Engine::CloneMap& map) {

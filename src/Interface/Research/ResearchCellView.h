@@ -44,6 +44,10 @@ public:
 
     virtual void SetData(int index, std::shared_ptr<ResearchData> data);
     void RefreshCellView() override;
+    // The info button shows when the row has an info text or picture.
+    void RefreshInfoButton();
+    // Opens the shared info popup about the row's item, grown from the info button.
+    void OpenInfoPanel();
 
 protected:
     void Update() override;
@@ -88,6 +92,10 @@ public:
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
+
+private:
+    // A celebrated item's affordable button shines; the shine goes when the item stops being celebrated.
+    void UpdateShine();
 };
 
 }  // namespace Ondara

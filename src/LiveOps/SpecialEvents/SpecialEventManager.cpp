@@ -34,6 +34,11 @@ std::optional<SpecialEventsView::EventAstronaut> SpecialEventManager::ActiveEven
     return std::nullopt;
 }
 
+bool SpecialEventManager::IsEventActive(const std::string& eventName) const {
+    const auto event = GetEvent(eventName);
+    return event != nullptr && event->IsEventActive();
+}
+
 void SpecialEventManager::StartEvent(const std::string& eventName) {
     if (auto event = GetEvent(eventName)) event->StartEvent();
 }

@@ -23,6 +23,7 @@ public:
     std::shared_ptr<SpecialEvent> GetEvent(const std::string& eventName) const;
 
     std::optional<EventAstronaut> ActiveEventAstronaut() const override;
+    bool IsEventActive(const std::string& eventName) const override;
     void StartEvent(const std::string& eventName) override;
 
 protected:

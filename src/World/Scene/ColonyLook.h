@@ -131,6 +131,48 @@ struct ColonyLook {
     Engine::Color32 laser{110, 240, 255, 255};
     Engine::Color32 turretAlert{255, 214, 40, 255};
 
+    // Research decorations: where each group stands (world space).
+    struct DecorationPlaces {
+        Engine::Vector3 greenHouse{-19, 0, 13}, caveUpgrades{-6.5f, 0, 19.5f}, trophy{-1.5f, 0, 9},
+            cheaperLogistics{14, 0, 13}, astroClock{-10.5f, 0, 5.5f}, betterAmmunition{11.5f, 0, 1},
+            cheaperUpgrades{-13, 0, -7}, lunarCommunication{-20, 0, 1}, paymentTech{24, 0, 26.7f},
+            portal{18, 0, 7}, smartAim{11.5f, 0, 7.5f}, highOctane{-10, 0, -1}, largerStorage{-1, 0, -3},
+            advancedLauncher{-5, 0, 1}, moreMeteors{3, 0, -6}, astroClicker{1.5f, 0, 0.5f},
+            spaceRealEstate{16, 0, 26.7f}, spaceScience{-21, 0, 7};
+    };
+    DecorationPlaces decorations;
+    // Buildings reached by taps, and their sites' look.
+    Engine::Vector3 researchLab{-11.2f, 0, 12.5f};
+    Engine::Vector3 solarField{-10, 0, -11};
+    Engine::Vector3 crane{20, 0, 18};
+    Engine::Vector3 portalGate{18, 0, 7};
+    Engine::Vector3 billboard{-20, 0, 21};
+    Engine::Color32 labWall{232, 236, 246, 255};
+    Engine::Color32 labDome{120, 190, 255, 255};
+    Engine::Color32 glass{170, 230, 250, 255};
+    Engine::Color32 plant{70, 190, 90, 255};
+    Engine::Color32 solarPanel{40, 70, 150, 255};
+    Engine::Color32 metal{170, 176, 190, 255};
+    Engine::Color32 gold{255, 200, 60, 255};
+    Engine::Color32 silver{210, 216, 228, 255};
+    Engine::Color32 bronze{205, 127, 60, 255};
+    Engine::Color32 portalGlow{170, 110, 255, 255};
+    Engine::Color32 lampGlow{255, 236, 160, 255};
+    Engine::Color32 crate{190, 140, 80, 255};
+    Engine::Color32 scaffold{255, 170, 40, 255};
+    Engine::Color32 gear{255, 214, 60, 255};
+    // Seasonal figures.
+    Engine::Vector3 halloweenSite{-5, 0, 17};
+    Engine::Vector3 christmasSite{3, 0, 17};
+    Engine::Vector3 ufo{13, 8, 13};
+    Engine::Color32 pumpkin{255, 130, 30, 255};
+    Engine::Color32 spiderBody{52, 30, 70, 255};
+    Engine::Color32 spiderEyes{255, 60, 60, 255};
+    Engine::Color32 santaRed{220, 40, 50, 255};
+    Engine::Color32 pine{40, 130, 80, 255};
+    Engine::Color32 deer{150, 100, 60, 255};
+    Engine::Color32 ufoHull{190, 200, 220, 255};
+
     std::vector<Prop> props;
 
     // The look of a planet by its index (the palettes repeat).

@@ -128,7 +128,7 @@ void AddTapArea(GameObject* object, const std::string& tag, Vector3 center, Vect
     box->size = size;
 }
 
-void AddGarage(const ColonyLook& look, MeshKit& kit, Transform* garage) {
+GameObject* AddGarage(const ColonyLook& look, MeshKit& kit, Transform* garage) {
     GameObject* building = GameObject::Create("Garage Building", garage->parent());
     Vector3 at = garage->position();
     at.y = 0;
@@ -141,6 +141,7 @@ void AddGarage(const ColonyLook& look, MeshKit& kit, Transform* garage) {
         decal->GetComponent<Engine::MeshRenderer>()->depthOffset = DECAL_OFFSET;
     }
     AddTapArea(building, "shipping", {0, 2.2f, 0}, {9.6f, 4.6f, 6.6f});
+    return building;
 }
 
 GameObject* ColonyBuilding(const ColonyLook& look, MeshKit& kit, int level, float measure, Transform* parent) {

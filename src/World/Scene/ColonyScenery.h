@@ -14,6 +14,8 @@ class RectTransform;
 
 namespace Ondara {
 
+class ChangeableObjects;
+class ConstructionAnimation;
 class BuildingClicker;
 class CameraShake;
 class MeteorManager;
@@ -40,7 +42,7 @@ void AddCave(const ColonyLook& look, const ColonyLook::Palette& palette, MeshKit
 // tag the router routes by (local centre and size).
 void AddTapArea(Engine::GameObject* object, const std::string& tag, Engine::Vector3 center, Engine::Vector3 size);
 // A garage building at the given place.
-void AddGarage(const ColonyLook& look, MeshKit& kit, Engine::Transform* garage);
+Engine::GameObject* AddGarage(const ColonyLook& look, MeshKit& kit, Engine::Transform* garage);
 // A colony building of a level (1 .. 20) and width, its path in front of it
 // towards the road (its own HouseWaypoints). Returned inactive, a template.
 Engine::GameObject* ColonyBuilding(const ColonyLook& look, MeshKit& kit, int level, float measure,
@@ -54,6 +56,19 @@ TurretAI* AddTurret(const ColonyLook& look, MeshKit& kit, Engine::Transform* par
 // float on the given canvas.
 MeteorManager* AddMeteors(const ColonyLook& look, MeshKit& kit, Engine::Transform* parent, Engine::Transform* templates,
                           Engine::RectTransform* priceCanvas);
+// The research decorations with their stage models, and their singleton.
+ChangeableObjects* AddDecorations(const ColonyLook& look, MeshKit& kit, Engine::Transform* parent);
+// The research lab, solar field, crane, portal and time-travel billboard, the
+// turret's seasonal skins (beside the given turret) and the building sites of
+// the turret, the lab, the garage and the portal.
+ConstructionAnimation* AddBuildings(const ColonyLook& look, MeshKit& kit, Engine::Transform* parent,
+                                    Engine::Transform* templates, Engine::GameObject* garage, TurretAI* turret,
+                                    ChangeableObjects& decorations);
+// The seasonal figures: the Halloween spiders and the Christmas sleigh and
+// Santa (a set for the current planet among planetCount places, hidden until
+// their event runs) and the UFO.
+void AddSeasonalActors(const ColonyLook& look, MeshKit& kit, Engine::Transform* parent, Engine::Transform* templates,
+                       int planetCount, int currentPlanet);
 // What the camera's effects builder made.
 struct CameraEffects {
     Transition* transition = nullptr;

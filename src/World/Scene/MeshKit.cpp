@@ -49,6 +49,14 @@ Engine::GameObject* MeshKit::Part(const std::string& name, Engine::Transform* pa
     return part;
 }
 
+Engine::GameObject* MeshKit::GlowPart(const std::string& name, Engine::Transform* parent, ColonyLook::Shape shape,
+                                      Engine::Color32 color, Engine::Vector3 position, Engine::Vector3 scale,
+                                      Engine::Vector3 euler) {
+    Engine::GameObject* part = Part(name, parent, shape, color, position, scale, euler);
+    part->GetComponent<Engine::MeshRenderer>()->material = Glow(color);
+    return part;
+}
+
 Engine::GameObject* MeshKit::Part(const std::string& name, Engine::Transform* parent,
                                   std::shared_ptr<const Engine::Mesh> mesh, std::shared_ptr<Engine::Material> material,
                                   Engine::Vector3 position, Engine::Vector3 scale) {

@@ -28,6 +28,10 @@ public:
     Engine::GameObject* Part(const std::string& name, Engine::Transform* parent, ColonyLook::Shape shape,
                              Engine::Color32 color, Engine::Vector3 position, Engine::Vector3 scale,
                              Engine::Vector3 euler = Engine::Vector3::zero());
+    // The same, unlit: it shines in its own colour.
+    Engine::GameObject* GlowPart(const std::string& name, Engine::Transform* parent, ColonyLook::Shape shape,
+                                 Engine::Color32 color, Engine::Vector3 position, Engine::Vector3 scale,
+                                 Engine::Vector3 euler = Engine::Vector3::zero());
     // A child object showing any mesh.
     Engine::GameObject* Part(const std::string& name, Engine::Transform* parent, std::shared_ptr<const Engine::Mesh> mesh,
                              std::shared_ptr<Engine::Material> material, Engine::Vector3 position,

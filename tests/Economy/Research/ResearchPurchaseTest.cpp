@@ -203,6 +203,7 @@ TEST_F(ResearchPurchaseTest, AnEpicPurchaseMayTakeEveryGemButNotMore) {
     EXPECT_EQ(EpicItem(*row).currentResearchNum, 2);
 
     wallet->SetGem(20);
+    const int picksBefore = Ondara::ChangeableObjects::Instance->pickCount;
     ResearchDataController::DoEpicResearch(*row, 1, true, false);
     EXPECT_FALSE(epic->isLowFund);
     EXPECT_EQ(EpicItem(*row).currentResearchNum, 3);
@@ -214,7 +215,7 @@ TEST_F(ResearchPurchaseTest, AnEpicPurchaseMayTakeEveryGemButNotMore) {
     EXPECT_TRUE(CurrencyReports().empty());  // epic gems are spent without a source
     EXPECT_DOUBLE_EQ(Ondara::UfoBank::Instance->gatheredGem, 15);
     EXPECT_EQ(database->GetInt(LocalData::FirstDiamondSpend), 1);
-    EXPECT_EQ(Ondara::ChangeableObjects::Instance->pickCount, 1);
+    EXPECT_EQ(Ondara::ChangeableObjects::Instance->pickCount, picksBefore + 1) << "the purchase re-picks the decorations";
     const auto* occurrence = Ondara::Analytics::QuillonAnalytics::Instance->GetEvent(
         Ondara::Analytics::LocalGameEventType::DO_ADVANCED_UPGRADE, "Mineral Auctions");
     ASSERT_NE(occurrence, nullptr);
