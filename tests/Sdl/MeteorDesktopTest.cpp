@@ -16,6 +16,7 @@
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/LocalDatabase.h"
+#include "GameSceneSetup.h"
 #include "ScriptedSource.h"
 #include "SteppedTimer.h"
 #include "World/Meteors/FloatingPrice.h"
@@ -30,13 +31,7 @@ namespace {
 // up; then the switched-on turret shoots the next ones with its laser bolts.
 TEST(MeteorDesktop, AClickKnocksAMeteorDownItsPriceFloatsUpAndTheTurretShootsTheRest) {
     Testing::TestEngine engine;
-    auto* store = Engine::GameObject::Create("LocalDatabase")->AddComponent<Ondara::Storage::LocalDatabase>();
-    store->Set(Ondara::Storage::LocalData::Policy, 1);
-    // The loading scene would wait for the string tables; the HUD's labels read them when built.
-    Ondara::LocalizationFacade::UseGameTables();
-    auto tables = Engine::Localization::LocalizationSettings::Current().InitializationOperation();
-    ASSERT_TRUE(engine.RunUntil([&] { return tables->IsDone(); }, 5));
-    Ondara::App::BuildGameScene();
+    ASSERT_TRUE(Testing::BuildGameSceneWithTexts(engine));
     auto* wallet = Ondara::AnimalCreator::Instance;
     auto* meteors = Ondara::MeteorManager::Instance;
     ASSERT_NE(meteors, nullptr);

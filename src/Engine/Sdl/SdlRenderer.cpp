@@ -10,6 +10,7 @@
 #include "Engine/Platform/Resources.h"
 #include "Engine/Sdl/ShapeBuilder.h"
 #include "Engine/Sdl/TextLayout.h"
+#include "Engine/UI/VectorSprites.h"
 
 namespace Engine::Sdl {
 namespace {
@@ -129,10 +130,14 @@ void SdlRenderer::DrawText(const DrawCommand& command) {
     for (const TextLayout::Piece& piece : pieces) {
         const TextRun& run = runs[piece.runIndex];
         if (run.spriteIndex >= 0) {
-            // Inline sprites are small squares of the run's colour, sitting on the line's base;
-            // the layout has clamped their side with the run's font size.
+            // Inline sprites sit on the line's base; the layout has clamped their side with the
+            // run's font size. A registered drawing shows in its own colours, else a square of the run's.
             const float side = piece.box.w;
             const ScreenRect square{piece.box.x, piece.box.y + piece.box.h - side, side, side};
+            if (const VectorSprites::Drawing* drawing = VectorSprites::Find(VectorSprites::InlineSpriteId(run.spriteIndex))) {
+                DrawInlineDrawing(*drawing, square, run.color.a);
+                continue;
+            }
             const Shape shape = ShapeBuilder::RoundedRect(square, 0, 0, 1, run.color);
             SDL_RenderGeometry(renderer, nullptr, shape.vertices.data(), static_cast<int>(shape.vertices.size()),
                                shape.indices.data(), static_cast<int>(shape.indices.size()));
@@ -143,6 +148,26 @@ void SdlRenderer::DrawText(const DrawCommand& command) {
         const SDL_FRect target{piece.box.x, piece.box.y + piece.box.h - texture.height, texture.width, texture.height};
         SDL_RenderCopyF(renderer, texture.texture, nullptr, &target);
     }
+}
+
+void SdlRenderer::DrawInlineDrawing(const VectorSprites::Drawing& drawing, const ScreenRect& square, std::uint8_t alpha) {
+    std::vector<SDL_Vertex> vertices;
+    for (const VectorSprites::Shape& shape : drawing) {
+        if (shape.points.size() < 3) continue;
+        const auto channel = [](float value) { return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
+        const SDL_Color color{channel(shape.color.r), channel(shape.color.g), channel(shape.color.b),
+                              static_cast<Uint8>(channel(shape.color.a) * alpha / 255)};
+        const auto corner = [&](const Vector2& p) {
+            // The drawing's unit square has y up.
+            return SDL_Vertex{{square.x + p.x * square.w, square.y + (1 - p.y) * square.h}, color, {0, 0}};
+        };
+        for (std::size_t i = 1; i + 1 < shape.points.size(); ++i) {
+            vertices.push_back(corner(shape.points[0]));
+            vertices.push_back(corner(shape.points[i]));
+            vertices.push_back(corner(shape.points[i + 1]));
+        }
+    }
+    if (!vertices.empty()) SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
 void SdlRenderer::DrawTriangles(const DrawCommand& command) {

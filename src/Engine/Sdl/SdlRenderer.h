@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Render/DrawList.h"
+#include "Engine/UI/VectorSprites.h"
 #include "Engine/Sdl/BackdropBlur.h"
 #include "Engine/Sdl/SdlHandles.h"
 #include "Engine/Sdl/SpriteCache.h"
@@ -47,6 +48,7 @@ public:
 private:
     void DrawShape(const DrawCommand& command, SDL_Texture* texture);
     void DrawText(const DrawCommand& command);
+    void DrawInlineDrawing(const VectorSprites::Drawing& drawing, const ScreenRect& square, std::uint8_t alpha);
     void DrawTriangles(const DrawCommand& command);
     void Blur(const DrawCommand& command);
     bool BlurArea(const DrawCommand& command, const SDL_Rect* clip, SDL_Rect& region, SDL_Rect& output, int& factor) const;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Engine/Core/Runtime.h"
+#include "Engine/Text/TextUtil.h"
 
 namespace Engine {
 
@@ -27,6 +28,8 @@ const VectorSprites::Drawing* VectorSprites::Find(const std::string& spriteId) {
     const auto found = registry->drawings.find(spriteId);
     return found != registry->drawings.end() ? &found->second : nullptr;
 }
+
+std::string VectorSprites::InlineSpriteId(int index) { return Text::Concat({"inline/", std::to_string(index)}); }
 
 std::vector<Vector2> VectorSprites::Ellipse(float cx, float cy, float rx, float ry, int segments) {
     std::vector<Vector2> points;

@@ -24,6 +24,9 @@ public:
     static void Register(const std::string& spriteId, Drawing drawing);
     // Null when the id names no vector sprite.
     static const Drawing* Find(const std::string& spriteId);
+    // The id under which rich text's "<sprite index=N>" finds its drawing;
+    // the text renderer draws it in its own colours on the line.
+    static std::string InlineSpriteId(int index);
 
     // Outline helpers, in unit-square coordinates.
     // An ellipse through the box (cx +- rx, cy +- ry).

@@ -242,6 +242,9 @@ Drawing GoButton() {
 void RegisterAll() {
     V::Register(COIN, Coin());
     V::Register(GEM, Gem());
+    // Rich text's inline money and gem signs ("<sprite index=0>", "<sprite index=4>").
+    V::Register(V::InlineSpriteId(0), Coin());
+    V::Register(V::InlineSpriteId(4), Gem());
     V::Register(ASTRONAUT, Astronaut(false));
     V::Register(ASTRONAUT_GREY, Astronaut(true));
     V::Register(ROCKET, Rocket());

@@ -163,9 +163,11 @@ GameObject* Astronaut(const ColonyLook& look, MeshKit& kit, const ColonyLook::Su
     part("arm2", arm, suit.name + "_limbs", {2, 7.4f, 0}, Vector3::one());
     part("leg1", leg, suit.name + "_limbs", {-0.9f, 3.6f, 0}, Vector3::one());
     GameObject* items = GameObject::Create("items", figure);
-    GameObject* gem = kit.Part("gem", items->transform(), Shape::ROCK, look.gem, {0, 14.5f, 0}, {2.6f, 3.2f, 2.6f});
+    // The item glows, so a player spots it among the walkers.
+    GameObject* gem = kit.Part("gem", items->transform(), Shape::ROCK, look.gem, {0, 16, 0}, {3.8f, 4.6f, 3.8f});
+    gem->GetComponent<Engine::MeshRenderer>()->material = kit.Glow(look.gem);
     gem->SetTag("santa");
-    gem->AddComponent<Engine::SphereCollider>()->radius = look.gemTapRadius / 3.2f;
+    gem->AddComponent<Engine::SphereCollider>()->radius = look.gemTapRadius / 4.6f;
     gem->SetActive(false);
     part("leg2", leg, suit.name + "_limbs", {0.9f, 3.6f, 0}, Vector3::one());
     GameObject* shadow = kit.Part("Shadow", astronaut->transform(), Few(Engine::Primitives::Cone(8)), kit.Colour(look.shadow),

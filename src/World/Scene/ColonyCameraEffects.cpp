@@ -1,4 +1,7 @@
+#include <memory>
+
 #include "Engine/World/Camera.h"
+#include "Engine/World/Mesh.h"
 #include "Engine/World/MeshRenderer.h"
 #include "World/Cameras/CameraHelper.h"
 #include "World/Cameras/CameraShake.h"
@@ -15,19 +18,27 @@ namespace {
 using Engine::GameObject;
 using Engine::Transform;
 using Engine::Vector3;
-using Shape = ColonyLook::Shape;
 
 constexpr int CLOUDS_A_SIDE = 6;
 
-// A cloud of a few puffs, drawn over the world.
-GameObject* Cloud(const ColonyLook& look, MeshKit& kit, Transform* anchor, int index, float side) {
+// A cartoon cloud: flat white puffs, each over a soft shade a little below
+// and behind it, drawn over the world.
+GameObject* Cloud(const ColonyLook& look, MeshKit& kit, const std::shared_ptr<const Engine::Mesh>& puff, Transform* anchor,
+                  float side) {
     GameObject* cloud = GameObject::Create(side < 0 ? "Left Cloud" : "Right Cloud", anchor);
     cloud->transform()->SetLocalPosition({side * look.cloudTravel, 0, 0});
-    const float puffs[][4] = {{0, 0, 0, 2.3f}, {side * 1.5f, 0.6f, 0.3f, 1.8f}, {-side * 1.3f, -0.5f, 0.2f, 1.7f}, {side * 0.4f, -1.1f, -0.2f, 1.5f}};
-    for (const auto& puff : puffs) {
-        const Engine::Color32 tone = (index + static_cast<int>(puff[0] * 10)) % 2 == 0 ? look.cloudLight : look.cloudShade;
-        GameObject* part = kit.Part("Puff", cloud->transform(), Shape::SPHERE, tone, {puff[0], puff[1], puff[2]}, Vector3::one() * (2 * puff[3]));
-        part->GetComponent<Engine::MeshRenderer>()->renderQueue = Engine::RenderQueue::OVERLAY;
+    struct Puff {
+        float x, y, radius;
+    };
+    const float k = look.cloudPuffSize;
+    for (const Puff p : {Puff{0, 0.2f, 2.3f}, Puff{side * 1.9f, -0.3f, 1.8f}, Puff{-side * 1.8f, -0.4f, 1.7f},
+                         Puff{side * 0.6f, 1.3f, 1.5f}, Puff{-side * 0.9f, -1.2f, 1.6f}}) {
+        const auto place = [&](const char* name, Engine::Color32 tone, Vector3 at, float radius) {
+            GameObject* part = kit.Part(name, cloud->transform(), puff, kit.Glow(tone), at * k, Vector3::one() * (2 * radius * k));
+            part->GetComponent<Engine::MeshRenderer>()->renderQueue = Engine::RenderQueue::OVERLAY;
+        };
+        place("Shade", look.cloudShade, {p.x + 0.2f, p.y - 0.35f, 0.6f}, p.radius * 1.05f);
+        place("Puff", look.cloudLight, {p.x, p.y, 0}, p.radius);
     }
     return cloud;
 }
@@ -38,12 +49,13 @@ Transition* AddClouds(const ColonyLook& look, MeshKit& kit, Engine::Camera& came
     holder->transform()->SetLocalPosition({0, 0, look.cloudDepth});
     auto* transition = holder->AddComponent<Transition>();
     transition->mainCamera = &camera;
+    const auto puff = std::make_shared<const Engine::Mesh>(Engine::Primitives::Sphere(16, 8));
     for (int i = 0; i < CLOUDS_A_SIDE; ++i) {
         const float y = look.cloudSpan * (static_cast<float>(i) / (CLOUDS_A_SIDE - 1) - 0.5f);
         for (const float side : {-1.0f, 1.0f}) {
             GameObject* anchor = GameObject::Create("Cloud Place", holder->transform());
             anchor->transform()->SetLocalPosition({side * 1.3f, y, 0.15f * static_cast<float>(i % 3)});
-            (side < 0 ? transition->leftClouds : transition->rightClouds).push_back(Cloud(look, kit, anchor->transform(), i, side));
+            (side < 0 ? transition->leftClouds : transition->rightClouds).push_back(Cloud(look, kit, puff, anchor->transform(), side));
         }
     }
     return transition;

@@ -43,9 +43,10 @@ struct ColonyLook {
     // this height, each waiting this far beside its place.
     float cloudDepth = 10;
     float cloudSpan = 8.4f;
-    float cloudTravel = 7;
-    Engine::Color32 cloudLight{250, 250, 255, 255};
-    Engine::Color32 cloudShade{226, 230, 244, 255};
+    float cloudTravel = 5;
+    float cloudPuffSize = 0.62f;
+    Engine::Color32 cloudLight{252, 252, 255, 255};
+    Engine::Color32 cloudShade{206, 212, 236, 255};
     Engine::Vector3 lightEuler{50, -35, 0};
     Engine::Color32 lightColor{255, 244, 226, 255};
     float ambient = 0.55f;
@@ -103,6 +104,7 @@ struct ColonyLook {
     Engine::Color32 visor{40, 70, 130, 255};
     Engine::Color32 gem{80, 240, 170, 255};
     Engine::Color32 gemGlitter{235, 255, 245, 255};
+    Engine::Color32 gemText{176, 236, 255, 255};
     // The item above a carrier's head takes taps within this radius, in the
     // figure's units (fingers are bigger than gems).
     float gemTapRadius = 9;  // about 1.2 m

@@ -28,9 +28,9 @@ Engine::CanvasGroup* AddRedWarning(const ColonyLook& look) {
     group->blocksRaycasts = false;
     group->interactable = false;
     const Color red(look.warningRed.r / 255.0f, look.warningRed.g / 255.0f, look.warningRed.b / 255.0f);
-    AddImage(MakeStretched("Tint", overlay), Color(red.r, red.g, red.b, 0.1f), 0, false);
-    for (const float depth : {110.0f, 70.0f, 40.0f, 16.0f}) {
-        const Color band(red.r, red.g, red.b, 0.22f);
+    AddImage(MakeStretched("Tint", overlay), Color(red.r, red.g, red.b, 0.06f), 0, false);
+    for (const float depth : {100.0f, 82.0f, 66.0f, 52.0f, 39.0f, 28.0f, 18.0f, 9.0f}) {
+        const Color band(red.r, red.g, red.b, 0.11f);
         struct Edge {
             const char* name;
             Engine::Vector2 min, max, size;
@@ -55,7 +55,7 @@ void AddTapRewards(const ColonyLook& look, BuildingClicker& router, Engine::Tran
     GameObject* price = GameObject::Create("Gem Reward Text", templates);
     auto* floating = price->AddComponent<FloatingPrice>();
     floating->canvas = worldTexts;
-    floating->color = Color(look.gem.r / 255.0f, look.gem.g / 255.0f, look.gem.b / 255.0f);
+    floating->color = Color(look.gemText.r / 255.0f, look.gemText.g / 255.0f, look.gemText.b / 255.0f);
     router.pricePref = price;
 
     GameObject* sparkle = GameObject::Create("Gem Sparkle", templates);
