@@ -15,8 +15,11 @@
 #include "Interface/Hud/MainUIController.h"
 #include "Interface/Hud/MenuButtons.h"
 #include "Interface/Hud/WarningNotif.h"
+#include "Interface/Ads/DesktopAdPanel.h"
+#include "Interface/Ads/RewardedPanelBuild.h"
 #include "Interface/Colonies/ColonyPanelBuild.h"
 #include "Interface/Components/Shiner.h"
+#include "Interface/RateUs/RateUsPanelBuild.h"
 #include "Interface/Info/InfoPopupBuild.h"
 #include "Interface/Research/ResearchPanelBuild.h"
 #include "Interface/Research/RocketPanelBuild.h"
@@ -79,7 +82,10 @@ HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
         BuildColonyPanels(*panels.navigator);
         BuildShippingPanels(*panels.navigator);
         BuildSolarPanelPanel(*panels.navigator);
+        BuildRewardedPanels(*panels.navigator);
+        BuildRateUsPanel(*panels.navigator);
     }
+    DesktopAdPanel::Build();
 
     auto* frame = Engine::GameObject::Create("MainUIController")->AddComponent<MainUIController>();
     frame->hudUi = hud.hudCanvas->gameObject();

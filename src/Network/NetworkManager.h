@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "Economy/Views/CloudSaveView.h"
+#include "Foundation/Views/CloudSaveView.h"
 #include "Engine/Async/CancellationTokenSource.h"
 #include "Engine/Async/Task.h"
 #include "Engine/Core/PersistentSingleton.h"

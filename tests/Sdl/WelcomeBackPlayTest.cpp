@@ -23,6 +23,7 @@
 #include "Tasks/Tutorial/TutorialManager.h"
 #include "World/Effects/ResourceGatherEffect.h"
 #include "World/WelcomeBack/WelcomeBackDisplay.h"
+#include "support/ScriptedRewardedVideo.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -85,11 +86,16 @@ TEST(WelcomeBackPlay, AfterTwoHoursAwayThePopupOffersTheEarningsAndTheDoubledCla
         int gameSceneFrame = -1;
         const auto popupOpen = [] { return GameSceneManager::Instance != nullptr && GameSceneManager::Instance->CheckSceneOpen("welcome back"); };
         bool popupShown = false;
+        std::shared_ptr<Testing::ScriptedRewardedVideo> video;
         source.script = [&](int frame) {
             // The tutorial is long over for this player.
             if (auto* tutorial = Ondara::Tasks::Tutorial::TutorialManager::Instance) tutorial->disableTutorial = true;
             if (gameSceneFrame < 0) {
-                if (Ondara::SceneHelper::IsGameScene() && Ondara::GameSiloManager::Instance != nullptr) gameSceneFrame = frame;
+                if (Ondara::SceneHelper::IsGameScene() && Ondara::GameSiloManager::Instance != nullptr) {
+                    gameSceneFrame = frame;
+                    // The video is not what this play is about: it is watched at once.
+                    video = Testing::InstallScriptedVideo();
+                }
                 if (frame > 1200) source.done = true;
                 return;
             }

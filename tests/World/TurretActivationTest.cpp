@@ -13,6 +13,7 @@
 #include "Engine/Time/Time.h"
 #include "Engine/UI/UIText.h"
 #include "Foundation/Ads/RewardedAdManager.h"
+#include "support/ScriptedRewardedVideo.h"
 #include "Foundation/Storage/SaveManagerScript.h"
 #include "LiveOps/Premium/GalaxyClubSubscriptionManager.h"
 #include "LiveOps/Rewards/UfoBank.h"
@@ -42,6 +43,7 @@ protected:
         Start();
         ads = Ondara::RewardedAdManager::Instance;
         ASSERT_NE(ads, nullptr);
+        video = Testing::InstallScriptedVideo();
         ASSERT_EQ(Activation()->turretBoostNum, BoostManagement::READY);
         ASSERT_EQ(Counter(), 3);
     }
@@ -57,6 +59,7 @@ protected:
     }
     Display* Panel() const { return Activation()->turretGO->GetComponent<Display>(); }
     Ondara::RewardedAdManager* ads = nullptr;
+    std::shared_ptr<Testing::ScriptedRewardedVideo> video;
     std::string Shown(const Engine::Ref<Engine::UIText>& text) const { return text->text; }
 };
 
@@ -139,12 +142,12 @@ TEST_F(TurretActivationTest, AdsSwitchTheTurretOnAndTheThirdStartsTheDailyWait) 
     EXPECT_EQ(StoredDate(LocalData::TurretSavedTime), Now().AddMinutes(8));
     EXPECT_EQ(EventCount("turret_two"), 1);
     // Refused or unavailable videos change nothing.
-    ads->grantsReward = false;
+    video->outcome = Testing::ScriptedRewardedVideo::Outcome::REFUSE;
     Activation()->TurretRewardTrigger();
-    ads->grantsReward = true;
-    ads->adReady = false;
+    video->outcome = Testing::ScriptedRewardedVideo::Outcome::GRANT;
+    video->available = false;
     Activation()->TurretRewardTrigger();
-    ads->adReady = true;
+    video->available = true;
     EXPECT_EQ(Counter(), 1);
 
     Activation()->TurretRewardTrigger();
@@ -173,7 +176,7 @@ TEST_F(TurretActivationTest, AdsSwitchTheTurretOnAndTheThirdStartsTheDailyWait) 
 TEST_F(TurretActivationTest, PremiumGrantsWithoutAVideoAndABoughtTurretStaysOn) {
     StartReady();
     Ondara::GalaxyClubSubscriptionManager::Instance->premiumActive = true;
-    ads->adReady = false;
+    video->available = false;
     Activation()->TurretRewardTrigger();
     EXPECT_EQ(Activation()->turretBoostNum, BoostManagement::SWITCHED_ON);
     Activation()->TurretGetIAP();

@@ -6,6 +6,7 @@
 #include "Economy/Widgets/UiWrite.h"
 #include "Engine/Localization/LocalizationSettings.h"
 #include "Foundation/Ads/RewardedAdManager.h"
+#include "support/ScriptedRewardedVideo.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "World/WelcomeBack/WelcomeBackDisplay.h"
 
@@ -23,6 +24,7 @@ protected:
         Ondara::LocalizationFacade::UseGameTables();
         Engine::Localization::LocalizationSettings::Current().InitializationOperation();
         BuildAndStart();
+        video = InstallScriptedVideo();
         display = WelcomeBackDisplay::Instance;
         silo = GameSiloManager::Instance;
         ASSERT_NE(display, nullptr);
@@ -37,6 +39,7 @@ protected:
 
     WelcomeBackDisplay* display = nullptr;
     GameSiloManager* silo = nullptr;
+    std::shared_ptr<ScriptedRewardedVideo> video;
 };
 
 TEST_F(WelcomeBackTest, TheTimeAwayShowsItsTwoLargestUnits) {
@@ -93,7 +96,7 @@ TEST_F(WelcomeBackTest, TheButtonsClaimOncePlainAfterAnAdOrForExactly75Gems) {
     for (const auto& row : table) {
         Pending();
         wallet->diamondNum = row.gems;
-        Ondara::RewardedAdManager::Instance->grantsReward = row.adWatched;
+        video->outcome = row.adWatched ? ScriptedRewardedVideo::Outcome::GRANT : ScriptedRewardedVideo::Outcome::REFUSE;
         const double money = wallet->moneyNum;
         const std::string button = row.button;
         if (button == "x3") display->Get3xButton();

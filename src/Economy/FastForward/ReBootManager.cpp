@@ -10,7 +10,7 @@
 #include "Economy/Stats/MoneyString.h"
 #include "Economy/Views/BoostButtonsView.h"
 #include "Economy/Views/PushNotificationView.h"
-#include "Economy/Views/RewardEffectView.h"
+#include "Foundation/Views/RewardEffectView.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Economy/Widgets/UiWrite.h"
 #include "Engine/Text/DateText.h"

@@ -12,7 +12,7 @@
 #include "Economy/Shipping/ShippingManager.h"
 #include "Economy/Views/MainUIView.h"
 #include "Economy/Views/RocketView.h"
-#include "Economy/Views/TutorialView.h"
+#include "Foundation/Views/TutorialView.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Economy/Widgets/UiWrite.h"
 #include "Engine/Platform/Log.h"

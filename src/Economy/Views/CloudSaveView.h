@@ -1,16 +1,4 @@
 #pragma once
 
-#include "Engine/Core/SingletonView.h"
-
-namespace Ondara {
-
-// The backend session's cloud-save check, which research notices wait for (Network/NetworkManager).
-class CloudSaveView : public Engine::SingletonView<CloudSaveView> {
-public:
-    virtual bool ShouldWaitForCloudSave() const = 0;
-
-    // ShouldWaitForCloudSave of the live session; false without one.
-    static bool WaitForCloudSaveNow() { return Instance != nullptr && Instance->ShouldWaitForCloudSave(); }
-};
-
-}  // namespace Ondara
+// Moved down to the foundation, whose notification rail reads it too.
+#include "Foundation/Views/CloudSaveView.h"

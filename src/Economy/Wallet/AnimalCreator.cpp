@@ -9,7 +9,7 @@
 #include "Economy/Research/EpicResearchManager.h"
 #include "Economy/Stats/StatsManager.h"
 #include "Economy/Views/DeployButtonView.h"
-#include "Economy/Views/RewardEffectView.h"
+#include "Foundation/Views/RewardEffectView.h"
 #include "Economy/Views/SpecialEventsView.h"
 #include "Economy/Views/TurretView.h"
 #include "Economy/Views/WarningBadges.h"

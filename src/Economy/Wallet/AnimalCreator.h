@@ -26,6 +26,8 @@ public:
     using ResourceSource = Analytics::ResourceSource;
 
     double ShownMoney() const override { return moneyNum; }
+    double MoneyPerSecond() const override { return moneyPerSec; }
+    double AstronautCount() const override { return astronautNum; }
 
     // Mined mineral on this planet (kg), astronauts living in the colonies.
     double mineralAsKg = 0;

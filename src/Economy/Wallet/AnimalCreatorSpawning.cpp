@@ -9,7 +9,7 @@
 #include "Economy/Views/DecorativeWalkersView.h"
 #include "Economy/Views/RocketMultiplierView.h"
 #include "Economy/Views/SpecialEventsView.h"
-#include "Economy/Views/TutorialView.h"
+#include "Foundation/Views/TutorialView.h"
 #include "Economy/Views/WalkerView.h"
 #include "Economy/Wallet/ResearchFactors.h"
 #include "Economy/Widgets/TextEmphasizeEffect.h"

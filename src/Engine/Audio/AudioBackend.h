@@ -14,6 +14,8 @@ public:
     virtual void Stop(Source source) = 0;
     virtual void SetVolume(Source source, float volume01) = 0;
     virtual void SetMute(Source source, bool muted) = 0;
+    // Holds every sound where it is (both sources) until resumed; see AudioListener.
+    virtual void SetPaused(bool paused) { (void)paused; }
 };
 
 class NullAudioBackend final : public AudioBackend {

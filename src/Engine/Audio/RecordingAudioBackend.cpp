@@ -21,6 +21,8 @@ void RecordingAudioBackend::SetVolume(Source source, float volume01) { Record(Ca
 
 void RecordingAudioBackend::SetMute(Source source, bool muted) { Record(Call::Kind::MUTE, source).muted = muted; }
 
+void RecordingAudioBackend::SetPaused(bool paused) { Record(Call::Kind::PAUSE, Source::MUSIC).paused = paused; }
+
 std::vector<std::string> RecordingAudioBackend::PlayedClips(Source source) const {
     std::vector<std::string> clips;
     for (const Call& call : log) {
@@ -45,6 +47,13 @@ float RecordingAudioBackend::volume(Source source) const {
 bool RecordingAudioBackend::muted(Source source) const {
     for (auto it = log.rbegin(); it != log.rend(); ++it) {
         if (it->kind == Call::Kind::MUTE && it->source == source) return it->muted;
+    }
+    return false;
+}
+
+bool RecordingAudioBackend::paused() const {
+    for (auto it = log.rbegin(); it != log.rend(); ++it) {
+        if (it->kind == Call::Kind::PAUSE) return it->paused;
     }
     return false;
 }

@@ -104,6 +104,17 @@ void SdlAudioBackend::SetMute(Source source, bool muted) {
     ApplyVolume(source);
 }
 
+void SdlAudioBackend::SetPaused(bool paused) {
+    if (!open) return;
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
 int SdlAudioBackend::MixerVolume(Source source) const {
     const Channel& channel = ChannelOf(source);
     return channel.muted ? 0 : static_cast<int>(std::lround(channel.volume * MIX_MAX_VOLUME));

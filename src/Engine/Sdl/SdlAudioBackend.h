@@ -34,6 +34,7 @@ public:
     void Stop(Source source) override;
     void SetVolume(Source source, float volume01) override;
     void SetMute(Source source, bool muted) override;
+    void SetPaused(bool paused) override;
 
     bool available() const { return open; }
     // Loads the clip for the source now; false when it has no loadable file.

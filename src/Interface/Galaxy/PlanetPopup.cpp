@@ -5,7 +5,7 @@
 #include "Economy/KeyStore.h"
 #include "Economy/Planets/PlanetDataController.h"
 #include "Economy/Stats/MoneyString.h"
-#include "Economy/Views/TutorialView.h"
+#include "Foundation/Views/TutorialView.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Text/TextCase.h"

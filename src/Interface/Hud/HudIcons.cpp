@@ -67,6 +67,11 @@ Drawing Rocket() {
             Poly({{0.40f, 0.22f}, {0.60f, 0.22f}, {0.56f, 0.06f}, {0.5f, 0.0f}, {0.44f, 0.06f}}, Rgb(255, 170, 40))};
 }
 
+Drawing Video() {
+    return {Round(0.04f, 0.16f, 0.96f, 0.84f, 0.12f, Rgb(120, 40, 170)), Round(0.10f, 0.24f, 0.90f, 0.78f, 0.08f, Rgb(190, 90, 240)),
+            Poly({{0.40f, 0.34f}, {0.70f, 0.51f}, {0.40f, 0.68f}}, Rgb(255, 255, 255))};
+}
+
 Drawing Flask() {
     return {Box(0.40f, 0.62f, 0.60f, 0.92f, Rgb(200, 240, 210)), Box(0.34f, 0.88f, 0.66f, 0.96f, Rgb(200, 240, 210)),
             Poly({{0.40f, 0.64f}, {0.60f, 0.64f}, {0.90f, 0.12f}, {0.84f, 0.04f}, {0.16f, 0.04f}, {0.10f, 0.12f}},
@@ -260,6 +265,7 @@ void RegisterAll() {
     V::Register(CHEVRON_DOWN, Chevron(true));
     V::Register(CHEVRON_UP, Chevron(false));
     V::Register(BADGE, Badge());
+    V::Register(VIDEO, Video());
     V::Register(QUESTION_MARK, QuestionMark());
     V::Register(EXCLAMATION_MARK, ExclamationMark());
     V::Register(CLOSE, Close());

@@ -25,6 +25,8 @@ inline constexpr const char* TRUCK = "hud/truck";
 inline constexpr const char* CHEVRON_DOWN = "hud/chevron_down";
 inline constexpr const char* CHEVRON_UP = "hud/chevron_up";
 inline constexpr const char* BADGE = "hud/badge";
+// The random offer's icon: a video to watch.
+inline constexpr const char* VIDEO = "hud/video";
 // The info popup's header icons and its close cross.
 inline constexpr const char* QUESTION_MARK = "hud/question_mark";
 inline constexpr const char* EXCLAMATION_MARK = "hud/exclamation_mark";

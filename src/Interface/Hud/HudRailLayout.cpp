@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/UIFactory.h"
 #include "Foundation/Notifications/NotifManager.h"
 #include "Interface/Hud/HudBuild.h"
@@ -48,31 +47,41 @@ const std::vector<RailBadge>& Badges() {
 }  // namespace
 
 void BuildNotificationRail(HudScene& hud, WarningNotif& warnings) {
-    constexpr float SIZE = 104;
-    auto* rail = MakeBox("NotificationRail", hud.hudCanvas, -470, 120, SIZE, 900);
+    // The icons stack down from the rail's top, 105 units apart; an icon off
+    // the rail waits beyond the screen's left edge.
+    constexpr float SIZE = 100;
+    constexpr float HEIGHT = 900;
+    constexpr float OFF_SCREEN = -220;
+    auto* rail = MakeBox("NotificationRail", hud.hudCanvas, -470, 120, SIZE, HEIGHT);
     hud.rail = rail;
-    auto* stack = rail->gameObject()->AddComponent<Engine::LayoutGroup>();
-    stack->spacing = 14;
-    stack->childControlCrossSize = false;
     NotifManager* notifications = NotifManager::Instance;
+    const Engine::Vector2 top{0, (HEIGHT - SIZE) / 2};
+    if (notifications != nullptr) {
+        notifications->targetPos = top;
+        notifications->beginPos = {OFF_SCREEN, top.y};
+    }
+    const auto addIcon = [&](const char* name, const char* sprite, std::function<void()> tap) {
+        auto* button = MakeBox(name, rail, OFF_SCREEN, top.y, SIZE, SIZE);
+        AddImage(button, HudIcons::PANEL, 26);
+        Icon("Icon", button, sprite, 0, 0, 64);
+        Icon("Alert", button, HudIcons::BADGE, 34, 34, 38);
+        TapButton(button, std::move(tap));
+        button->gameObject()->SetActive(false);
+        if (notifications == nullptr) return;
+        for (auto& model : notifications->notificationList) {
+            if (model.name == name) model.notifObj = button->gameObject();
+        }
+    };
     Engine::Ref<WarningNotif> target(&warnings);
     for (const RailBadge& badge : Badges()) {
-        auto* button = MakeBox(badge.name, rail, 0, 0, SIZE, SIZE);
-        AddImage(button, HudIcons::PANEL, 26);
-        Icon("Icon", button, badge.icon, 0, 0, 66);
-        Icon("Alert", button, HudIcons::BADGE, 36, 36, 40);
         auto close = badge.close;
-        TapButton(button, [target, close] {
+        addIcon(badge.name, badge.icon, [target, close] {
             if (WarningNotif* notif = target.Get()) (notif->*close)();
         });
-        button->gameObject()->SetActive(false);
-        if (notifications == nullptr) continue;
-        for (auto& model : notifications->notificationList) {
-            if (model.name != badge.name) continue;
-            model.notifObj = button->gameObject();
-            button->gameObject()->SetActive(model.activated);
-        }
     }
+    addIcon(NotifManager::REWARD_ICON, HudIcons::VIDEO, [] {
+        if (NotifManager::Instance != nullptr) NotifManager::Instance->NotifRewardButton();
+    });
 }
 
 }  // namespace Ondara

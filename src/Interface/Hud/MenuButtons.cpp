@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Economy/Views/TutorialView.h"
+#include "Foundation/Views/TutorialView.h"
 #include "Foundation/Analytics/AnalyticsManager.h"
 #include "Foundation/ManagerCalls.h"
 #include "Foundation/Panels/GameSceneManager.h"

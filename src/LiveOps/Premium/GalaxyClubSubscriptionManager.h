@@ -15,6 +15,10 @@ public:
     bool IsPremiumActive() const override { return premiumActive; }
     // IsPremiumActive of the live manager; false without one.
     static bool IsPremiumActiveNow() { return Instance != nullptr && Instance->IsPremiumActive(); }
+
+protected:
+    // The privilege of no ads follows the membership.
+    void Update() override;
 };
 
 }  // namespace Ondara

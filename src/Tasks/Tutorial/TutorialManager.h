@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Economy/Views/TutorialView.h"
+#include "Foundation/Views/TutorialView.h"
 #include "Engine/Core/SceneSingleton.h"
 
 namespace Ondara::Tasks::Tutorial {

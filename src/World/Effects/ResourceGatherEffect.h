@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Economy/Views/RewardEffectView.h"
+#include "Foundation/Views/RewardEffectView.h"
 #include "Engine/Core/SceneSingleton.h"
 
 namespace Ondara {

@@ -6,7 +6,7 @@
 #include "Economy/Research/EpicResearchManager.h"
 #include "Economy/Stats/MoneyString.h"
 #include "Economy/Views/GemCollectorView.h"
-#include "Economy/Views/TutorialView.h"
+#include "Foundation/Views/TutorialView.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Text/DateText.h"
 #include "Engine/Text/InvariantNumber.h"

@@ -4,6 +4,7 @@
 #include "Engine/Text/DateText.h"
 #include "Engine/Time/Clock.h"
 #include "Foundation/Ads/RewardedAdManager.h"
+#include "support/ScriptedRewardedVideo.h"
 #include "Foundation/ManagerCalls.h"
 #include "World/Effects/ResourceGatherEffect.h"
 
@@ -26,6 +27,7 @@ protected:
         BuildAndStart();
         reboot = ReBootManager::Instance;
         ads = RewardedAdManager::Instance;
+        video = InstallScriptedVideo();
         push = Engine::GameObject::Create("Push")->AddComponent<RecordingPush>();
         ASSERT_NE(reboot, nullptr);
         ASSERT_NE(ads, nullptr);
@@ -39,6 +41,7 @@ protected:
 
     ReBootManager* reboot = nullptr;
     RewardedAdManager* ads = nullptr;
+    std::shared_ptr<ScriptedRewardedVideo> video;
     RecordingPush* push = nullptr;
 };
 
@@ -58,13 +61,13 @@ TEST_F(FastForwardTest, TheLadderClimbsByWatchedAdsAndTheFourHourClaimStartsTheC
     ASSERT_EQ(reboot->rebootSitu, 2);
 
     // An ad that is not ready or not watched to its reward moves nothing.
-    ads->adReady = false;
+    video->available = false;
     Claim();
-    ads->adReady = true;
-    ads->grantsReward = false;
+    video->available = true;
+    video->outcome = ScriptedRewardedVideo::Outcome::REFUSE;
     Claim();
     EXPECT_EQ(reboot->rebootSitu, 2);
-    ads->grantsReward = true;
+    video->outcome = ScriptedRewardedVideo::Outcome::GRANT;
 
     const double gems = wallet->diamondNum;
     Claim();

@@ -79,6 +79,7 @@ TEST_F(WarningPanelsTest, OpenersRaiseTheirBadgesAndTheDailyRewardOnlyWhenOneWai
     for (const auto& [open, badge] : openers) {
         (Warnings().*open)();
         EXPECT_TRUE(RailItem(badge)) << badge;
+        engine.Step();  // the rail slides it in from the next frame on
         Engine::Transform* icon = hud.rail->transform()->Find(badge);
         ASSERT_NE(icon, nullptr) << badge;
         EXPECT_TRUE(icon->gameObject()->activeSelf()) << "the rail shows " << badge;
