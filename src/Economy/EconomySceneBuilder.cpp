@@ -113,7 +113,8 @@ EconomyScene AddEconomyToGameScene(const FigureParts& parts) {
     scene.epicResearch->tierList = EconomySceneData::EpicResearchTiers();
     epicObject->SetActive(true);
 
-    GameObject::Create("GameSiloManager", rootTransform)->AddComponent<GameSiloManager>();
+    GameObject::Create("GameSiloManager", rootTransform)->AddComponent<GameSiloManager>()->siloBuildingCosts =
+        EconomySceneData::SolarPanelCosts();
     GameObject::Create("ReBootManager", rootTransform)->AddComponent<ReBootManager>();
 
     GameObject* walletObject = Staged("AnimalCreator", rootTransform);

@@ -97,6 +97,8 @@ std::vector<std::shared_ptr<ShippingManager::CarModel>> EconomySceneData::Vehicl
 
 std::vector<int> EconomySceneData::ShippingStageLimits() { return {0, 30, 300, 3000, 30000}; }
 
+std::vector<double> EconomySceneData::SolarPanelCosts() { return {2500, 25000, 2.5e5, 2.5e6, 2.5e7, 2.5e8, 2.5e9}; }
+
 std::vector<ResearchManager::TierModel> EconomySceneData::BasicResearchTiers() {
     std::vector<ResearchManager::TierModel> tiers(3);
     tiers[0].tierName = "Tier 1";

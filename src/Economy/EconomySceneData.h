@@ -22,6 +22,8 @@ public:
     static std::vector<std::shared_ptr<ShippingManager::CarModel>> VehicleModels();
     // The lowest capacity limit of each of the five building stages.
     static std::vector<int> ShippingStageLimits();
+    // The price of the next solar panel while n are owned, at n - 1 (seven: panels 2 to 8).
+    static std::vector<double> SolarPanelCosts();
     static std::vector<ResearchManager::TierModel> BasicResearchTiers();
     static std::vector<int> BasicTierLocks();
     static std::vector<EpicResearchManager::TierModel> EpicResearchTiers();

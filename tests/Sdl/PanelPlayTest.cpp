@@ -7,6 +7,7 @@
 
 #include "App/GameApp.h"
 #include "Economy/Colonies/GameColoniesManager.h"
+#include "Economy/Silo/GameSiloManager.h"
 #include "Economy/Views/ColonyLineView.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Platform/Log.h"
@@ -246,6 +247,41 @@ TEST(PanelPlay, TheAdvancedListShowsTheMissingGemsBubbleAndARowsInfo) {
 
         EXPECT_TRUE(bubbleShown) << "a press without the gems shows the bubble";
         EXPECT_TRUE(popupOpen) << "the info button opens the popup";
+        game.app.Shutdown(true);
+    }
+    Engine::Log::CloseFile();
+}
+
+// The solar-panel panel: a click on the build button builds the second
+// panel for money; the unlock offer then shown needs the shop, which is not
+// in the game yet, so a click on it leaves the panel as it is.
+TEST(PanelPlay, TheSolarPanelBuildsWithAClickAndTheOfferWaitsForTheShop) {
+    TempDir data;
+    const std::filesystem::path shots = std::filesystem::current_path() / "panel-play";
+    std::filesystem::create_directories(shots);
+    {
+        PlayedGame game(data, shots);
+        int levelAfter = -1;
+        double moneyAfter = 0;
+        bool offerShown = true;
+        std::vector<PlayStep> steps = {
+            {"61-policy", 2.5, {}, {}},
+            {"62-accepted", 0.5, [] { Tap({270, 690, 1, 1}); }, [] { Ondara::AnimalCreator::Instance->moneyNum = 10000; }},
+            {"63-solar-open", 0.8, [] { Ondara::GameSceneManager::Instance->SceneOpener("build silo", 0, true); }, {}},
+            {"64-solar-built", 0.6, [] { Tap(PanelRect("build silo", "SolarContent/BuildButton")); },
+             [&] {
+                 levelAfter = Ondara::GameSiloManager::Instance->siloLevel;
+                 moneyAfter = Ondara::AnimalCreator::Instance->moneyNum;
+             }},
+            {"65-solar-offer", 0.6, [] { Tap(PanelRect("build silo", "SolarContent/PermUnlockButton")); },
+             [&] { offerShown = Ondara::GameSiloManager::Instance->solarPanelPopup->activeSelf(); }},
+            {"66-end", 0.1, {}, {}},
+        };
+        ASSERT_EQ(RunPlay(game.host, game.source, GAME_FRAMES_PER_DRAWN_FRAME, steps, shots), 0);
+
+        EXPECT_EQ(levelAfter, 2) << "the click builds the second panel";
+        EXPECT_DOUBLE_EQ(moneyAfter, 10000 - 2500) << "for its price";
+        EXPECT_FALSE(offerShown) << "without the shop the offer stays closed";
         game.app.Shutdown(true);
     }
     Engine::Log::CloseFile();

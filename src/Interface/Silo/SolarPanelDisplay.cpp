@@ -13,6 +13,7 @@
 #include "Foundation/Localization/NumberFormatType.h"
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Foundation/Storage/LocalData.h"
+#include "Interface/Silo/SolarPanelPopupDisplay.h"
 
 namespace Ondara {
 
@@ -94,7 +95,12 @@ void SolarPanelDisplay::Build() {
 }
 
 void SolarPanelDisplay::IAP() {
-    if (GameSiloManager::Instance != nullptr) GameSiloManager::Instance->OpenSolarPopupScene();
+    // The offer knows whether the shop can fill it.
+    if (SolarPanelPopupDisplay* popup = offerPopup.Get()) {
+        popup->Open();
+    } else if (GameSiloManager::Instance != nullptr) {
+        GameSiloManager::Instance->OpenSolarPopupScene();
+    }
 }
 
 void SolarPanelDisplay::Close() {

@@ -11,6 +11,8 @@
 
 namespace Ondara {
 
+class SolarPanelPopupDisplay;
+
 // The owned solar panels as the panel reads them every frame.
 struct SolarPanelData {
     bool IAPMade = false;        // the advanced solar panel is owned
@@ -35,6 +37,7 @@ public:
     Engine::Ref<Engine::GameObject> buildButton, passiveBuildButton, permUnlockButton;
     Engine::Ref<Engine::UIText> activePriceText, passivePriceText;
     SolarPanelData solarPanelData;
+    Engine::Ref<SolarPanelPopupDisplay> offerPopup;
     double solarMaxLimit = 0;  // hours
 
     static Battery BatteryState(int index, const SolarPanelData& data);
