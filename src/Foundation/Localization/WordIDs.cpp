@@ -1,35 +1,62 @@
 #include "Foundation/Localization/WordIDs.h"
 
+#include <string_view>
+#include <unordered_map>
+
 namespace Ondara {
+namespace {
+
+struct Member {
+    WordIDs id;
+    std::string_view name;
+};
+
+constexpr Member MEMBERS[] = {
+#define ONDARA_WORD_ID(member, value, name) {WordIDs::member, name},
+#include "Foundation/Localization/WordIDsList.inc"
+#undef ONDARA_WORD_ID
+};
+
+const std::unordered_map<int, std::string_view>& NamesByValue() {
+    static const auto names = [] {
+        std::unordered_map<int, std::string_view> map;
+        for (const Member& member : MEMBERS) map.emplace(static_cast<int>(member.id), member.name);
+        return map;
+    }();
+    return names;
+}
+
+}  // namespace
 
 std::string WordIDsName(WordIDs id) {
-    switch (id) {
-        case WordIDs::none: return "none";
-        case WordIDs::colony_space: return "colony_space";
-        case WordIDs::time_min: return "time_min";
-        case WordIDs::time_sec: return "time_sec";
-        case WordIDs::research_doubles: return "research_doubles";
-        case WordIDs::research_triples: return "research_triples";
-        case WordIDs::doubleup: return "doubleup";
-        default: break;
-    }
-    const int number = static_cast<int>(id) - static_cast<int>(WordIDs::colonielist_1) + 1;
-    if (number >= 1 && number <= 20) return "colonielist_" + std::to_string(number);
-    return "none";
+    const auto& names = NamesByValue();
+    const auto found = names.find(static_cast<int>(id));
+    return found != names.end() ? std::string(found->second) : std::string("none");
+}
+
+std::optional<WordIDs> WordIDsFromName(const std::string& name) {
+    static const auto ids = [] {
+        std::unordered_map<std::string_view, WordIDs> map;
+        for (const Member& member : MEMBERS) map.emplace(member.name, member.id);
+        return map;
+    }();
+    const auto found = ids.find(name);
+    if (found == ids.end()) return std::nullopt;
+    return found->second;
 }
 
 const std::vector<WordIDs>& AllWordIDs() {
     static const std::vector<WordIDs> all = [] {
-        std::vector<WordIDs> ids;
-        for (int i = static_cast<int>(WordIDs::colony_space); i <= static_cast<int>(WordIDs::colonielist_20); ++i) ids.push_back(static_cast<WordIDs>(i));
-        return ids;
+        std::vector<WordIDs> list;
+        for (const Member& member : MEMBERS) list.push_back(member.id);
+        return list;
     }();
     return all;
 }
 
 WordIDs ColonyListId(int number) {
     if (number < 1 || number > 20) return WordIDs::none;
-    return static_cast<WordIDs>(static_cast<int>(WordIDs::colonielist_1) + number - 1);
+    return WordIDsFromName("colonielist_" + std::to_string(number)).value_or(WordIDs::none);
 }
 
 }  // namespace Ondara

@@ -1,45 +1,30 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Ondara {
 
-// Stand-in until its subsystem is built: the text keys the game's code and scene data name; member names are the keys.
+// The game's text keys. A member's name is its key in the string tables and
+// its fixed value is what scene data stores, so neither ever changes. The
+// members are listed in WordIDs.names; the build writes them out
+// (scripts/generate-word-ids.cmake). A key C++ reserves gets a trailing
+// underscore on the member only (and_ reads "and").
 enum class WordIDs {
-    none,
-    colony_space,
-    time_min,
-    time_sec,
-    research_doubles,
-    research_triples,
-    doubleup,
-    colonielist_1,
-    colonielist_2,
-    colonielist_3,
-    colonielist_4,
-    colonielist_5,
-    colonielist_6,
-    colonielist_7,
-    colonielist_8,
-    colonielist_9,
-    colonielist_10,
-    colonielist_11,
-    colonielist_12,
-    colonielist_13,
-    colonielist_14,
-    colonielist_15,
-    colonielist_16,
-    colonielist_17,
-    colonielist_18,
-    colonielist_19,
-    colonielist_20,
+    none = -1,  // no key set
+#define ONDARA_WORD_ID(member, value, name) member = value,
+#include "Foundation/Localization/WordIDsList.inc"
+#undef ONDARA_WORD_ID
 };
 
-// The member's name, which is its text key.
+// The member's key; "none" for none and for values that name no member.
 std::string WordIDsName(WordIDs id);
 
-// Every key member in declared order (none, the empty key, is left out).
+// The member whose key is exactly `name` (case counts).
+std::optional<WordIDs> WordIDsFromName(const std::string& name);
+
+// Every member in declared order (none, the empty key, is left out).
 const std::vector<WordIDs>& AllWordIDs();
 
 // colonielist_1 .. colonielist_20 by number; none outside that range.

@@ -18,7 +18,7 @@ void ColoniesLineObjs::UpdateTheLine() {
         }
     }
     const double factor = ResearchManager::Instance != nullptr ? ResearchManager::Instance->hIncreaseAllMiningSitesCapacityByRate : 1;
-    UiWrite::SetText(colonyCapacity, "<color=#666666>" + LocalizationFacade::GetText(WordIDs::colony_space) + "</color> " +
+    UiWrite::SetText(colonyCapacity, "<color=#666666>" + LocalizationFacade::GetText("colony_space") + "</color> " +
                                          MoneyString::Instance().MoneyJustString(backUpCapacity * factor, 2));
 }
 
