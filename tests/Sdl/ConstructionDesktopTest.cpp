@@ -12,6 +12,7 @@
 #include "Engine/Localization/LocalizationSettings.h"
 #include "Engine/Sdl/DesktopHost.h"
 #include "Engine/World/Camera.h"
+#include "Engine/Time/Time.h"
 #include "Engine/World/Collider.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/Panels/GameSceneManager.h"
@@ -48,17 +49,31 @@ void SetEpicLevel(Type type, int level) {
     }
 }
 
-// The player looks at the colony, clicks the research lab (its panel opens),
-// the research grows the decorations, the lab is rebuilt before their eyes;
-// then Halloween comes, the spider walks, dies and a click revives it.
-TEST(ConstructionDesktop, DecorationsGrowWithResearchAndTheSpiderComesInItsSeason) {
-    Testing::TestEngine engine;
+// Sets up the game scene as the desktop tests of this file see it.
+void BuildScene(Testing::TestEngine& engine, const Ondara::Storage::StoredKey* owned = nullptr) {
     auto* store = Engine::GameObject::Create("LocalDatabase")->AddComponent<Ondara::Storage::LocalDatabase>();
     store->Set(Ondara::Storage::LocalData::Policy, 1);
+    if (owned != nullptr) store->Set(*owned, 1);
     Ondara::LocalizationFacade::UseGameTables();
     auto tables = Engine::Localization::LocalizationSettings::Current().InitializationOperation();
     ASSERT_TRUE(engine.RunUntil([&] { return tables->IsDone(); }, 5));
     Ondara::App::BuildGameScene();
+}
+
+std::shared_ptr<Ondara::SpecialEvent> RunningEvent(const std::string& name) {
+    auto event = std::make_shared<Ondara::SpecialEvent>();
+    event->name = name;
+    event->startDate = Testing::TestEngine::StartUtc().AddDays(-1);
+    event->endDate = Testing::TestEngine::StartUtc().AddDays(10);
+    return event;
+}
+
+// The player looks at the colony, clicks the research lab (its panel opens),
+// the research grows the decorations and the lab is rebuilt before their
+// eyes; then they drag to see the west of the colony.
+TEST(ConstructionDesktop, DecorationsGrowWithResearchAndTheLabIsRebuilt) {
+    Testing::TestEngine engine;
+    BuildScene(engine);
     auto* colonies = Ondara::GameColoniesManager::Instance;
     ASSERT_NE(colonies, nullptr);
     colonies->UpgradeTheColonyHouse(0, 4);
@@ -74,14 +89,13 @@ TEST(ConstructionDesktop, DecorationsGrowWithResearchAndTheSpiderComesInItsSeaso
     ASSERT_NE(decorations, nullptr);
     ASSERT_NE(sites, nullptr);
     std::string openedByLab;
-    int greenhouseBefore = -1, greenhouseAfter = -1;
+    bool greenhouseBefore = true;
+    int greenhouseAfter = -1;
     bool scaffoldShown = false;
-    bool spiderShownBefore = true, spiderShown = false, spiderDied = false, revivedByClick = false;
     Engine::Vector3 at;
-    constexpr int SEASON = 700;
     game.script = [&](int frame) {
         if (frame == 60) {
-            greenhouseBefore = ShownStages(decorations->greenHouse.Get()) + (decorations->greenHouse->activeSelf() ? 0 : -100);
+            greenhouseBefore = decorations->greenHouse->activeSelf();
             host.RequestScreenshot("screenshots/desktop-decorations-none.png");
         }
         if (frame == 70) {
@@ -115,57 +129,118 @@ TEST(ConstructionDesktop, DecorationsGrowWithResearchAndTheSpiderComesInItsSeaso
         if (frame == 230) {
             scaffoldShown = sites->researchConstruction->activeSelf();
             host.RequestScreenshot("screenshots/desktop-construction-scaffold.png");
+            Engine::Time::SetTimeScale(4);  // the rest of the 4.5 s sequence, quicker
         }
-        if (frame == 420) host.RequestScreenshot("screenshots/desktop-construction-finished.png");
+        if (frame == 300) Engine::Time::SetTimeScale(1);
+        if (frame == 310) host.RequestScreenshot("screenshots/desktop-construction-finished.png");
         // A drag to the right shows the west of the colony.
-        if (frame == 440) Testing::PushMouse(SDL_MOUSEBUTTONDOWN, 150, 500);
-        if (frame > 440 && frame <= 460) Testing::PushMotion(150 + 9.0f * static_cast<float>(frame - 440), 500);
-        if (frame == 461) Testing::PushMouse(SDL_MOUSEBUTTONUP, 330, 500);
-        if (frame == 480) host.RequestScreenshot("screenshots/desktop-decorations-west.png");
-        if (frame == SEASON) {
-            auto* spider = Ondara::HalloweenSpiderManager::Instance->GetActiveHalloweenSpider();
-            spiderShownBefore = spider->gameObject()->activeInHierarchy();
-            Ondara::HalloweenSpiderManager::Instance->DeathCooldownInSeconds = 0;
-            auto halloween = std::make_shared<Ondara::SpecialEvent>();
-            halloween->name = "Halloween";
-            halloween->startDate = Testing::TestEngine::StartUtc().AddDays(-1);
-            halloween->endDate = Testing::TestEngine::StartUtc().AddDays(10);
-            Ondara::SpecialEventManager::Instance->specialEvents.push_back(halloween);
-        }
-        auto* spider = Ondara::HalloweenSpiderManager::Instance->GetActiveHalloweenSpider();
-        if (frame == SEASON + 150) {
-            spiderShown = spider->gameObject()->activeInHierarchy();
-            host.RequestScreenshot("screenshots/desktop-halloween-spider.png");
-        }
-        // Dead after two legs of 4.5 s and its death clip.
-        if (frame == SEASON + 620) {
-            spiderDied = spider->IsDead();
-            host.RequestScreenshot("screenshots/desktop-halloween-spider-dead.png");
-            Engine::GameObject* area = spider->GetComponentInChildren<Engine::BoxCollider>()->gameObject();
-            at = ScreenOfCollider(area);
-            Testing::PushMouse(SDL_MOUSEBUTTONDOWN, at.x, at.y);
-        }
-        if (frame == SEASON + 622) Testing::PushMouse(SDL_MOUSEBUTTONUP, at.x, at.y);
-        if (frame == SEASON + 626) revivedByClick = !spider->IsDead();
-        if (frame == SEASON + 660) host.RequestScreenshot("screenshots/desktop-halloween-spider-revived.png");
-        if (frame == SEASON + 662) game.done = true;
+        if (frame == 320) Testing::PushMouse(SDL_MOUSEBUTTONDOWN, 150, 500);
+        if (frame > 320 && frame <= 340) Testing::PushMotion(150 + 9.0f * static_cast<float>(frame - 320), 500);
+        if (frame == 341) Testing::PushMouse(SDL_MOUSEBUTTONUP, 330, 500);
+        if (frame == 360) host.RequestScreenshot("screenshots/desktop-decorations-west.png");
+        if (frame == 362) game.done = true;
     };
     ASSERT_EQ(host.Run(), 0);
 
     EXPECT_EQ(openedByLab, "research");
-    EXPECT_EQ(greenhouseBefore, -100) << "no research, no greenhouse";
+    EXPECT_FALSE(greenhouseBefore) << "no research, no greenhouse";
     EXPECT_EQ(greenhouseAfter, 2) << "level 12: the plot and the third stage";
     EXPECT_TRUE(scaffoldShown);
     EXPECT_FALSE(sites->AnimationIsRunning);
     EXPECT_TRUE(sites->research->activeSelf());
-    EXPECT_FALSE(spiderShownBefore) << "no spider out of season";
-    EXPECT_TRUE(spiderShown);
-    EXPECT_TRUE(spiderDied);
-    EXPECT_TRUE(revivedByClick) << "the click revived it at once";
     for (const char* shot : {"desktop-decorations-none.png", "desktop-decorations-grown.png", "desktop-construction-scaffold.png",
-                             "desktop-halloween-spider.png"}) {
+                             "desktop-decorations-west.png"}) {
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path("screenshots") / shot)) << shot;
     }
+}
+
+// Halloween comes: the spider walks, dies at the end of its patrol and a
+// click on it revives it at once.
+TEST(ConstructionDesktop, TheSpiderComesInItsSeasonAndAClickRevivesIt) {
+    Testing::TestEngine engine;
+    BuildScene(engine);
+    std::filesystem::create_directories("screenshots");
+    Testing::SteppedTimer timer;
+    Testing::ScriptedSource game(engine.runtime());
+    Engine::Sdl::DesktopHost host(game, Testing::PhoneWindow(timer));
+    auto* manager = Ondara::HalloweenSpiderManager::Instance;
+    ASSERT_NE(manager, nullptr);
+    Ondara::HalloweenSpider* spider = nullptr;  // chosen once the scene has started
+    bool shownBefore = true, shown = false, died = false, revivedByClick = false;
+    Engine::Vector3 at;
+    game.script = [&](int frame) {
+        if (frame < 10) return;
+        if (frame == 10) {
+            spider = manager->GetActiveHalloweenSpider();
+            if (spider == nullptr) {
+                game.done = true;
+                return;
+            }
+            shownBefore = spider->gameObject()->activeInHierarchy();
+            manager->DeathCooldownInSeconds = 0;
+            Ondara::SpecialEventManager::Instance->specialEvents.push_back(RunningEvent("Halloween"));
+        }
+        if (frame == 60) {
+            shown = spider->gameObject()->activeInHierarchy();
+            host.RequestScreenshot("screenshots/desktop-halloween-spider.png");
+            Engine::Time::SetTimeScale(4);  // on to the end of its two legs of 4.5 s and its death
+        }
+        if (frame == 215) {
+            Engine::Time::SetTimeScale(1);
+            died = spider->IsDead();
+        }
+        if (frame == 220) {
+            host.RequestScreenshot("screenshots/desktop-halloween-spider-dead.png");
+            at = ScreenOfCollider(spider->GetComponentInChildren<Engine::BoxCollider>()->gameObject());
+            Testing::PushMouse(SDL_MOUSEBUTTONDOWN, at.x, at.y);
+        }
+        if (frame == 222) Testing::PushMouse(SDL_MOUSEBUTTONUP, at.x, at.y);
+        if (frame == 226) revivedByClick = !spider->IsDead();
+        if (frame == 262) host.RequestScreenshot("screenshots/desktop-halloween-spider-revived.png");
+        if (frame == 264) game.done = true;
+    };
+    ASSERT_EQ(host.Run(), 0);
+    ASSERT_NE(spider, nullptr) << "the current planet has its spider";
+    EXPECT_FALSE(shownBefore) << "no spider out of season";
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(died);
+    EXPECT_TRUE(revivedByClick) << "the click revived it at once";
+    EXPECT_TRUE(std::filesystem::exists("screenshots/desktop-halloween-spider-dead.png"));
+}
+
+// Christmas: the player owns the Christmas turret; Santa gives his gift by
+// the tree while the sleigh flies round, and a click on the turret still
+// opens its panel.
+TEST(ConstructionDesktop, ChristmasBringsSantaTheSleighAndTheTurretSkin) {
+    Testing::TestEngine engine;
+    BuildScene(engine, &Ondara::Storage::LocalData::ChristmasTurret);
+    Ondara::SpecialEventManager::Instance->specialEvents.push_back(RunningEvent("Christmas"));
+
+    std::filesystem::create_directories("screenshots");
+    Testing::SteppedTimer timer;
+    Testing::ScriptedSource game(engine.runtime());
+    Engine::Sdl::DesktopHost host(game, Testing::PhoneWindow(timer));
+    auto* decorations = Ondara::ChangeableObjects::Instance;
+    std::string opened;
+    Engine::Vector3 at;
+    game.script = [&](int frame) {
+        if (frame == 90) host.RequestScreenshot("screenshots/desktop-christmas-gift.png");
+        if (frame == 300) host.RequestScreenshot("screenshots/desktop-christmas-sleigh.png");
+        if (frame == 310) {
+            at = ScreenOfCollider(Engine::GameObject::FindWithTag("turretMachine"));
+            Testing::PushMouse(SDL_MOUSEBUTTONDOWN, at.x, at.y);
+        }
+        if (frame == 312) Testing::PushMouse(SDL_MOUSEBUTTONUP, at.x, at.y);
+        if (frame == 340) {
+            for (const auto& scene : Ondara::GameSceneManager::Instance->openedScenes) opened += scene->name;
+            game.done = true;
+        }
+    };
+    ASSERT_EQ(host.Run(), 0);
+    EXPECT_TRUE(decorations->christmasTurret->activeSelf());
+    EXPECT_FALSE(decorations->defaultTurret->activeSelf());
+    EXPECT_EQ(opened, "turret") << "the skin's own tap area opens the turret panel";
+    EXPECT_TRUE(std::filesystem::exists("screenshots/desktop-christmas-gift.png"));
 }
 
 }  // namespace

@@ -96,6 +96,7 @@ void ShippingCellView::RefreshCellView() {
         SetText(vehicleDescriptionText, "0 Kg/" + MinuteWord(), noVehicleDescriptionColor);
         SetText(vehicleButtonText, Engine::Text::ToUpperInvariant(LocalizationFacade::GetText("colony_getnew")));
         if (Engine::Image* image = vehicleButtonImage.Get()) image->color = noVehicleButtonSprite;
+        Show(vehicleButtonArrow.Get(), false);
         Show(actionButton, true);
         return;
     }
@@ -108,6 +109,7 @@ void ShippingCellView::RefreshCellView() {
         return;
     }
     if (Engine::Image* image = vehicleButtonImage.Get()) image->color = vehicleUpgradeSprite;
+    Show(vehicleButtonArrow.Get(), true);
     Show(actionButton, true);
 }
 
@@ -198,6 +200,7 @@ void ShippingCellView::OnCloned(const Engine::CloneMap& map) {
     vehicleDescriptionText = map.Map(vehicleDescriptionText);
     vehicleButtonImage = map.Map(vehicleButtonImage);
     vehicleButtonText = map.Map(vehicleButtonText);
+    vehicleButtonArrow = map.Map(vehicleButtonArrow);
     vehiclePriceButton = map.Map(vehiclePriceButton);
     vehiclePriceButtonText = map.Map(vehiclePriceButtonText);
     vehiclePriceButtonImage = map.Map(vehiclePriceButtonImage);

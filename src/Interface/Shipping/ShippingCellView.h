@@ -37,6 +37,7 @@ public:
     Engine::Ref<Engine::UIText> vehicleNameText, vehicleDescriptionText;
     Engine::Ref<Engine::Image> vehicleButtonImage;  // the spot's action button
     Engine::Ref<Engine::UIText> vehicleButtonText;
+    Engine::Ref<Engine::GameObject> vehicleButtonArrow;  // part of the upgrade look only
     Engine::Ref<Engine::GameObject> vehiclePriceButton;
     Engine::Ref<Engine::UIText> vehiclePriceButtonText;
     Engine::Ref<Engine::Image> vehiclePriceButtonImage;

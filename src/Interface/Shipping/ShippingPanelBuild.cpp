@@ -78,14 +78,14 @@ ShippingCellView* BuildCellTemplate(RectTransform* parent, const std::string& na
     auto* action = MakeBox("VehicleButton", root, buttonX, 0, 250, 110);
     view->vehicleButtonImage = AddImage(action, HudIcons::ACCENT, 34);
     CellButton(action, view, ShippingCellButton::Action::OPEN_BUY_PANEL);
-    Icon("Arrow", action, VehicleIcons::UPGRADE_ARROW, -88, 0, 40);
+    view->vehicleButtonArrow = Icon("Arrow", action, VehicleIcons::UPGRADE_ARROW, -88, 0, 40)->gameObject();
     view->vehicleButtonText = Label("Text", action, "", 10, 0, 220, 70, 32, DARK_TEXT, TextAlign::CENTER, true);
 
-    auto* price = MakeBox("VehiclePriceButton", root, buttonX, 0, 250, 110);
+    auto* price = MakeBox("VehiclePriceButton", root, buttonX - 6, 0, 262, 110);
     view->vehiclePriceButtonImage = AddImage(price, BUY, 34);
     CellButton(price, view, ShippingCellButton::Action::BUY_VEHICLE);
-    Icon("Coin", price, HudIcons::COIN, -82, 0, 48);
-    view->vehiclePriceButtonText = Label("Price", price, "", 24, 0, 170, 60, 40, HudIcons::TEXT, TextAlign::CENTER, true);
+    Icon("Coin", price, HudIcons::COIN, -96, 0, 46);
+    view->vehiclePriceButtonText = Label("Price", price, "", 26, 0, 180, 60, 38, HudIcons::TEXT, TextAlign::CENTER, true);
     view->vehiclePriceButton = price->gameObject();
 
     view->vehicleLastLevelCheckImage = Icon("LastLevelCheck", root, VehicleIcons::TICK, buttonX, 0, 96)->gameObject();

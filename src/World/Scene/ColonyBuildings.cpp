@@ -179,7 +179,7 @@ void AddSite(const ColonyLook& look, MeshKit& kit, GameObject* building, Vector3
         GameObject* puff = kit.Part("Puff", cloud, Shape::SPHERE, look.smoke,
                                     {std::cos(angle) * hx * 0.9f, 0.8f + static_cast<float>(i % 3) * size.y * 0.25f, std::sin(angle) * hz * 0.9f},
                                     Vector3::zero());
-        puff->AddComponent<ConsSmoke>()->scaleHorizon = 2 + static_cast<float>(i % 3) * 0.6f;
+        puff->AddComponent<ConsSmoke>()->scaleHorizon = 3 + static_cast<float>(i % 3) * 0.8f;
         smokePose->puffs.emplace_back(puff);
     }
     GameObject* gear = GameObject::Create("Gear Icon", cloud);

@@ -166,7 +166,9 @@ struct ColonyLook {
     // Seasonal figures.
     Engine::Vector3 halloweenSite{-5, 0, 17};
     Engine::Vector3 christmasSite{3, 0, 17};
-    Engine::Vector3 ufo{13, 8, 13};
+    Engine::Vector3 sleighFlight{1, 6.5f, 11};  // the centre of its round
+    float sleighRadius = 8;
+    Engine::Vector3 ufo{-6, 9, 14};
     Engine::Color32 pumpkin{255, 130, 30, 255};
     Engine::Color32 spiderBody{52, 30, 70, 255};
     Engine::Color32 spiderEyes{255, 60, 60, 255};

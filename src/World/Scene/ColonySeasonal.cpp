@@ -138,8 +138,9 @@ GameObject* Christmas(const ColonyLook& look, MeshKit& kit, Transform* parent, T
     GameObject* gem = GameObject::Create("Gift Gem", templates);
     kit.GlowPart("Glow", gem->transform(), Shape::ROCK, look.gem, Vector3::zero(), {0.6f, 0.75f, 0.6f});
     GameObject* santa = GameObject::Create("Santa", at);
-    santa->transform()->SetLocalPosition({3.2f, 0, 1});
-    santa->transform()->SetLocalEulerAngles({0, -20, 0});
+    santa->transform()->SetLocalPosition({3.4f, 0, 1});
+    santa->transform()->SetLocalEulerAngles({0, 160, 0});  // facing the camera
+    santa->transform()->SetLocalScale(Vector3::one() * 1.4f);
     Transform* s = santa->transform();
     auto body = kit.Named("santa_body", look.santaRed);
     auto limbs = kit.Named("santa_limbs", {170, 30, 40, 255});
@@ -179,9 +180,10 @@ GameObject* Christmas(const ColonyLook& look, MeshKit& kit, Transform* parent, T
     GameObject* sleigh = GameObject::Create("Sleigh", at);
     Transform* sl = sleigh->transform();
     auto* orbit = sleigh->AddComponent<OrbitPath>();
-    orbit->center = look.christmasSite + Vector3(0, 9, -2);
-    orbit->radius = 12;
+    orbit->center = look.sleighFlight;
+    orbit->radius = look.sleighRadius;
     orbit->secondsPerTurn = 24;
+    sl->SetLocalScale(Vector3::one() * 1.3f);
     GameObject* car = GameObject::Create("Car", sl);
     kit.Part("Seat", car->transform(), Shape::BOX, look.santaRed, {0, 0.8f, 0}, {1.6f, 0.9f, 2.4f});
     kit.Part("Back", car->transform(), Shape::BOX, look.santaRed, {0, 1.3f, -1}, {1.6f, 1.2f, 0.4f});
@@ -231,6 +233,7 @@ GameObject* Christmas(const ColonyLook& look, MeshKit& kit, Transform* parent, T
 void Ufo(const ColonyLook& look, MeshKit& kit, Transform* parent) {
     GameObject* ufo = GameObject::Create("UFO", parent);
     ufo->transform()->SetPosition(look.ufo);
+    ufo->transform()->SetLocalScale(Engine::Vector3::one() * 0.6f);
     auto* spin = ufo->AddComponent<UfoAnimation>();
     GameObject* saucer = GameObject::Create("Saucer", ufo->transform());
     GameObject* dish = GameObject::Create("Dish", saucer->transform());

@@ -122,6 +122,8 @@ TEST_F(ShippingPanelTest, RowsShowAnEmptySpotAVehicleAndTheLastModel) {
               Engine::Text::ToUpperInvariant(Ondara::LocalizationFacade::GetText("colony_getnew")));
     EXPECT_EQ(empty->vehicleButtonImage->color, empty->noVehicleButtonSprite);
     EXPECT_EQ(empty->vehicleImage->sprite, empty->noVehicleSprite);
+    EXPECT_FALSE(Shown(empty->vehicleButtonArrow.Get())) << "the arrow belongs to the upgrade look";
+    EXPECT_TRUE(Shown(vehicle->vehicleButtonArrow.Get()));
     EXPECT_TRUE(Shown(empty->vehicleButtonImage->gameObject()));
 
     ShippingCellView* last = RowOf(view, 2);
