@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine/Core/Quaternion.h"
+#include "Engine/Text/TextUtil.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/UIFactory.h"
@@ -32,7 +33,7 @@ Color Tint(Engine::Color32 c, float alpha) { return {c.r / 255.0f, c.g / 255.0f,
 
 Engine::GameObject* PlanetModelTemplate(int planetIndex, Engine::Transform* parent) {
     const PlanetModels::PlanetLook look = PlanetModels::LookOf(planetIndex);
-    auto* root = RectTransform::Create("Planet Model " + std::to_string(planetIndex), parent);
+    auto* root = RectTransform::Create(Engine::Text::Concat({"Planet Model ", std::to_string(planetIndex)}), parent);
     root->SetSizeDelta({MODEL_SIZE, MODEL_SIZE});
 
     auto* glow = MakeBox("Glow", root, 0, 0, MODEL_SIZE * 1.25f, MODEL_SIZE * 1.25f);

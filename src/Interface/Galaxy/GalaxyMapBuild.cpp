@@ -18,6 +18,7 @@
 #include "Interface/Galaxy/GalaxyPanelView.h"
 #include "Interface/Galaxy/GalaxyPlanetController.h"
 #include "Interface/Galaxy/GalaxyUIButtons.h"
+#include "Interface/Galaxy/HiderMaskHeightSetter.h"
 #include "Interface/Galaxy/MeshImage.h"
 #include "Interface/Galaxy/PlanetNameWriter.h"
 #include "Interface/Galaxy/PlanetPopup.h"

@@ -7,6 +7,7 @@
 #include "Economy/Planets/StoryManager.h"
 #include "Engine/Async/Async.h"
 #include "Engine/Platform/Log.h"
+#include "Engine/Text/TextUtil.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Foundation/ManagerCalls.h"
@@ -182,7 +183,7 @@ Engine::RecycledCellView* GalaxyPanelController::GetCellView(Engine::RecycledLis
     if (planet < 0 || planet >= static_cast<int>(PanelData.size())) return nullptr;
     auto* view = dynamic_cast<GalaxyPanelView*>(list.GetCellView(TemplateFor(planet)));
     if (view == nullptr) return nullptr;
-    view->gameObject()->SetName("Planet Cell" + std::to_string(planet));
+    view->gameObject()->SetName(Engine::Text::Concat({"Planet Cell", std::to_string(planet)}));
     view->SetData(planet, PanelData[static_cast<std::size_t>(planet)]);
     return view;
 }

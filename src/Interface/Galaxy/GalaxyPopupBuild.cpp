@@ -120,6 +120,7 @@ PlanetPopup* BuildPlanetPopup(RectTransform* galaxyCanvas) {
     Label("Label", pass, LocalizationFacade::GetText("galaxy_pass"), 40, 4, 340, 90, 56, Color::FromBytes(30, 20, 10), TextAlign::CENTER, true);
 
     card->transform()->SetLocalScale(Engine::Vector3::zero());
+    card->gameObject()->SetActive(false);
     overlayRect->gameObject()->SetActive(false);
     return popup;
 }
@@ -137,9 +138,9 @@ Engine::GameObject* BuildTransitionGuide() {
     auto* planet = MakeBox("PlanetParent", card, 0, 330, MODEL_SIZE, MODEL_SIZE);
     guide->planetParent = planet->transform();
     guide->planetNameText = Label("PlanetName", card, "", 0, 130, 800, 80, 48, HudIcons::TEXT, TextAlign::CENTER, true);
-    guide->incomeText = Label("Income", card, "", 0, -60, 800, 260, 52, HudIcons::GREEN, TextAlign::CENTER, true);
-    guide->mineralValueIncreaseText = Label("MineralIncrease", card, "", 0, -250, 800, 70, 36, HudIcons::TEXT, TextAlign::CENTER);
-    guide->colonyValueText = Label("ColonyValue", card, "", 0, -330, 800, 60, 34, DIM, TextAlign::CENTER);
+    guide->incomeText = Label("Income", card, "", 0, -70, 800, 300, 64, HudIcons::GREEN, TextAlign::CENTER, true);
+    guide->mineralValueIncreaseText = Label("MineralIncrease", card, "", 0, -265, 800, 70, 38, HudIcons::TEXT, TextAlign::CENTER);
+    guide->colonyValueText = Label("ColonyValue", card, "", 0, -340, 800, 60, 34, DIM, TextAlign::CENTER);
     guide->colonyValueText->resizeTextForBestFit = true;
 
     auto* go = MakeBox("GoButton", card, 0, -490, 520, 140);

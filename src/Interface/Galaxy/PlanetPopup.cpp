@@ -93,6 +93,7 @@ void PlanetPopup::OpenPanel(Engine::Vector3 position, const Planets::PlanetData&
     const float z = transform()->position().z;
     closePosition = {position.x, position.y, z};
     Engine::Tweens::Kill(transform());
+    gameObject()->SetActive(true);
     transform()->SetPosition(closePosition);
     transform()->SetLocalScale(Engine::Vector3::zero());
     Engine::Tweens::Scale(transform(), OPEN_SCALE, OPEN_SECONDS);
@@ -105,7 +106,11 @@ void PlanetPopup::OpenPanel(Engine::Vector3 position, const Planets::PlanetData&
 
 void PlanetPopup::ClosePanel() {
     Engine::Tweens::Kill(transform());
-    Engine::Tweens::Scale(transform(), 0, CLOSE_SECONDS);
+    // Shrunk to nothing it is put away, so that not even its smallest texts are drawn.
+    Engine::Ref<Engine::GameObject> card(gameObject());
+    Engine::Tweens::Scale(transform(), 0, CLOSE_SECONDS)->OnComplete([card] {
+        if (Engine::GameObject* object = card.Get()) object->SetActive(false);
+    });
     Engine::Tweens::Move(transform(), closePosition, CLOSE_SECONDS);
     SetShown(closeOverlay, false);
     ManagerCalls::PlaySound("sceneback1");

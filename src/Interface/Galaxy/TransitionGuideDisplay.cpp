@@ -10,6 +10,7 @@
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Async/Async.h"
 #include "Engine/Platform/Log.h"
+#include "Engine/Text/TextUtil.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/ManagerCalls.h"
 #include "Interface/Galaxy/GalaxyPanelController.h"
@@ -50,7 +51,7 @@ std::string TransitionGuideDisplay::PlanetNameLine(const std::string& nextPlanet
 
 std::string TransitionGuideDisplay::IncreaseLine(int multiple) {
     std::string text = LocalizationFacade::GetText("info_planet_text4");
-    const std::string times = "x" + std::to_string(multiple);
+    const std::string times = Engine::Text::Concat({"x", std::to_string(multiple)});
     for (std::size_t at = text.find("xx"); at != std::string::npos; at = text.find("xx", at + times.size())) {
         text.replace(at, 2, times);
     }

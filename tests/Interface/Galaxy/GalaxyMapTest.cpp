@@ -1,9 +1,11 @@
 #include "Economy/Planets/StoryManager.h"
 #include "Economy/Prestige/PrestigeManager.h"
+#include "Engine/Text/TextUtil.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Interface/Galaxy/GalaxyFixture.h"
+#include "Interface/Galaxy/HiderMaskHeightSetter.h"
 #include "Interface/Galaxy/TopBarDisplay.h"
 #include "Interface/Hud/MainUIController.h"
 
@@ -53,7 +55,7 @@ TEST_F(GalaxyMapTest, RowsRunFromTheLastPlanetDownToTheFirstInAlternatingCells) 
         auto* cell = dynamic_cast<Ondara::GalaxyPanelView*>(view);
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->planetIndex, 19 - cell->dataIndex);
-        EXPECT_EQ(cell->gameObject()->name(), "Planet Cell" + std::to_string(cell->planetIndex));
+        EXPECT_EQ(cell->gameObject()->name(), Engine::Text::Concat({"Planet Cell", std::to_string(cell->planetIndex)}));
         EXPECT_EQ(cell->cellIdentifier, cell->planetIndex % 2 == 0 ? "RightPlanetCell" : "LeftPlanetCell");
         EXPECT_EQ(cell->data.planetIndex, cell->planetIndex);
     }
