@@ -221,6 +221,15 @@ TEST_F(ConstructionTest, TheSequenceWaitsForEachFlagInTurn) {
     EXPECT_FALSE(sites->portalSmoke->activeSelf());
 }
 
+TEST_F(ConstructionTest, TheGameSceneStartsWithEverySiteCleared) {
+    BuildScene();
+    Sites()->ActivatePortalConstruction();
+    Sites()->portalSmoke->SetActive(true);
+    engine.Step();
+    EXPECT_FALSE(Sites()->portalConstruction->activeSelf());
+    EXPECT_FALSE(Sites()->portalSmoke->activeSelf());
+}
+
 TEST_F(ConstructionTest, AWaitingSiteShowsStillSmokeAndItsGear) {
     BuildAndStart();
     ConstructionAnimation* sites = Sites();

@@ -10,6 +10,7 @@
 #include "Economy/Prestige/PrestigeManager.h"
 #include "Economy/Research/ResearchManager.h"
 #include "Economy/Shipping/ShippingManager.h"
+#include "Economy/Views/ConstructionSitesView.h"
 #include "Economy/Views/MainUIView.h"
 #include "Economy/Views/RocketView.h"
 #include "Foundation/Views/TutorialView.h"
@@ -86,6 +87,7 @@ void StoryManager::Start() {
     coloniesTutorialSitu = store.GetInt(LocalData::ColoniesTutorial);
     shippingTutorialSitu = store.GetInt(LocalData::ShippingTutorial);
     researchTutorialSitu = store.GetInt(LocalData::ResearchTutorial);
+    if (ConstructionSitesView::Instance != nullptr) ConstructionSitesView::Instance->RemoveAllConstructions();
     if (siloTutorialSitu > 0 && store.GetInt(LocalData::SiloLevel) <= 1) StartCoroutine(SiloHintRoutine());
     Invoke(
         [this] {

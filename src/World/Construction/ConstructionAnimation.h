@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Economy/Views/ConstructionSitesView.h"
 #include "Engine/Async/Task.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
@@ -13,7 +14,7 @@ namespace Ondara {
 // waits with standing smoke and a highlighted gear; its construction swaps
 // the building for a scaffold, plays the scaffold, the finished building's
 // end animation and the smoke, one site at a time.
-class ConstructionAnimation : public Engine::SceneSingleton<ConstructionAnimation> {
+class ConstructionAnimation : public Engine::SceneSingleton<ConstructionAnimation, ConstructionSitesView> {
 public:
     using Object = Engine::Ref<Engine::GameObject>;
 
@@ -48,7 +49,7 @@ public:
     void ActivatePortalConstruction() { ActivateConstruction(portal, portalConstruction); }
 
     // Hides every scaffold and smoke group.
-    void RemoveAllConstructions();
+    void RemoveAllConstructions() override;
 
 private:
     Engine::Task<void> InitializeIdleState(Object smoke);
