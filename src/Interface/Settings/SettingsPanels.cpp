@@ -12,6 +12,7 @@
 #include "Foundation/Sound/GameSettings.h"
 #include "Interface/Hud/HudBuild.h"
 #include "Interface/Hud/HudIcons.h"
+#include "Interface/Settings/SendLogClicker.h"
 #include "Interface/Settings/SettingsMain.h"
 #include "Interface/Settings/SettingsPageParts.h"
 #include "Interface/Settings/SettingsSeams.h"
@@ -131,6 +132,10 @@ void FillSwitches(RectTransform* card, GameSettings* settings, SettingsMain* men
 // The about page: the account id, the support mails and the community links.
 void FillAbout(RectTransform* card, SettingsMain* menu) {
     Title(card, "settings_about");
+    // Over the title, unseen: a quick double tap sends the bug report.
+    auto* hidden = MakeBox("SendLogArea", card, 20, TITLE_Y, 320, 70);
+    AddImage(hidden, Engine::Color::FromBytes(0, 0, 0, 0));
+    hidden->gameObject()->AddComponent<SendLogClicker>();
     menu->ID_2 = Label("AccountId", card, "", 0, 195, ROW_WIDTH, 56, 30, HudIcons::TEXT,
                        Engine::TextAlign::CENTER);
     const std::vector<MenuEntry> entries = {
