@@ -7,7 +7,8 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Slider.h"
 #include "Foundation/Localization/NumberFormatter.h"
-#include "Foundation/Localization/PackageNumberNames.h"
+#include "Foundation/Localization/LocalizationManager.h"
+#include "Foundation/Localization/LocalizationNumberNames.h"
 #include "Foundation/SceneFlow/LevelChangerManager.h"
 #include "Foundation/SceneFlow/LoadingScp.h"
 #include "Foundation/SceneFlow/LoadingSceneEventManager.h"
@@ -49,9 +50,10 @@ void BuildLoadingScene() {
     // These keep to themselves when they already live from an earlier load.
     Engine::GameObject::Create("LocalDatabase")->AddComponent<Storage::LocalDatabase>();
     Engine::GameObject::Create("PreferencesFlusher")->AddComponent<PreferencesFlusher>();
+    Engine::GameObject::Create("LocalizationManager")->AddComponent<Localization::LocalizationManager>();
     auto* formatter = Engine::GameObject::Create("NumberFormatter")->AddComponent<UI::Helpers::NumberFormatter>();
     if (UI::Helpers::NumberFormatter::Instance == formatter) {
-        formatter->SetLookup(std::make_shared<UI::Helpers::PackageNumberNames>());
+        formatter->SetLookup(std::make_shared<UI::Helpers::LocalizationNumberNames>());
     }
 
     auto* canvas = MakeCanvas("LoadingCanvas", 0);

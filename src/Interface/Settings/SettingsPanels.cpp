@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Localization/LocalizationSettings.h"
 #include "Engine/UI/UIFactory.h"
+#include "Foundation/Localization/Display/LocalizationItemDisplay.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Foundation/Sound/GameSettings.h"
@@ -36,6 +38,10 @@ constexpr float ABOUT_FIRST_ROW_Y = 118;
 constexpr float ABOUT_ROW_STEP = 80;
 constexpr float ABOUT_ROW_HEIGHT = 68;
 constexpr float ABOUT_LINKS_Y = -200;
+constexpr float LANGUAGE_FIRST_ROW_Y = 195;
+constexpr float LANGUAGE_ROW_STEP = 76;
+constexpr float LANGUAGE_ROW_HEIGHT = 66;
+constexpr float CHECK_SIZE = 44;
 constexpr float TRACK_WIDTH = 104;
 constexpr float TRACK_HEIGHT = 52;
 constexpr float HANDLE_SIZE = 42;
@@ -209,6 +215,33 @@ void FillAbout(RectTransform* card, SettingsMain* menu) {
     });
 }
 
+// The language page: one row per locale, named in its own language, with a
+// check mark on the selected one; a tap switches the language at once.
+void FillLanguages(RectTransform* card, SettingsMain* menu) {
+    Title(card, "settings_main_language");
+    const auto& locales = Engine::Localization::LocalizationSettings::Current().AvailableLocales();
+    for (std::size_t i = 0; i < locales.size(); ++i) {
+        const float y = LANGUAGE_FIRST_ROW_Y - LANGUAGE_ROW_STEP * static_cast<float>(i);
+        auto* row = MakeBox("Language_" + locales[i].code, card, 0, y, ROW_WIDTH, LANGUAGE_ROW_HEIGHT);
+        AddImage(row, ROW_COLOR, 22);
+        Label("Label", row, locales[i].name, -40, 0, 320, 56, 32, HudIcons::TEXT, Engine::TextAlign::LEFT);
+        auto* check = MakeBox("Check", row, 170, 0, CHECK_SIZE, CHECK_SIZE);
+        AddImage(check, TRACK_ON, CHECK_SIZE / 2, false);
+        Label("Mark", check, "\u2713", 0, 0, CHECK_SIZE, CHECK_SIZE, 30, Color::white(), Engine::TextAlign::CENTER, true);
+        auto* display = row->gameObject()->AddComponent<Localization::Display::LocalizationItemDisplay>();
+        display->languageName = locales[i].code;
+        display->checkImage = check->gameObject();
+        Engine::Ref<Localization::Display::LocalizationItemDisplay> target(display);
+        TapButton(row, [target] {
+            if (auto* d = target.Get()) d->SetLanguage();
+        });
+    }
+    Engine::Ref<SettingsMain> back(menu);
+    BackButton(card, [back] {
+        if (SettingsMain* m = back.Get()) m->OpenSettingsMain();
+    });
+}
+
 }  // namespace
 
 SettingsMain* AddSettingsPanels(GameSettings* settings) {
@@ -219,6 +252,7 @@ SettingsMain* AddSettingsPanels(GameSettings* settings) {
     FillMenu(menuCard, menu);
     FillSwitches(switchCard, settings, menu);
     if (RectTransform* aboutCard = Card("settingsabout")) FillAbout(aboutCard, menu);
+    if (RectTransform* languageCard = Card("language")) FillLanguages(languageCard, menu);
     return menu;
 }
 

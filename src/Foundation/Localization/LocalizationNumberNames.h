@@ -4,9 +4,9 @@
 
 namespace Ondara::UI::Helpers {
 
-// The number names as the localization package holds them: ready once a locale
-// is selected, in the selected locale's language.
-class PackageNumberNames final : public NumberNameLookup {
+// The number names through the localization manager: ready once it is
+// initialised, in the selected language.
+class LocalizationNumberNames final : public NumberNameLookup {
 public:
     bool IsInitialized() const override;
     std::string GetText(const std::string& key) const override;
