@@ -76,7 +76,7 @@ TEST(AdsPlay, TheRandomOfferPlaysItsVideoAndTheClaimedRewardReachesTheWallet) {
     options.screenshotFolder = shots;
     options.windowWidth = 540;
     options.windowHeight = 960;
-    Testing::ScriptedSource source(engine.runtime());
+    Testing::ScriptedSource source(engine.runtime(), 2);
     Engine::Sdl::DesktopHost host(source, options);
 
     NotifManager* rail = NotifManager::Instance;
@@ -155,7 +155,7 @@ TEST(AdsPlay, TheRandomOfferPlaysItsVideoAndTheClaimedRewardReachesTheWallet) {
          }},
         {"11-later", 1, [&] { TapObject(InPanel("rateus", "LaterButton")); }, {}},
     };
-    ASSERT_EQ(Testing::RunPlay(host, source, 1, steps, shots), 0);
+    ASSERT_EQ(Testing::RunPlay(host, source, 2, steps, shots), 0);
 
     EXPECT_GT(wallet->astronautNum, NotifManager::OFFER_ASTRONAUTS);
     EXPECT_TRUE(offered) << "the offer's icon is on the rail";
