@@ -16,7 +16,9 @@
 #include "Interface/Hud/HudIcons.h"
 #include "Interface/Settings/SendLogClicker.h"
 #include "Interface/Settings/SettingsMain.h"
+#include "Interface/Settings/SettingsPageParts.h"
 #include "Interface/Settings/SettingsSeams.h"
+#include "Interface/Settings/StatsPage.h"
 #include "Interface/Settings/ToggleController.h"
 
 namespace Ondara {
@@ -27,13 +29,8 @@ using namespace Engine::UIFactory;
 using namespace HudBuild;
 using Engine::Color;
 using Engine::RectTransform;
+using namespace SettingsPageParts;
 
-// The panel canvas is one unit per pixel; the card is 492 x 700 on a 540 x 960 window.
-constexpr float ROW_WIDTH = 440;
-constexpr float ROW_HEIGHT = 84;
-constexpr float ROW_STEP = 96;
-constexpr float TITLE_Y = 300;
-constexpr float FIRST_ROW_Y = 180;
 constexpr float ABOUT_FIRST_ROW_Y = 118;
 constexpr float ABOUT_ROW_STEP = 80;
 constexpr float ABOUT_ROW_HEIGHT = 68;
@@ -47,45 +44,10 @@ constexpr float TRACK_HEIGHT = 52;
 constexpr float HANDLE_SIZE = 42;
 constexpr float HANDLE_OFF_X = -26;
 
-const Color ROW_COLOR = Color::FromBytes(30, 40, 82, 255);
 const Color TRACK_OFF = Color::FromBytes(70, 78, 112);
 const Color TRACK_ON = Color::FromBytes(60, 190, 120);
 const Color HANDLE_OFF = Color::FromBytes(190, 196, 220);
 const Color HANDLE_ON = Color::white();
-
-RectTransform* Card(const char* panelName) {
-    GameSceneManager* navigator = GameSceneManager::Instance;
-    const GameSceneManager::Scene scene = navigator != nullptr ? navigator->GetScene(panelName) : nullptr;
-    Engine::GameObject* panel = scene != nullptr ? scene->panelObject.Get() : nullptr;
-    Engine::Transform* card = panel != nullptr ? panel->transform()->Find("Background") : nullptr;
-    return card != nullptr ? RectTransform::Of(card->gameObject()) : nullptr;
-}
-
-void Title(RectTransform* card, const std::string& key) {
-    Icon("Gear", card, HudIcons::GEAR, -190, TITLE_Y, 56);
-    Label("Title", card, LocalizationFacade::GetText(key), 20, TITLE_Y, 320, 70, 44, HudIcons::TEXT,
-          Engine::TextAlign::LEFT, true);
-    AddImage(MakeBox("Rule", card, 0, TITLE_Y - 50, ROW_WIDTH, 3), Color(HudIcons::PANEL_EDGE.r, HudIcons::PANEL_EDGE.g,
-                                                                           HudIcons::PANEL_EDGE.b, 0.6f), 0, false);
-}
-
-float RowY(int index) { return FIRST_ROW_Y - ROW_STEP * static_cast<float>(index); }
-
-RectTransform* Row(RectTransform* card, const std::string& name, float y, const std::string& key,
-                   float height = ROW_HEIGHT) {
-    auto* row = MakeBox(name, card, 0, y, ROW_WIDTH, height);
-    AddImage(row, ROW_COLOR, 22);
-    Label("Label", row, LocalizationFacade::GetText(key), -50, 0, 300, 60, 32, HudIcons::TEXT, Engine::TextAlign::LEFT);
-    return row;
-}
-
-void BackButton(RectTransform* card, std::function<void()> back) {
-    auto* button = MakeBox("BackButton", card, 0, -290, 240, 80);
-    AddImage(button, HudIcons::ACCENT, 40);
-    Label("Label", button, LocalizationFacade::GetText("settings_back"), 0, 0, 200, 60, 32,
-          Color::FromBytes(16, 20, 40), Engine::TextAlign::CENTER, true);
-    TapButton(button, std::move(back));
-}
 
 struct MenuEntry {
     const char* name;
@@ -252,6 +214,7 @@ SettingsMain* AddSettingsPanels(GameSettings* settings) {
     FillMenu(menuCard, menu);
     FillSwitches(switchCard, settings, menu);
     if (RectTransform* aboutCard = Card("settingsabout")) FillAbout(aboutCard, menu);
+    if (RectTransform* statsCard = Card("settingsstats")) FillStatsPage(statsCard, menu);
     if (RectTransform* languageCard = Card("language")) FillLanguages(languageCard, menu);
     return menu;
 }
