@@ -1,6 +1,10 @@
 #include "App/GameScene.h"
 
+#include "Economy/Colonies/GameColoniesManager.h"
 #include "Economy/EconomySceneBuilder.h"
+#include "Economy/Research/EpicResearchManager.h"
+#include "Economy/Research/ResearchManager.h"
+#include "Economy/Shipping/ShippingManager.h"
 #include "Economy/Views/DeployButtonView.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Input/Input.h"
@@ -8,6 +12,7 @@
 #include "Engine/UI/UIFactory.h"
 #include "Foundation/FoundationSceneBuilder.h"
 #include "Foundation/Localization/LocalizationFacade.h"
+#include "Foundation/Localization/LocalizationUIManager.h"
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Foundation/Panels/PanelsSceneBuilder.h"
 #include "Interface/InterfaceSceneBuilder.h"
@@ -69,6 +74,21 @@ bool TripRaisesMultiplier() {
     return tutorial == nullptr || tutorial->currentTutorialIndex > 0 || tutorial->disableTutorial;
 }
 
+// What a language change refreshes beyond the text elements. The shop's
+// prices join once its item manager is in the scene.
+void WireLanguageRefresh() {
+    auto* refresher = Engine::GameObject::Create("LocalizationUIManager")->AddComponent<Localization::LocalizationUIManager>();
+    refresher->popupOwnersReady = [] {
+        return ResearchManager::Instance != nullptr && EpicResearchManager::Instance != nullptr &&
+               GameColoniesManager::Instance != nullptr && ShippingManager::Instance != nullptr;
+    };
+    refresher->popupRefreshers = {
+        [] { if (ResearchManager::Instance != nullptr) ResearchManager::Instance->RefreshLanguage(); },
+        [] { if (EpicResearchManager::Instance != nullptr) EpicResearchManager::Instance->RefreshLanguage(); },
+        [] { if (GameColoniesManager::Instance != nullptr) GameColoniesManager::Instance->RefreshLanguage(); },
+    };
+}
+
 }  // namespace
 
 void BuildGameScene() {
@@ -83,6 +103,7 @@ void BuildGameScene() {
     AddLiveOpsToGameScene();
     Network::AddNetworkToGameScene();
     FillPolicyPanel(panels);
+    WireLanguageRefresh();
 }
 
 }  // namespace Ondara::App

@@ -1,3 +1,4 @@
+#include "Economy/Testing/TestManager.h"
 #include "Economy/EconomySceneBuilder.h"
 
 #include <string>
@@ -96,6 +97,7 @@ EconomyScene AddEconomyToGameScene(const FigureParts& parts) {
     storyObject->SetActive(true);
     GameObject::Create("PrestigeManager", rootTransform)->AddComponent<PrestigeManager>();
     scene.stats = GameObject::Create("StatsManager", rootTransform)->AddComponent<StatsManager>();
+    scene.testHook = GameObject::Create("TestManager", rootTransform)->AddComponent<TestManager>();
 
     GameObject* researchObject = Staged("ResearchManager", rootTransform);
     scene.research = researchObject->AddComponent<ResearchManager>();

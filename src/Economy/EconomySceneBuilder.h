@@ -10,6 +10,7 @@ class GameColoniesManager;
 class ResearchManager;
 class ShippingManager;
 class StatsManager;
+class TestManager;
 class StoryManager;
 namespace Planets {
 class PlanetDataController;
@@ -20,6 +21,7 @@ struct EconomyScene {
     Planets::PlanetDataController* planets = nullptr;
     StoryManager* story = nullptr;
     StatsManager* stats = nullptr;
+    TestManager* testHook = nullptr;
     ResearchManager* research = nullptr;
     EpicResearchManager* epicResearch = nullptr;
     AnimalCreator* wallet = nullptr;

@@ -8,6 +8,7 @@
 #include "Foundation/Analytics/Hosts/GameplayTimeTracker.h"
 #include "Foundation/Ads/RewardedAdManager.h"
 #include "Foundation/Analytics/QuillonAnalytics.h"
+#include "Foundation/Config/ABTestsManager.h"
 #include "Foundation/Notifications/NotifManager.h"
 #include "Foundation/Storage/SaveManagerScript.h"
 
@@ -42,6 +43,7 @@ PanelsScene AddFoundationToGameScene() {
     // Kept from the first load on; a later load's copy removes itself.
     Engine::GameObject::Create("QuillonAnalytics")->AddComponent<Analytics::QuillonAnalytics>();
     Engine::GameObject::Create("RewardedAdManager")->AddComponent<RewardedAdManager>();
+    Engine::GameObject::Create("ABTestsManager")->AddComponent<ABTestsManager>();
     // The subsystems fill in their parts of the copy with SaveManagerScript::SetStep.
     Engine::GameObject::Create("SaveManagerScript")->AddComponent<SaveManagerScript>();
     return panels;

@@ -18,6 +18,7 @@
 #include "Interface/Ads/DesktopAdPanel.h"
 #include "Interface/Ads/RewardedPanelBuild.h"
 #include "Interface/Colonies/ColonyPanelBuild.h"
+#include "Interface/Components/Shiner.h"
 #include "Interface/RateUs/RateUsPanelBuild.h"
 #include "Interface/Info/InfoPopupBuild.h"
 #include "Interface/Research/ResearchPanelBuild.h"
@@ -47,6 +48,17 @@ void AdoptMultiplierWidget(const HudScene& hud) {
     widget->SetLocalScale({1.4f, 1.4f, 1});
 }
 
+// One global shiner sets the beat every shine on screen sweeps to; it draws
+// nothing itself. The shop button shines.
+void AddShines(const HudScene& hud) {
+    auto* clock = MakeBox("ShineClock", hud.hudCanvas, 0, 0, 0, 0);
+    clock->gameObject()->AddComponent<Shiner>()->isGlobal = true;
+    if (Engine::Transform* shop = hud.bottomBar != nullptr ? hud.bottomBar->transform()->Find("ShopButton") : nullptr) {
+        auto* shiner = shop->gameObject()->AddComponent<Shiner>();
+        shiner->brightness = 0.35f;
+    }
+}
+
 }  // namespace
 
 HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
@@ -61,6 +73,7 @@ HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
     BuildNotificationRail(hud, *warnings);
     BuildBottomHud(hud);
     AdoptMultiplierWidget(hud);
+    AddShines(hud);
     BuildGalaxyMap(hud, *warnings);
 
     if (panels.navigator != nullptr) {

@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "Economy/Colonies/GameColoniesManager.h"
+#include "Economy/Wallet/AnimalCreator.h"
+#include "Economy/Widgets/StatsDisplay.h"
 #include "Engine/Platform/Log.h"
+#include "Engine/UI/ShineEffect.h"
 #include "Engine/UI/RectTransform.h"
 #include "Interface/Info/InfoPanelManager.h"
 #include "PlaySteps.h"
@@ -62,6 +66,80 @@ TEST(ComponentsPlay, TheInfoPopupOpensWithItsPictureAndClosesOnItsCross) {
     EXPECT_FLOAT_EQ(closedScale, 0) << "a click on the cross closes it";
     EXPECT_EQ(closes, 0) << "the second open replaced the first record";
     EXPECT_TRUE(std::filesystem::exists(shots / "04-notice.png"));
+}
+
+}  // namespace
+
+namespace {
+
+bool Open(const char* name) {
+    return Ondara::GameSceneManager::Instance != nullptr && Ondara::GameSceneManager::Instance->CheckSceneOpen(name);
+}
+
+TEST(ComponentsPlay, TheStatisticsPageHighlightsWhatHoldsTheColonyBackAndLeadsThere) {
+    TempDir data;
+    const std::filesystem::path shots = std::filesystem::current_path() / "components-play";
+    std::filesystem::create_directories(shots);
+    Engine::Color colonyRow, upgradesRow;
+    bool statsOpen = false, infoShown = false, coloniesOpen = false;
+    float shopShine = -1;
+    {
+        PlayedGame game(data, shots);
+        const auto statsRow = [](const char* row) {
+            Engine::Transform* found = Ondara::GameSceneManager::Instance->GetScene("settingsstats")->panelObject->transform()->Find(
+                std::string("Background/") + row);
+            return found != nullptr ? found->gameObject()->GetComponent<Engine::Image>()->color : Engine::Color::clear();
+        };
+        std::vector<PlayStep> steps = {
+            {"11-policy", 2.5, {}, {}},
+            {"12-accepted", 0.5, [] { Tap({270, 690, 1, 1}); }, {}},
+            {"13-shop-shine", 1.5,
+             [] {
+                 // The sweep starts over now: a second of delay, then half of it by the screenshot.
+                 Engine::Transform* clock = Ondara::MainUIController::Instance->hudUi->transform()->Find("ShineClock");
+                 clock->gameObject()->GetComponent<Engine::ShineEffect>()->Play(true);
+             },
+             [&shopShine] {
+                 Engine::Transform* shop = Ondara::MainUIController::Instance->hudUi->transform()->Find("BottomHud/BottomBar/ShopButton");
+                 const auto* shine = shop != nullptr ? shop->gameObject()->GetComponent<Engine::ShineEffect>() : nullptr;
+                 shopShine = shine != nullptr ? shine->effectFactor : -1;
+             }},
+            {"14-settings", 0.8, [] { Tap(HudRect("BottomHud/BottomBar/SettingsButton")); }, {}},
+            {"15-statistics", 1.0,
+             [] {
+                 Tap(PanelRect("settingsmain", "Background/StatsButton"));
+                 Ondara::AnimalCreator::Instance->moneyNum = 1e6;  // research within reach
+             },
+             [&] {
+                 statsOpen = Open("settingsstats");
+                 upgradesRow = statsRow("UpgradesRow");
+             }},
+            {"16-colonies-full", 0.6,
+             [] {
+                 // The colonies report their fill every frame; hold it at 96 % for the look.
+                 Ondara::GameColoniesManager::Instance->statsDisplay = nullptr;
+                 Ondara::AnimalCreator::Instance->statsDisplay->percentageColony = 96;
+             },
+             [&] { colonyRow = statsRow("ColoniesRow"); }},
+            {"17-stats-info", 0.8, [] { Tap(PanelRect("settingsstats", "Background/InfoButton")); },
+             [&infoShown] { infoShown = PopupScale() > 0.99f; }},
+            {"18-info-closed", 0.6, [] { Tap(PopupRect("Card/CloseButton")); }, {}},
+            {"19-to-colonies", 1.0, [] { Tap(PanelRect("settingsstats", "Background/ColoniesRow")); },
+             [&coloniesOpen] { coloniesOpen = Open("colonies"); }},
+            {"20-end", 0.1, {}, {}},
+        };
+        ASSERT_EQ(RunPlay(game.host, game.source, PlayedGame::GAME_FRAMES_PER_DRAWN_FRAME, steps, shots), 0);
+        game.app.Shutdown(true);
+    }
+    Engine::Log::CloseFile();
+    EXPECT_GT(shopShine, 0.3f) << "the shop button's shine sweeps";
+    EXPECT_LT(shopShine, 0.7f);
+    EXPECT_TRUE(statsOpen);
+    const Ondara::StatsDisplay defaults;
+    EXPECT_EQ(upgradesRow, defaults.fullColor) << "affordable research stands out";
+    EXPECT_EQ(colonyRow, defaults.fullColor) << "and a full colony above all";
+    EXPECT_TRUE(infoShown);
+    EXPECT_TRUE(coloniesOpen) << "a click on the row opens its panel";
 }
 
 }  // namespace

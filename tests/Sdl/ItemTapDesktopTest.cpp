@@ -11,6 +11,8 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/World/Camera.h"
 #include "Engine/World/CameraControls.h"
+#include "Engine/World/Collider.h"
+#include "Foundation/Panels/GameSceneManager.h"
 #include "GameSceneSetup.h"
 #include "ScriptedSource.h"
 #include "SteppedTimer.h"
@@ -50,6 +52,18 @@ Vector3 GemOnScreen(Ondara::AnimalRunningAI* astronaut) {
     return Engine::Camera::main()->WorldToScreenPoint(gem->position());
 }
 
+Vector3 ScreenOf(const std::string& tag) {
+    Engine::GameObject* area = Engine::GameObject::FindWithTag(tag);
+    const auto* box = area->GetComponent<Engine::BoxCollider>();
+    return Engine::Camera::main()->WorldToScreenPoint(area->transform()->TransformPoint(box->center));
+}
+
+std::string OpenPanels() {
+    std::string names;
+    for (const auto& scene : Ondara::GameSceneManager::Instance->openedScenes) names += (names.empty() ? "" : ",") + scene->name;
+    return names;
+}
+
 void Click(Vector3 at, int frame, int pressFrame) {
     if (frame == pressFrame) Testing::PushMouse(SDL_MOUSEBUTTONDOWN, at.x, at.y);
     if (frame == pressFrame + 2) Testing::PushMouse(SDL_MOUSEBUTTONUP, at.x, at.y);
@@ -80,6 +94,8 @@ TEST(ItemTapDesktop, AClickOnAGemPaysItAndOneOnTheBulletAstronautBringsTheShower
     double gemsPaid = 0;
     std::string rewardText;
     bool warningShown = false;
+    Vector3 turretAt;
+    std::string openedUnderWarning;
     int meteorsBeforeWarningEnds = -1;
     int shower = 0;
     float zoom = 0;
@@ -111,6 +127,13 @@ TEST(ItemTapDesktop, AClickOnAGemPaysItAndOneOnTheBulletAstronautBringsTheShower
             warningShown = router->redWarning.front()->gameObject()->activeSelf();
             host.RequestScreenshot("screenshots/desktop-red-warning.png");
         }
+        // The warning takes no taps: the turret under it still opens.
+        if (frame == 190) turretAt = ScreenOf("turretMachine");
+        Click(turretAt, frame, 190);
+        if (frame == 215) {
+            openedUnderWarning = OpenPanels();
+            Ondara::GameSceneManager::Instance->CloseScenes(false);
+        }
         if (frame == 280) meteorsBeforeWarningEnds = static_cast<int>(meteors->meteorParent->childCount());
         if (frame == 330) {
             shower = static_cast<int>(meteors->meteorParent->childCount());
@@ -124,6 +147,7 @@ TEST(ItemTapDesktop, AClickOnAGemPaysItAndOneOnTheBulletAstronautBringsTheShower
     EXPECT_TRUE(gemsPaid == 1 || gemsPaid == 2) << gemsPaid;
     EXPECT_EQ(rewardText, "<sprite index=4> " + std::to_string(static_cast<int>(gemsPaid)));
     EXPECT_TRUE(warningShown);
+    EXPECT_EQ(openedUnderWarning, "turret");
     EXPECT_EQ(meteorsBeforeWarningEnds, 0);
     EXPECT_TRUE(shower == 8 || shower == 9) << shower;
     EXPECT_FLOAT_EQ(zoom, Ondara::BuildingClicker::SHOWER_ZOOM);

@@ -151,7 +151,8 @@ TEST_F(ItemTapTest, ATappedItemPaysItsRewardAndCountsInTheSantaCounter) {
 }
 
 // The shower: its sound, the zoom to 25, three red pulses with no meteor
-// yet, then the meteors at once and the warning hidden.
+// yet (and no tap taken from the world), then the meteors at once and the
+// warning hidden.
 TEST_F(ItemTapTest, TheBulletAstronautsWarningPulsesBeforeTheMeteorsCome) {
     AnimalRunningAI* astronaut = Carrier(Item::BULLET);
     const Vector2 at = OnScreen(ItemOf(astronaut->gameObject())->transform()->position());
@@ -173,6 +174,14 @@ TEST_F(ItemTapTest, TheBulletAstronautsWarningPulsesBeforeTheMeteorsCome) {
             EXPECT_GE(alpha, 1.0f);
         }
         rising = Warning()->alpha >= alpha;
+        if (frames == 10) {
+            // The warning takes no taps: a building under it still opens.
+            const Vector2 turret = ScreenOf("turretMachine");
+            Press(turret);
+            Release(turret);
+            EXPECT_EQ(OpenPanels(), "turret");
+            frames += 2;
+        }
     }
     EXPECT_FALSE(Warning()->gameObject()->activeSelf());
     EXPECT_EQ(peaks, BuildingClicker::WARNING_PULSES);

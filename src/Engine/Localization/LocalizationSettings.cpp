@@ -190,6 +190,21 @@ std::string LocalizationSettings::GetLocalizedString(const std::string& table, c
     return MissingEntry(table, key);
 }
 
+std::optional<std::string> LocalizationSettings::KeyForText(const std::string& text) const {
+    if (!operation->IsDone()) return std::nullopt;
+    if (keysByText.empty()) {
+        for (const Table& table : tables) {
+            for (const auto& [key, value] : table) {
+                auto [found, added] = keysByText.emplace(value, key);
+                if (!added && key < found->second) found->second = key;
+            }
+        }
+    }
+    const auto found = keysByText.find(text);
+    if (found == keysByText.end()) return std::nullopt;
+    return found->second;
+}
+
 std::string LocalizationSettings::MissingEntry(const std::string& table, const std::string& key) {
     return "No translation found for '" + key + "' in " + table;
 }

@@ -17,6 +17,9 @@ public:
     Type type = Type::SIMPLE;
     float fillAmount = 1;
     float cornerRadius = 0;
+    // Sprite pixels per UI unit for a sliced sprite's borders; the renderers
+    // draw sprites unsliced, so it changes nothing drawn yet.
+    float pixelsPerUnitMultiplier = 1;
 
     void AppendDrawCommands(const ScreenQuad& quad, float groupAlpha, DrawList& list) const override;
 };

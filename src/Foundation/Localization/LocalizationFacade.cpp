@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Localization/LocalizationSettings.h"
+#include "Foundation/Localization/LocalizationManager.h"
 
 namespace Ondara {
 
@@ -13,6 +14,7 @@ void LocalizationFacade::UseGameTables() {
 
 std::string LocalizationFacade::GetText(const std::string& key) {
     using Engine::Localization::LocalizationSettings;
+    if (Localization::LocalizationManager::Instance != nullptr) return Localization::LocalizationManager::Instance->GetText(key);
     if (Engine::Runtime::Current() == nullptr) return LocalizationSettings::MissingEntry(LocalizationSettings::DEFAULT_TABLE, key);
     return LocalizationSettings::Current().GetLocalizedString(key);
 }

@@ -6,8 +6,8 @@
 
 namespace Ondara {
 
-// Stand-in until its subsystem is built: the text of a key in the current language.
-// It reads the engine's localization package (its missing-entry text when the key is unknown or no runtime runs).
+// The game's shortcut to localized texts: the text of a key, given as text or
+// as a WordIDs member (whose name is the key), in the selected language.
 class LocalizationFacade {
 public:
     // The game's string tables under the resources.
@@ -16,6 +16,9 @@ public:
     // Points the runtime's localization package at the game's tables; the
     // front end calls it once the runtime is made, before anything loads.
     static void UseGameTables();
+    // LocalizationManager::GetText. Without a manager (a scene built alone,
+    // as tests and tools do) the package is read directly: its missing-entry
+    // text for unknown keys, and when no runtime runs.
     static std::string GetText(const std::string& key);
     static std::string GetText(WordIDs id) { return GetText(WordIDsName(id)); }
 };

@@ -4,12 +4,13 @@
 
 namespace Ondara {
 
-// Stand-in until its subsystem is built: ClickNotAllowedButtonStatic plays the refused-purchase sound.
-// The feedback of a refused purchase.
+// The feedback of a refused purchase, for a button to bind and for the
+// purchases that refuse in code.
 class NotAllowedButton : public Engine::Behaviour {
 public:
     // Plays "lowfunds".
     static void ClickNotAllowedButtonStatic();
+    void ClickNotAllowedButton() { ClickNotAllowedButtonStatic(); }
 };
 
 }  // namespace Ondara

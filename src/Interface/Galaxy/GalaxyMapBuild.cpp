@@ -253,6 +253,8 @@ GalaxyScene BuildGalaxyMap(HudScene& hud, WarningNotif& warnings) {
     built.galaxyCanvas->gameObject()->AddComponent<CanvasScaleFactor>();
     RectTransform* content = nullptr;
     RectTransform* listRect = Stretch(ScrollingView(built.galaxyCanvas, "PlanetList", 1080, 0, 1920, content));
+    // Under the top bar: a row jumped to the top shows whole, below the bar.
+    listRect->SetOffsetMax({0, -TOP_BAR_HEIGHT});
     auto* list = listRect->gameObject()->AddComponent<Engine::RecycledList>();
     list->paddingTop = LIST_PADDING_TOP;
     list->paddingBottom = LIST_PADDING_BOTTOM;

@@ -42,7 +42,7 @@ inline constexpr float CELL_HEIGHT = 716;
 inline constexpr float PLANET_X = 230;
 inline constexpr float MODEL_SIZE = 300;
 inline constexpr float GLOBE_SIZE = 230;
-inline constexpr float LIST_PADDING_TOP = 250;
+inline constexpr float LIST_PADDING_TOP = 40;
 inline constexpr float LIST_PADDING_BOTTOM = 220;
 
 }  // namespace GalaxyBuild

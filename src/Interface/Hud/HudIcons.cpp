@@ -236,6 +236,12 @@ Drawing Close() {
             Bar({0.3f, 0.7f}, {0.7f, 0.3f}, 0.13f, cross)};
 }
 
+Drawing GoButton() {
+    const Color arrow = Rgb(24, 30, 60);
+    return {Circle(0.5f, 0.5f, 0.48f, Rgb(255, 255, 255)), Bar({0.40f, 0.26f}, {0.64f, 0.5f}, 0.13f, arrow),
+            Bar({0.64f, 0.5f}, {0.40f, 0.74f}, 0.13f, arrow), Circle(0.64f, 0.5f, 0.065f, arrow)};
+}
+
 }  // namespace
 
 void RegisterAll() {
@@ -263,6 +269,7 @@ void RegisterAll() {
     V::Register(QUESTION_MARK, QuestionMark());
     V::Register(EXCLAMATION_MARK, ExclamationMark());
     V::Register(CLOSE, Close());
+    V::Register(GO_BUTTON, GoButton());
     V::Register(DEPLOY_SMALL, DeploySmall(false, false));
     V::Register(DEPLOY_SMALL_GREY, DeploySmall(true, false));
     V::Register(DEPLOY_LEFT, DeployCap(false));

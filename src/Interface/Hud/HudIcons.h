@@ -31,6 +31,8 @@ inline constexpr const char* VIDEO = "hud/video";
 inline constexpr const char* QUESTION_MARK = "hud/question_mark";
 inline constexpr const char* EXCLAMATION_MARK = "hud/exclamation_mark";
 inline constexpr const char* CLOSE = "hud/close";
+// A round button with an arrow pointing right, in one picture so that its alpha hides both.
+inline constexpr const char* GO_BUTTON = "hud/go_button";
 // The deploy buttons: round small button, the big button's parts, the advanced button.
 inline constexpr const char* DEPLOY_SMALL = "hud/deploy_small";
 inline constexpr const char* DEPLOY_SMALL_GREY = "hud/deploy_small_grey";

@@ -6,14 +6,19 @@
 #include <vector>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Localization/LocalizationSettings.h"
 #include "Engine/UI/UIFactory.h"
+#include "Foundation/Localization/Display/LocalizationItemDisplay.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Foundation/Sound/GameSettings.h"
 #include "Interface/Hud/HudBuild.h"
 #include "Interface/Hud/HudIcons.h"
+#include "Interface/Settings/SendLogClicker.h"
 #include "Interface/Settings/SettingsMain.h"
+#include "Interface/Settings/SettingsPageParts.h"
 #include "Interface/Settings/SettingsSeams.h"
+#include "Interface/Settings/StatsPage.h"
 #include "Interface/Settings/ToggleController.h"
 
 namespace Ondara {
@@ -24,61 +29,25 @@ using namespace Engine::UIFactory;
 using namespace HudBuild;
 using Engine::Color;
 using Engine::RectTransform;
+using namespace SettingsPageParts;
 
-// The panel canvas is one unit per pixel; the card is 492 x 700 on a 540 x 960 window.
-constexpr float ROW_WIDTH = 440;
-constexpr float ROW_HEIGHT = 84;
-constexpr float ROW_STEP = 96;
-constexpr float TITLE_Y = 300;
-constexpr float FIRST_ROW_Y = 180;
 constexpr float ABOUT_FIRST_ROW_Y = 118;
 constexpr float ABOUT_ROW_STEP = 80;
 constexpr float ABOUT_ROW_HEIGHT = 68;
 constexpr float ABOUT_LINKS_Y = -200;
+constexpr float LANGUAGE_FIRST_ROW_Y = 195;
+constexpr float LANGUAGE_ROW_STEP = 76;
+constexpr float LANGUAGE_ROW_HEIGHT = 66;
+constexpr float CHECK_SIZE = 44;
 constexpr float TRACK_WIDTH = 104;
 constexpr float TRACK_HEIGHT = 52;
 constexpr float HANDLE_SIZE = 42;
 constexpr float HANDLE_OFF_X = -26;
 
-const Color ROW_COLOR = Color::FromBytes(30, 40, 82, 255);
 const Color TRACK_OFF = Color::FromBytes(70, 78, 112);
 const Color TRACK_ON = Color::FromBytes(60, 190, 120);
 const Color HANDLE_OFF = Color::FromBytes(190, 196, 220);
 const Color HANDLE_ON = Color::white();
-
-RectTransform* Card(const char* panelName) {
-    GameSceneManager* navigator = GameSceneManager::Instance;
-    const GameSceneManager::Scene scene = navigator != nullptr ? navigator->GetScene(panelName) : nullptr;
-    Engine::GameObject* panel = scene != nullptr ? scene->panelObject.Get() : nullptr;
-    Engine::Transform* card = panel != nullptr ? panel->transform()->Find("Background") : nullptr;
-    return card != nullptr ? RectTransform::Of(card->gameObject()) : nullptr;
-}
-
-void Title(RectTransform* card, const std::string& key) {
-    Icon("Gear", card, HudIcons::GEAR, -190, TITLE_Y, 56);
-    Label("Title", card, LocalizationFacade::GetText(key), 20, TITLE_Y, 320, 70, 44, HudIcons::TEXT,
-          Engine::TextAlign::LEFT, true);
-    AddImage(MakeBox("Rule", card, 0, TITLE_Y - 50, ROW_WIDTH, 3), Color(HudIcons::PANEL_EDGE.r, HudIcons::PANEL_EDGE.g,
-                                                                           HudIcons::PANEL_EDGE.b, 0.6f), 0, false);
-}
-
-float RowY(int index) { return FIRST_ROW_Y - ROW_STEP * static_cast<float>(index); }
-
-RectTransform* Row(RectTransform* card, const std::string& name, float y, const std::string& key,
-                   float height = ROW_HEIGHT) {
-    auto* row = MakeBox(name, card, 0, y, ROW_WIDTH, height);
-    AddImage(row, ROW_COLOR, 22);
-    Label("Label", row, LocalizationFacade::GetText(key), -50, 0, 300, 60, 32, HudIcons::TEXT, Engine::TextAlign::LEFT);
-    return row;
-}
-
-void BackButton(RectTransform* card, std::function<void()> back) {
-    auto* button = MakeBox("BackButton", card, 0, -290, 240, 80);
-    AddImage(button, HudIcons::ACCENT, 40);
-    Label("Label", button, LocalizationFacade::GetText("settings_back"), 0, 0, 200, 60, 32,
-          Color::FromBytes(16, 20, 40), Engine::TextAlign::CENTER, true);
-    TapButton(button, std::move(back));
-}
 
 struct MenuEntry {
     const char* name;
@@ -169,6 +138,10 @@ void FillSwitches(RectTransform* card, GameSettings* settings, SettingsMain* men
 // The about page: the account id, the support mails and the community links.
 void FillAbout(RectTransform* card, SettingsMain* menu) {
     Title(card, "settings_about");
+    // Over the title, unseen: a quick double tap sends the bug report.
+    auto* hidden = MakeBox("SendLogArea", card, 20, TITLE_Y, 320, 70);
+    AddImage(hidden, Engine::Color::FromBytes(0, 0, 0, 0));
+    hidden->gameObject()->AddComponent<SendLogClicker>();
     menu->ID_2 = Label("AccountId", card, "", 0, 195, ROW_WIDTH, 56, 30, HudIcons::TEXT,
                        Engine::TextAlign::CENTER);
     const std::vector<MenuEntry> entries = {
@@ -204,6 +177,33 @@ void FillAbout(RectTransform* card, SettingsMain* menu) {
     });
 }
 
+// The language page: one row per locale, named in its own language, with a
+// check mark on the selected one; a tap switches the language at once.
+void FillLanguages(RectTransform* card, SettingsMain* menu) {
+    Title(card, "settings_main_language");
+    const auto& locales = Engine::Localization::LocalizationSettings::Current().AvailableLocales();
+    for (std::size_t i = 0; i < locales.size(); ++i) {
+        const float y = LANGUAGE_FIRST_ROW_Y - LANGUAGE_ROW_STEP * static_cast<float>(i);
+        auto* row = MakeBox("Language_" + locales[i].code, card, 0, y, ROW_WIDTH, LANGUAGE_ROW_HEIGHT);
+        AddImage(row, ROW_COLOR, 22);
+        Label("Label", row, locales[i].name, -40, 0, 320, 56, 32, HudIcons::TEXT, Engine::TextAlign::LEFT);
+        auto* check = MakeBox("Check", row, 170, 0, CHECK_SIZE, CHECK_SIZE);
+        AddImage(check, TRACK_ON, CHECK_SIZE / 2, false);
+        Label("Mark", check, "\u2713", 0, 0, CHECK_SIZE, CHECK_SIZE, 30, Color::white(), Engine::TextAlign::CENTER, true);
+        auto* display = row->gameObject()->AddComponent<Localization::Display::LocalizationItemDisplay>();
+        display->languageName = locales[i].code;
+        display->checkImage = check->gameObject();
+        Engine::Ref<Localization::Display::LocalizationItemDisplay> target(display);
+        TapButton(row, [target] {
+            if (auto* d = target.Get()) d->SetLanguage();
+        });
+    }
+    Engine::Ref<SettingsMain> back(menu);
+    BackButton(card, [back] {
+        if (SettingsMain* m = back.Get()) m->OpenSettingsMain();
+    });
+}
+
 }  // namespace
 
 SettingsMain* AddSettingsPanels(GameSettings* settings) {
@@ -214,6 +214,8 @@ SettingsMain* AddSettingsPanels(GameSettings* settings) {
     FillMenu(menuCard, menu);
     FillSwitches(switchCard, settings, menu);
     if (RectTransform* aboutCard = Card("settingsabout")) FillAbout(aboutCard, menu);
+    if (RectTransform* statsCard = Card("settingsstats")) FillStatsPage(statsCard, menu);
+    if (RectTransform* languageCard = Card("language")) FillLanguages(languageCard, menu);
     return menu;
 }
 

@@ -1,0 +1,68 @@
+#include "Foundation/Localization/Display/LocalizationComponent.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "Engine/Async/Async.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Localization/LocalizationSettings.h"
+#include "Engine/Localization/TitleCase.h"
+#include "Engine/UI/UIText.h"
+#include "Foundation/Localization/LocalizationManager.h"
+
+namespace Ondara::Localization::Display {
+
+namespace {
+
+bool Blank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+bool ManagerReady() { return LocalizationManager::Instance != nullptr && LocalizationManager::Instance->IsInitialized(); }
+
+}  // namespace
+
+LocalizationComponent::LocalizationComponent()
+    : culture(LocalizationManager::Instance != nullptr ? LocalizationManager::Instance->CurrentLanguage() : std::string()) {}
+
+std::string LocalizationComponent::Key() const { return Blank(wordIdText) ? WordIDsName(wordID) : wordIdText; }
+
+std::string LocalizationComponent::Capitalize(const std::string& value) const {
+    return Engine::Localization::ToTitleCase(value, culture);
+}
+
+void LocalizationComponent::BindTo(const std::string& key, const std::string& shown) {
+    wordIdText = key;
+    boundByText = true;
+    lastShown = shown;
+}
+
+void LocalizationComponent::OnEnable() { RefreshWhenReady(GetCancellationTokenOnDestroy()).Forget(); }
+
+Engine::Task<void> LocalizationComponent::RefreshWhenReady(Engine::CancellationToken token) {
+    auto ready = Engine::Async::WaitUntil(ManagerReady, token);
+    co_await ready;
+    Refresh();
+}
+
+// A bound text that someone rewrote follows the key of its new text, if any.
+bool LocalizationComponent::StillBound() {
+    const auto* element = gameObject()->GetComponent<Engine::UIText>();
+    if (element == nullptr || element->text == lastShown) return true;
+    const auto key = Engine::Localization::LocalizationSettings::Current().KeyForText(element->text);
+    if (!key) return false;
+    wordIdText = *key;
+    return true;
+}
+
+void LocalizationComponent::Refresh() {
+    if (LocalizationManager::Instance == nullptr) return;
+    if (boundByText && !StillBound()) return;
+    std::string text = LocalizationManager::Instance->GetText(Key());
+    if (isCapitalized) text = Capitalize(text);
+    // Plain, rich and world texts are one element kind here; each one present gets the text.
+    for (Engine::UIText* element : gameObject()->GetComponents<Engine::UIText>()) element->text = text;
+    lastShown = text;
+}
+
+}  // namespace Ondara::Localization::Display

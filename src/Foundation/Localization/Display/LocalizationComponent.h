@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "Engine/Async/Task.h"
+#include "Engine/Core/Behaviour.h"
+#include "Foundation/Localization/WordIDs.h"
+
+namespace Ondara::Localization::Display {
+
+// Fills the text elements of its object with the text of its key, once
+// localization is ready and again whenever it is enabled or refreshed.
+class LocalizationComponent : public Engine::Behaviour {
+public:
+    // The key when not blank; else the name of wordID.
+    std::string wordIdText;
+    WordIDs wordID = WordIDs::none;
+    // Show the text in title case.
+    bool isCapitalized = false;
+
+    LocalizationComponent();
+
+    std::string Key() const;
+    void Refresh();
+    // `value` lower-cased, then in title case by the component's culture.
+    std::string Capitalize(const std::string& value) const;
+
+    // For a text that already shows `shown`, the text of `key`: from then on
+    // it follows the language. Should other code later put a text there that
+    // is no key's text, a refresh leaves it alone.
+    void BindTo(const std::string& key, const std::string& shown);
+
+protected:
+    void OnEnable() override;
+
+private:
+    Engine::Task<void> RefreshWhenReady(Engine::CancellationToken token);
+    bool StillBound();
+
+    std::string culture;  // the casing rules, fixed when the component is made
+    bool boundByText = false;
+    std::string lastShown;
+};
+
+// The same component, named for the kind of text element it sits on.
+class WorldTextLocalizationComponent final : public LocalizationComponent {};
+class RichTextLocalizationComponent final : public LocalizationComponent {};
+class PlainTextLocalizationComponent final : public LocalizationComponent {};
+
+}  // namespace Ondara::Localization::Display

@@ -1,0 +1,25 @@
+#include "Interface/Components/TriggerAnimationOnSceneClosed.h"
+
+#include "Foundation/Panels/GameSceneManager.h"
+
+namespace Ondara {
+
+void TriggerAnimationOnSceneClosed::Start() {
+    GameSceneManager* navigator = GameSceneManager::Instance;
+    if (navigator == nullptr) return;
+    panels = navigator;
+    listener = navigator->OnSceneClosed.AddListener([this](const std::string& name) { OnSceneClosed(name); });
+}
+
+// The panel manager outlives many of these; a destroyed one must not be called.
+void TriggerAnimationOnSceneClosed::OnDestroy() {
+    if (GameSceneManager* navigator = panels.Get()) navigator->OnSceneClosed.RemoveListener(listener);
+}
+
+void TriggerAnimationOnSceneClosed::OnSceneClosed(const std::string& sceneName) {
+    if (sceneName != _sceneName || !_isButtonActive) return;
+    if (Engine::Animator* animator = _animator.Get()) animator->Play(_animationName);
+    _isButtonActive = false;
+}
+
+}  // namespace Ondara
