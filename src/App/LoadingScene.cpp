@@ -6,6 +6,8 @@
 #include "Engine/UI/UIFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Slider.h"
+#include "Engine/Fonts/FontLibrary.h"
+#include "Foundation/Localization/FontFallbackController.h"
 #include "Foundation/Localization/NumberFormatter.h"
 #include "Foundation/Localization/LocalizationManager.h"
 #include "Foundation/Localization/LocalizationNumberNames.h"
@@ -44,6 +46,36 @@ Engine::Slider* MakeProgressSlider(const std::string& name, Engine::RectTransfor
     return slider;
 }
 
+// The glyphs of Russian, Chinese, Japanese and Korean texts: the Noto fonts,
+// regular and bold, as fallbacks of the game's two fonts. Kept for the run.
+void AddFontFallbacks() {
+    using Controller = FontFallbackController;
+    using Reference = Controller::FontReference;
+    auto* object = Engine::GameObject::Create("FontFallbackController");
+    object->SetActive(false);  // configured before it wakes
+    auto* controller = object->AddComponent<Controller>();
+    const struct {
+        Reference::Lang lang;
+        const char* file;
+    } scripts[] = {{Reference::Lang::Russian, "NotoSans"},
+                   {Reference::Lang::Chinese, "NotoSansSC"},
+                   {Reference::Lang::Japanese, "NotoSansJP"},
+                   {Reference::Lang::Korean, "NotoSansKR"}};
+    for (const auto& [weight, style] : {std::pair{Reference::Weight::W400, "Regular"}, std::pair{Reference::Weight::W700, "Bold"}}) {
+        for (const auto& script : scripts) {
+            Reference reference;
+            reference.lang = script.lang;
+            reference.weight = weight;
+            reference.assetReference = std::string("Ondara/Fonts/") + script.file + "-" + style;
+            reference.fileName = std::string(script.file) + "-" + style + (script.lang == Reference::Lang::Russian ? " (Russian) SDF" : " SDF");
+            controller->fontReferences.push_back(reference);
+        }
+    }
+    Engine::FontLibrary& library = Engine::FontLibrary::Current();
+    controller->fonts = {{Reference::Weight::W400, false, &library.Regular()}, {Reference::Weight::W700, false, &library.Bold()}};
+    object->SetActive(true);
+}
+
 }  // namespace
 
 void BuildLoadingScene() {
@@ -51,6 +83,7 @@ void BuildLoadingScene() {
     Engine::GameObject::Create("LocalDatabase")->AddComponent<Storage::LocalDatabase>();
     Engine::GameObject::Create("PreferencesFlusher")->AddComponent<PreferencesFlusher>();
     Engine::GameObject::Create("LocalizationManager")->AddComponent<Localization::LocalizationManager>();
+    if (FontFallbackController::Instance == nullptr) AddFontFallbacks();
     auto* formatter = Engine::GameObject::Create("NumberFormatter")->AddComponent<UI::Helpers::NumberFormatter>();
     if (UI::Helpers::NumberFormatter::Instance == formatter) {
         formatter->SetLookup(std::make_shared<UI::Helpers::LocalizationNumberNames>());

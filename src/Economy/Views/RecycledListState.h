@@ -2,9 +2,9 @@
 
 namespace Ondara {
 
-// Stand-in until its subsystem is built: a panel list reports whether it is set up and takes reloads and jumps.
 // What the economy asks of a panel's recycled-cell list: whether it is set up,
-// and a reload. The list widget binds to it when the panels are built.
+// a reload and a jump to a row. The panel's controller hands the requests on
+// to its list (Interface/Research, Interface/Shipping).
 struct RecycledListState {
     bool isInitialized = false;
     int reloadCount = 0;

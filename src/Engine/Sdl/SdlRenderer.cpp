@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "Engine/Core/Runtime.h"
+#include "Engine/Fonts/FontLibrary.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Platform/Resources.h"
 #include "Engine/Sdl/ShapeBuilder.h"
@@ -52,7 +54,23 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Options options)
     SDL_RenderSetLogicalSize(renderer, LOGICAL_WIDTH, LOGICAL_HEIGHT);
 }
 
+// The running game's fallback fonts, as its font library holds them now.
+void SdlRenderer::SyncFallbackFonts() {
+    Runtime* runtime = Runtime::Current();
+    FontLibrary* library = runtime != nullptr ? runtime->FindExtension<FontLibrary>() : nullptr;
+    if (library == nullptr) return;
+    const auto faces = [](const FontAsset& font) {
+        std::vector<TextCache::FontFace> out;
+        for (const FontAsset* fallback : font.fallbackFontAssetTable) {
+            if (fallback != nullptr) out.push_back({fallback->file, fallback->faceIndex});
+        }
+        return out;
+    };
+    textCache.SetFallbacks(faces(library->Regular()), faces(library->Bold()));
+}
+
 void SdlRenderer::Draw(const DrawList& list) {
+    SyncFallbackFonts();
     float scaleX = 1;
     float scaleY = 1;
     SDL_RenderGetScale(renderer, &scaleX, &scaleY);

@@ -46,6 +46,7 @@ public:
     static constexpr int LOGICAL_HEIGHT = 960;
 
 private:
+    void SyncFallbackFonts();
     void DrawShape(const DrawCommand& command, SDL_Texture* texture);
     void DrawText(const DrawCommand& command);
     void DrawInlineDrawing(const VectorSprites::Drawing& drawing, const ScreenRect& square, std::uint8_t alpha);

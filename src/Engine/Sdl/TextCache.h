@@ -17,12 +17,21 @@ namespace Engine::Sdl {
 // Fonts and rendered text for one SDL renderer. Text is drawn at the output's
 // pixel density (logical size times scale), so it stays sharp in a large
 // window; textures are kept per (text, pixel size, bold, colour) and the least
-// recently used ones are dropped beyond the bound.
+// recently used ones are dropped beyond the bound. A character the primary
+// font lacks is drawn with the first fallback font that has it; a fallback
+// that cannot be opened is skipped.
 class TextCache final : public TextMeasurer {
 public:
+    struct FontFace {
+        std::filesystem::path file;
+        int faceIndex = 0;
+        bool operator==(const FontFace&) const = default;
+    };
     struct FontFiles {
         std::filesystem::path regular;
         std::filesystem::path bold;
+        std::vector<FontFace> regularFallbacks;
+        std::vector<FontFace> boldFallbacks;
     };
 
     // DejaVu Sans and DejaVu Sans Bold from the first folder that has both;
@@ -46,6 +55,9 @@ public:
     // Output pixels per logical pixel.
     void SetScale(float pixelsPerLogical);
 
+    // Replaces the fallback fonts; drops what was drawn with the old ones.
+    void SetFallbacks(std::vector<FontFace> regular, std::vector<FontFace> bold);
+
     // Null texture for empty text or a font that cannot draw it.
     Texture Get(const std::string& text, float fontSize, bool bold, Color32 color);
 
@@ -57,7 +69,7 @@ public:
     const Stats& stats() const { return counters; }
 
     static constexpr std::size_t DEFAULT_CAPACITY = 512;
-    static constexpr std::size_t FONT_CAPACITY = 32;
+    static constexpr std::size_t FONT_CAPACITY = 96;
     // Layout measures every word each frame; remembered widths keep that cheap.
     static constexpr std::size_t WIDTH_CAPACITY = 4096;
 
@@ -78,8 +90,16 @@ private:
         int height = 0;
     };
 
+    // A stretch of text drawn with one font: 0 the primary, n the n-th fallback.
+    struct Run {
+        int font = 0;
+        std::string text;
+    };
+
     int PixelSize(float fontSize) const;
-    TTF_Font* Font(int pixelSize, bool bold);
+    TTF_Font* Font(int pixelSize, bool bold, int slot = 0);
+    std::vector<Run> Runs(const std::string& text, int pixelSize, bool bold);
+    SurfacePtr Render(const std::string& text, int pixelSize, bool bold, Color32 color);
 
     SDL_Renderer* renderer;
     FontFiles fonts;

@@ -5,7 +5,6 @@
 
 namespace Ondara {
 
-// Stand-in until its subsystem is built: CreateColony charges the line's price and builds its level in the shown slot.
 // The buy button of one colony panel line; the colony manager keeps its price
 // and whether the money suffices.
 class ColoniesLineButton : public ColonyLineButtonView, public Engine::PointerClickHandler {
@@ -16,6 +15,10 @@ public:
     void CreateColony();
     // A tap on the line's button (copies of the line template take their own taps).
     void OnPointerClick(Engine::PointerEventData&) override { CreateColony(); }
+
+protected:
+    // A hidden button's shine stops.
+    void OnDisable() override;
 };
 
 }  // namespace Ondara

@@ -4,7 +4,6 @@
 
 namespace Ondara {
 
-// Stand-in until its subsystem is built: a colony line's widgets, its level and UpdateTheLine's capacity text.
 // One line of the colony panel: a building type with its picture, name,
 // capacity, price and buy button. The widgets are referenced by their objects.
 class ColoniesLineObjs : public ColonyLineView {
