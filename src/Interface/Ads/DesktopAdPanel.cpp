@@ -1,6 +1,7 @@
 #include "Interface/Ads/DesktopAdPanel.h"
 
 #include <cmath>
+#include <utility>
 #include <string>
 
 #include "Engine/UI/RectTransform.h"
@@ -36,9 +37,14 @@ DesktopAdPanel* DesktopAdPanel::Build() {
     panel->screen = screen->gameObject();
 
     // The "video": a rocket climbing over a purple sky toward a gem.
-    auto* stage = Pill("Stage", screen, 0, 120, 960, 1100, SKY);
+    auto* stage = MakeBox("Stage", screen, 0, 120, 960, 1100);
+    AddImage(stage, SKY, 48, false);
+    for (const auto& [x, y] : {std::pair{-380.0f, 300.0f}, {-150.0f, 120.0f}, {330.0f, -60.0f}, {-330.0f, 40.0f},
+                               {120.0f, -420.0f}, {390.0f, -350.0f}}) {
+        AddImage(MakeBox("Star", stage, x, y, 14, 14), Engine::Color::FromBytes(255, 255, 255, 180), 7, false);
+    }
     Icon("Planet", stage, HudIcons::PLANET, -260, -330, 300);
-    Icon("Gem", stage, HudIcons::GEM, 250, 380, 180);
+    Icon("Gem", stage, HudIcons::GEM, 250, 200, 180);
     panel->rocket = Icon("Rocket", stage, HudIcons::ROCKET, 0, -300, 240)->gameObject();
     Label("Headline", stage, LocalizationFacade::GetText("ad_headline"), 0, 460, 880, 110, 56, HudIcons::TEXT,
           TextAlign::CENTER, true);

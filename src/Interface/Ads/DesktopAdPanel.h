@@ -3,6 +3,7 @@
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Core/SceneSingleton.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/UIText.h"
 #include "Services/Ads/LocalRewardedVideoService.h"
@@ -12,7 +13,7 @@ namespace Ondara {
 // The desktop's stand-in for an ad network's video: a full-screen panel over
 // the game with a countdown to the reward and a close button. Closed before
 // the countdown ends, the video earns nothing.
-class DesktopAdPanel : public Engine::Behaviour, public Services::LocalVideoPresenter {
+class DesktopAdPanel : public Engine::SceneSingleton<DesktopAdPanel>, public Services::LocalVideoPresenter {
 public:
     Engine::Ref<Engine::GameObject> screen;
     Engine::Ref<Engine::UIText> countdownText;

@@ -85,7 +85,8 @@ void BuildClaimPanel(NotifManager& rail) {
     canvas->gameObject()->AddComponent<CanvasScaleFactor>();
     auto* panel = MakeStretched("ShuttleClaimPanel", canvas);
     AddImage(panel, Engine::Color::FromBytes(0, 0, 0, 170));
-    auto* card = Pill("Card", panel, 0, 0, 900, 900, Engine::Color::FromBytes(22, 30, 64, 245));
+    auto* card = MakeBox("Card", panel, 0, 0, 900, 900);
+    AddImage(card, Engine::Color::FromBytes(22, 30, 64, 245), 48);
     Label("Title", card, LocalizationFacade::GetText("rewarded_ad_arrived"), 0, 340, 820, 100, 56, HudIcons::TEXT,
           TextAlign::CENTER, true);
     AddImage(MakeBox("Glow", card, 0, 80, 400, 400), PanelLook::DISK, 200, false);
