@@ -27,24 +27,11 @@ using Ondara::GameSceneManager;
 using Testing::PlayStep;
 using Testing::PushMouse;
 
-constexpr int GAME_FRAMES_PER_DRAWN_FRAME = 4;
+constexpr int GAME_FRAMES_PER_DRAWN_FRAME = Testing::PlayedGame::GAME_FRAMES_PER_DRAWN_FRAME;
 
-Engine::Transform* PanelPart(const std::string& panel, const std::string& path) {
-    const GameSceneManager* navigator = GameSceneManager::Instance;
-    const auto scene = navigator != nullptr ? navigator->GetScene(panel) : nullptr;
-    Engine::GameObject* object = scene != nullptr ? scene->panelObject.Get() : nullptr;
-    return object != nullptr ? object->transform()->Find(path) : nullptr;
-}
-
-void TapPanel(const std::string& panel, const std::string& path) {
-    ASSERT_NE(PanelPart(panel, path), nullptr) << path;
-    Testing::Tap(Testing::PanelRect(panel, path));
-}
-
-void TapHudButton(const std::string& path) {
-    ASSERT_GT(Testing::HudRect(path).w, 0) << path;
-    Testing::Tap(Testing::HudRect(path));
-}
+using Testing::PanelPart;
+using Testing::TapHudButton;
+using Testing::TapPanel;
 
 // Above the panels' cards: the overlay there closes the open panel.
 void TapOutsideThePanel() {
@@ -90,16 +77,9 @@ Seen Look(const std::string& code) {
 }
 
 void Play(const Testing::TempDir& data, const std::filesystem::path& shots, std::vector<PlayStep> steps) {
-    Ondara::App::GameApp app({false, 0, data.path().string()});
-    Testing::ScriptedSource source(app.runtime(), GAME_FRAMES_PER_DRAWN_FRAME);
-    Testing::SteppedTimer timer;
-    Engine::Sdl::DesktopHost::Options options;
-    options.timer = &timer;
-    options.title = Testing::HOST_WINDOW_TITLE;
-    options.screenshotFolder = shots;
-    Engine::Sdl::DesktopHost host(source, options);
-    ASSERT_EQ(Testing::RunPlay(host, source, GAME_FRAMES_PER_DRAWN_FRAME, steps, shots), 0);
-    app.Shutdown(true);
+    Testing::PlayedGame game(data, shots);
+    ASSERT_EQ(Testing::RunPlay(game.host, game.source, GAME_FRAMES_PER_DRAWN_FRAME, steps, shots), 0);
+    game.app.Shutdown(true);
 }
 
 TEST(LanguagePlay, SwitchingToRussianAndJapaneseChangesEveryTextAtOnceAndSurvivesARestart) {
