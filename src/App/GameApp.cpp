@@ -38,6 +38,8 @@ GameApp::GameApp(const AppOptions& options) {
 
     engine = std::make_unique<Engine::Runtime>();
     engine->SetPreferences(preferences.get());
+    // A desktop with a window has a mail program to hand the bug report to; a headless run has none.
+    if (!options.headless) Engine::MailComposer::Set(*engine, &mailComposer);
     LocalizationFacade::UseGameTables();
     // The local stand-ins of the analytics services, each writing to its own file
     // in the data folder; their hosts in the game scene start them.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Engine/Core/Runtime.h"
+#include "Engine/Platform/XdgMailComposer.h"
 #include "Engine/Platform/DataFolderLock.h"
 #include "Engine/Platform/PreferencesStore.h"
 
@@ -68,6 +69,7 @@ private:
     std::unique_ptr<Engine::DataFolderLock> folderLock;
     std::unique_ptr<Engine::PreferencesStore> preferences;
     Engine::NullRenderer nullRenderer;  // outlives the runtime that points to it
+    Engine::XdgMailComposer mailComposer;  // likewise
     std::unique_ptr<Engine::Runtime> engine;
     bool shutDown = false;
 };

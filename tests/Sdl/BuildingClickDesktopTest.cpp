@@ -12,8 +12,7 @@
 #include "Engine/World/Camera.h"
 #include "Engine/World/Collider.h"
 #include "Foundation/Panels/GameSceneManager.h"
-#include "Foundation/Storage/LocalData.h"
-#include "Foundation/Storage/LocalDatabase.h"
+#include "GameSceneSetup.h"
 #include "ScriptedSource.h"
 #include "SteppedTimer.h"
 #include "support/TestEngine.h"
@@ -49,9 +48,8 @@ std::string OpenPanels() {
 // wheel zooms in.
 TEST(BuildingClickDesktop, AClickOnEachBuildingOpensItsPanelAndADragPansTheCamera) {
     Testing::TestEngine engine;
-    auto* store = Engine::GameObject::Create("LocalDatabase")->AddComponent<Ondara::Storage::LocalDatabase>();
-    store->Set(Ondara::Storage::LocalData::Policy, 1);
-    Ondara::App::BuildGameScene();
+    // The panels' labels read the string tables when built: the screenshots show the game's texts.
+    ASSERT_TRUE(Testing::BuildGameSceneWithTexts(engine));
     auto* colonies = Ondara::GameColoniesManager::Instance;
     ASSERT_NE(colonies, nullptr);
     if (colonies->GetColony(0).colonyLevel == 0) colonies->UpgradeTheColonyHouse(0, 1);

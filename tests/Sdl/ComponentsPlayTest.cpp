@@ -7,7 +7,13 @@
 #include "Economy/Colonies/GameColoniesManager.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Economy/Widgets/StatsDisplay.h"
+#include "Economy/Prestige/PrestigeManager.h"
 #include "Engine/Platform/Log.h"
+#include "Engine/Platform/MailComposer.h"
+#include "Foundation/Sound/SoundSeams.h"
+#include "Foundation/Storage/LocalData.h"
+#include "Foundation/Storage/LocalDatabase.h"
+#include "Interface/Settings/SettingsMain.h"
 #include "Engine/UI/ShineEffect.h"
 #include "Engine/UI/RectTransform.h"
 #include "Interface/Info/InfoPanelManager.h"
@@ -140,6 +146,73 @@ TEST(ComponentsPlay, TheStatisticsPageHighlightsWhatHoldsTheColonyBackAndLeadsTh
     EXPECT_EQ(colonyRow, defaults.fullColor) << "and a full colony above all";
     EXPECT_TRUE(infoShown);
     EXPECT_TRUE(coloniesOpen) << "a click on the row opens its panel";
+}
+
+}  // namespace
+
+namespace {
+
+// Keeps what the bug report hands over instead of opening a mail program.
+class RecordingComposer final : public Engine::MailComposer {
+public:
+    void Compose(const Engine::MailMessage& message, const std::string&) override { mails.push_back(message); }
+    std::vector<Engine::MailMessage> mails;
+};
+
+TEST(ComponentsPlay, TheTimeMachineTheLowPerformanceNoticeAndTheBugReport) {
+    TempDir data;
+    const std::filesystem::path shots = std::filesystem::current_path() / "components-play";
+    std::filesystem::create_directories(shots);
+    RecordingComposer composer;
+    bool sureShown = false, sureClosed = false, noticeShown = false, noticeClosed = false;
+    int performance = -1;
+    {
+        PlayedGame game(data, shots);
+        Engine::MailComposer::Set(game.app.runtime(), &composer);
+        const auto timeMachine = [](const char* path) { return PanelRect("settingstimetravel", std::string("Background/") + path); };
+        const auto sureShowing = [] {
+            const Ondara::SettingsMain* menu = Ondara::SettingsMain::Instance;
+            return menu != nullptr && menu->prestigeSurePanel && menu->prestigeSurePanel->activeSelf();
+        };
+        std::vector<PlayStep> steps = {
+            {"21-policy", 2.5, {}, {}},
+            {"22-accepted", 0.5, [] { Tap({270, 690, 1, 1}); }, {}},
+            {"23-settings", 0.8, [] { Tap(HudRect("BottomHud/BottomBar/SettingsButton")); }, {}},
+            {"24-time-machine", 1.0,
+             [] {
+                 Tap(PanelRect("settingsmain", "Background/TimeMachineButton"));
+                 Ondara::PrestigeManager::Instance->prestigeGathered = 3.4;
+                 Ondara::PrestigeManager::Instance->prestigeStable = 12;
+             },
+             {}},
+            {"25-travel-sure", 0.6, [&] { Tap(timeMachine("TravelButton")); }, [&] { sureShown = sureShowing(); }},
+            {"26-not-now", 0.6, [&] { Tap(timeMachine("PrestigeSurePanel/NoButton")); }, [&] { sureClosed = !sureShowing(); }},
+            {"27-back", 0.8, [&] { Tap(timeMachine("BackButton")); }, {}},
+            {"28-about", 0.8, [] { Tap(PanelRect("settingsmain", "Background/AboutButton")); }, {}},
+            {"29-bug-report", 0.5, [] { Tap(PanelRect("settingsabout", "Background/BugReportButton")); }, {}},
+            {"30-low-performance", 1.0, [] { Ondara::SoundSeams::FpsDropped().Invoke(); },
+             [&] {
+                 noticeShown = Ondara::GameSceneManager::Instance->CheckSceneOpen("lowResPanel");
+                 performance = Ondara::Storage::LocalDatabase::Instance->GetInt(Ondara::Storage::LocalData::PerformanceSetting);
+             }},
+            {"31-notice-closed", 0.8, [] { Tap(PanelRect("lowResPanel", "Background/OkButton")); },
+             [&] { noticeClosed = !Ondara::GameSceneManager::Instance->CheckSceneOpen("lowResPanel"); }},
+            {"32-end", 0.1, {}, {}},
+        };
+        ASSERT_EQ(RunPlay(game.host, game.source, PlayedGame::GAME_FRAMES_PER_DRAWN_FRAME, steps, shots), 0);
+        Engine::MailComposer::Set(game.app.runtime(), nullptr);
+        game.app.Shutdown(true);
+    }
+    Engine::Log::CloseFile();
+    EXPECT_TRUE(sureShown) << "the travel button asks first";
+    EXPECT_TRUE(sureClosed);
+    ASSERT_EQ(composer.mails.size(), 1u) << "a click on the bug report hands one mail over";
+    EXPECT_EQ(composer.mails[0].subject, "Ondara Bug Report");
+    ASSERT_EQ(composer.mails[0].attachments.size(), 1u);
+    EXPECT_EQ(composer.mails[0].attachments[0].filename(), "game.log");
+    EXPECT_TRUE(noticeShown);
+    EXPECT_EQ(performance, 1) << "the game switched to low-performance mode";
+    EXPECT_TRUE(noticeClosed);
 }
 
 }  // namespace

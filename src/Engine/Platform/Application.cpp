@@ -1,7 +1,6 @@
 #include "Engine/Platform/Application.h"
 
 #include <pwd.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -14,6 +13,7 @@
 #include <system_error>
 
 #include "Engine/Core/Runtime.h"
+#include "Engine/Platform/DetachedProcess.h"
 #include "Engine/Platform/Log.h"
 
 namespace Engine {
@@ -126,24 +126,9 @@ bool WriteDeviceId(const std::filesystem::path& path, const std::string& id) {
     return !error;
 }
 
-// Detached through a second fork, so no child is left to reap; the URL is one
-// argv element and never passes through a shell.
+// The URL is one argv element and never passes through a shell.
 void LaunchOpener(const std::string& url) {
-    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
-    const pid_t child = fork();
-    if (child == 0) {
-        if (fork() == 0) {
-            setsid();
-            execvp(argv[0], const_cast<char* const*>(argv));
-            _exit(127);
-        }
-        _exit(0);
-    }
-    if (child < 0) {
-        Log::Error("[Application] Cannot start xdg-open");
-        return;
-    }
-    waitpid(child, nullptr, 0);
+    if (!StartDetachedProcess({"xdg-open", url})) Log::Error("[Application] Cannot start xdg-open");
 }
 
 bool StartsWithNoCase(const std::string& text, std::string_view prefix) {

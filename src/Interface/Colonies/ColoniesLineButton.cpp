@@ -10,6 +10,7 @@
 #include "Foundation/Analytics/AnalyticsManager.h"
 #include "Foundation/ManagerCalls.h"
 #include "Interface/Components/NotAllowedButton.h"
+#include "Interface/Components/Shiner.h"
 
 namespace Ondara {
 
@@ -37,6 +38,10 @@ void ColoniesLineButton::CreateColony() {
     Analytics::AnalyticsManager::ColonyUpgradeEvent.Fire(lineNum, price);
     if (GemCollectorView::Instance != nullptr) GemCollectorView::Instance->SavedGemPlus(COLLECTOR_GEMS);
     KeyStore().Set(GameColoniesManager::LevelKey(slot), lineNum);
+}
+
+void ColoniesLineButton::OnDisable() {
+    if (Shiner* shine = gameObject()->GetComponent<Shiner>()) shine->play = false;
 }
 
 }  // namespace Ondara

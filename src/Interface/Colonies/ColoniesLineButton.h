@@ -15,6 +15,10 @@ public:
     void CreateColony();
     // A tap on the line's button (copies of the line template take their own taps).
     void OnPointerClick(Engine::PointerEventData&) override { CreateColony(); }
+
+protected:
+    // A hidden button's shine stops.
+    void OnDisable() override;
 };
 
 }  // namespace Ondara

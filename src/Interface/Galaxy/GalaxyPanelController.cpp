@@ -56,16 +56,26 @@ int GalaxyPanelController::CurrentPlanetJumpIndex(int planetCount, int mapIndex)
     return std::clamp(planetCount - mapIndex - 2, 0, std::max(0, planetCount - 1));
 }
 
+Engine::Task<void> GalaxyPanelController::WaitForList(Engine::CancellationToken token) {
+    auto poll = Engine::Async::WaitUntil(
+        [] {
+            const GalaxyPanelController* map = Instance;
+            return map != nullptr && map->scroller && map->scroller->isInitialized();
+        },
+        std::move(token));
+    co_await poll;
+}
+
+Engine::Task<void> GalaxyPanelController::WaitForListAtMost(double seconds, Engine::CancellationToken token) {
+    Engine::Task<void> limited = Engine::Async::WithTimeout(WaitForList(std::move(token)), seconds);
+    co_await limited;
+}
+
 Engine::Task<void> GalaxyPanelController::JumpWhenReady(int dataIndex) {
-    auto ready = [this] { return scroller && scroller->isInitialized(); };
     bool gotReady = false;
     try {
-        auto wait = [](std::function<bool()> until, Engine::CancellationToken token) -> Engine::Task<void> {
-            auto poll = Engine::Async::WaitUntil(std::move(until), token);
-            co_await poll;
-        };
-        Engine::Task<void> limited = Engine::Async::WithTimeout(wait(ready, GetCancellationTokenOnDestroy()), LIST_WAIT_SECONDS);
-        co_await limited;
+        Engine::Task<void> wait = WaitForListAtMost(LIST_WAIT_SECONDS, GetCancellationTokenOnDestroy());
+        co_await wait;
         gotReady = true;
     } catch (const Engine::TimeoutException&) {
     }
@@ -98,14 +108,17 @@ Engine::Task<void> GalaxyPanelController::JumpToCurrentPlanetIndex() {
 }
 
 void GalaxyPanelController::OpenGalaxyPanel() {
-    [](GalaxyPanelController* map) -> Engine::Task<void> {
-        try {
-            Engine::Task<void> opening = map->OpenGalaxyPanelAsync();
-            co_await opening;
-        } catch (const Engine::TimeoutException&) {
-        }
-    }(this).Forget();
+    OpenWithoutWaiting(this).Forget();
     ManagerCalls::PlaySound("sceneforward1");
+}
+
+Engine::Task<void> GalaxyPanelController::OpenWithoutWaiting(GalaxyPanelController* map) {
+    try {
+        Engine::Task<void> opening = map->OpenGalaxyPanelAsync();
+        co_await opening;
+    } catch (const Engine::TimeoutException&) {
+        // Logged, and the HUD is back: nobody waits for this opening.
+    }
 }
 
 Engine::Task<void> GalaxyPanelController::OpenGalaxyPanelAsync() {

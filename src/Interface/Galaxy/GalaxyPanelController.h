@@ -4,6 +4,7 @@
 
 #include "Economy/Planets/PlanetData.h"
 #include "Economy/Views/GalaxyMapView.h"
+#include "Engine/Async/CancellationToken.h"
 #include "Engine/Async/Task.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
@@ -59,6 +60,11 @@ public:
     // Puts the next planet's cell at the top.
     Engine::Task<void> JumpToCurrentPlanetIndex();
 
+    // Completes once the scene's map has laid out its list; the second form
+    // fails with a time-out after the given seconds.
+    static Engine::Task<void> WaitForList(Engine::CancellationToken token);
+    static Engine::Task<void> WaitForListAtMost(double seconds, Engine::CancellationToken token);
+
     // The start jump's row and the open jump's row for a catalogue of planetCount at planet mapIndex.
     static int StartJumpIndex(int planetCount);
     static int CurrentPlanetJumpIndex(int planetCount, int mapIndex);
@@ -76,6 +82,7 @@ protected:
     void Start() override;
 
 private:
+    static Engine::Task<void> OpenWithoutWaiting(GalaxyPanelController* map);
     GalaxyPanelView* TemplateFor(int planet) const;
     Engine::Task<void> JumpWhenReady(int dataIndex);
     void SetScrolling(bool on);

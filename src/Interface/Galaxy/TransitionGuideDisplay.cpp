@@ -112,19 +112,11 @@ Engine::Task<void> TransitionGuideDisplay::ClickAsync() {
         if (warnings->planetChangePanel) warnings->planetChangePanel->SetActive(false);
         if (warnings->galaxyParentUI) warnings->galaxyParentUI->SetActive(true);
     }
-    auto ready = [] {
-        const GalaxyPanelController* map = GalaxyPanelController::Instance;
-        return map != nullptr && map->scroller && map->scroller->isInitialized();
-    };
     bool gotReady = false;
     try {
-        auto wait = [](std::function<bool()> until, Engine::CancellationToken token) -> Engine::Task<void> {
-            auto poll = Engine::Async::WaitUntil(std::move(until), std::move(token));
-            co_await poll;
-        };
-        Engine::Task<void> limited =
-            Engine::Async::WithTimeout(wait(ready, GetCancellationTokenOnDestroy()), GalaxyPanelController::LIST_WAIT_SECONDS);
-        co_await limited;
+        Engine::Task<void> wait =
+            GalaxyPanelController::WaitForListAtMost(GalaxyPanelController::LIST_WAIT_SECONDS, GetCancellationTokenOnDestroy());
+        co_await wait;
         gotReady = true;
     } catch (const Engine::TimeoutException&) {
     } catch (const Engine::OperationCanceledException&) {

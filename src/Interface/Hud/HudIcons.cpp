@@ -242,6 +242,12 @@ Drawing GoButton() {
             Bar({0.64f, 0.5f}, {0.40f, 0.74f}, 0.13f, arrow), Circle(0.64f, 0.5f, 0.065f, arrow)};
 }
 
+Drawing ButtonFace(bool ready) {
+    const Color rim = ready ? Rgb(200, 100, 10) : Rgb(70, 74, 90);
+    const Color body = ready ? Rgb(255, 170, 40) : Rgb(110, 114, 132);
+    return {{V::RoundedBox(0.0f, 0.0f, 1.0f, 1.0f, 0.12f, 0.5f), rim}, {V::RoundedBox(0.0f, 0.08f, 1.0f, 1.0f, 0.12f, 0.46f), body}};
+}
+
 }  // namespace
 
 void RegisterAll() {
@@ -270,6 +276,8 @@ void RegisterAll() {
     V::Register(EXCLAMATION_MARK, ExclamationMark());
     V::Register(CLOSE, Close());
     V::Register(GO_BUTTON, GoButton());
+    V::Register(BUTTON_READY, ButtonFace(true));
+    V::Register(BUTTON_GREYED, ButtonFace(false));
     V::Register(DEPLOY_SMALL, DeploySmall(false, false));
     V::Register(DEPLOY_SMALL_GREY, DeploySmall(true, false));
     V::Register(DEPLOY_LEFT, DeployCap(false));

@@ -33,6 +33,9 @@ inline constexpr const char* EXCLAMATION_MARK = "hud/exclamation_mark";
 inline constexpr const char* CLOSE = "hud/close";
 // A round button with an arrow pointing right, in one picture so that its alpha hides both.
 inline constexpr const char* GO_BUTTON = "hud/go_button";
+// A wide button's face, ready and greyed.
+inline constexpr const char* BUTTON_READY = "hud/button_ready";
+inline constexpr const char* BUTTON_GREYED = "hud/button_greyed";
 // The deploy buttons: round small button, the big button's parts, the advanced button.
 inline constexpr const char* DEPLOY_SMALL = "hud/deploy_small";
 inline constexpr const char* DEPLOY_SMALL_GREY = "hud/deploy_small_grey";

@@ -12,9 +12,9 @@
 #include "Engine/UI/RectTransform.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/Localization/NumberFormatType.h"
+#include "Interface/Components/Shiner.h"
 #include "Interface/Hud/MainUIController.h"
 #include "Interface/Info/InfoPanelManager.h"
-#include "Interface/Research/ResearchShine.h"
 
 namespace Ondara {
 
@@ -24,6 +24,11 @@ using Research::ResearchUtils;
 
 // The money-string style of the epic price line.
 constexpr int EPIC_PRICE_STYLE = 98;
+// The sweep over a celebrated item's buy button.
+constexpr float SHINE_WIDTH = 0.25f;
+constexpr float SHINE_ROTATION = 135;
+constexpr float SHINE_BRIGHTNESS = 0.2f;
+constexpr float SHINE_GLOSS = 0.2f;
 
 void SetText(const Engine::Ref<Engine::UIText>& text, const std::string& value) {
     if (Engine::UIText* shown = text.Get()) shown->text = value;
@@ -286,10 +291,11 @@ void EpicResearchCellView::UpdateShine() {
     Engine::Button* button = researchButton.Get();
     if (item == nullptr || button == nullptr) return;
     Engine::GameObject* object = button->gameObject();
-    if (item->playConfetti && object->activeInHierarchy() && button->IsInteractable() && !ResearchShine::Has(object)) {
-        ResearchShine::Add(object);
-    } else if (!item->playConfetti && ResearchShine::Has(object)) {
-        ResearchShine::Remove(object);
+    const bool shining = object->GetComponent<Shiner>() != nullptr;
+    if (item->playConfetti && object->activeInHierarchy() && button->IsInteractable() && !shining) {
+        Shiner::MakeItShiny(object, SHINE_WIDTH, SHINE_ROTATION, 1, SHINE_BRIGHTNESS, SHINE_GLOSS, 1, 1, 1);
+    } else if (!item->playConfetti && shining) {
+        Shiner::DestroyItsShine(object);
     }
 }
 

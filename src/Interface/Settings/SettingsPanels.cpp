@@ -14,11 +14,13 @@
 #include "Foundation/Sound/GameSettings.h"
 #include "Interface/Hud/HudBuild.h"
 #include "Interface/Hud/HudIcons.h"
+#include "Interface/Settings/LowResPage.h"
 #include "Interface/Settings/SendLogClicker.h"
 #include "Interface/Settings/SettingsMain.h"
 #include "Interface/Settings/SettingsPageParts.h"
 #include "Interface/Settings/SettingsSeams.h"
 #include "Interface/Settings/StatsPage.h"
+#include "Interface/Settings/TimeMachinePage.h"
 #include "Interface/Settings/ToggleController.h"
 
 namespace Ondara {
@@ -215,7 +217,9 @@ SettingsMain* AddSettingsPanels(GameSettings* settings) {
     FillSwitches(switchCard, settings, menu);
     if (RectTransform* aboutCard = Card("settingsabout")) FillAbout(aboutCard, menu);
     if (RectTransform* statsCard = Card("settingsstats")) FillStatsPage(statsCard, menu);
+    if (RectTransform* timeCard = Card("settingstimetravel")) FillTimeMachinePage(timeCard, menu);
     if (RectTransform* languageCard = Card("language")) FillLanguages(languageCard, menu);
+    AddLowResPanel();
     return menu;
 }
 

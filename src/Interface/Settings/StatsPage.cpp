@@ -85,14 +85,14 @@ struct Figure {
 void AddFigures(RectTransform* card, StatsManager* stats) {
     const std::vector<Figure> figures = {
         {"stats_population", &StatsManager::colonyPopulationText},
-        {"stats_colony_value", &StatsManager::colonyValueText},
-        {"stats_mineral_value", &StatsManager::mineralValueText},
-        {"stats_mining_rate", &StatsManager::miningRatePerAstronautText},
-        {"stats_cloning_rate", &StatsManager::astronautsCloningRateText},
-        {"stats_science_bonus", &StatsManager::sciencePointBonusText},
-        {"stats_lifetime_earnings", &StatsManager::lifetimeEarningsText},
-        {"stats_meteors", &StatsManager::meteorTakeDownsText},
-        {"stats_time_travels", &StatsManager::timeTravelsText},
+        {"settings_stats_colonyvalue", &StatsManager::colonyValueText},
+        {"settings_stats_left_minworth", &StatsManager::mineralValueText},
+        {"settings_stats_left_miningratepast", &StatsManager::miningRatePerAstronautText},
+        {"settings_stats_left_astclonrate", &StatsManager::astronautsCloningRateText},
+        {"settings_stats_left_scipoint", &StatsManager::sciencePointBonusText},
+        {"settings_stats_left_lifetimeearn", &StatsManager::lifetimeEarningsText},
+        {"settings_stats_left_meteortake", &StatsManager::meteorTakeDownsText},
+        {"settings_stats_left_timetr", &StatsManager::timeTravelsText},
     };
     for (std::size_t i = 0; i < figures.size(); ++i) {
         const float y = FIGURES_FIRST_Y - FIGURE_STEP * static_cast<float>(i);
@@ -126,8 +126,8 @@ StatsDisplay* FillStatsPage(RectTransform* card, SettingsMain* menu) {
     display->researchManager = ResearchManager::Instance;
     display->epicResearchManager = EpicResearchManager::Instance;
     const std::vector<StatusRow> rows = {
-        {"ColoniesRow", "stats_colonies", HudIcons::HOUSE, StatsDisplay::COLONIES, &StatsDisplay::OpenColony},
-        {"ShippingRow", "stats_shipping", HudIcons::TRUCK, StatsDisplay::SHIPPING, &StatsDisplay::OpenShipping},
+        {"ColoniesRow", "colonies_1_header", HudIcons::HOUSE, StatsDisplay::COLONIES, &StatsDisplay::OpenColony},
+        {"ShippingRow", "transportation_1_header", HudIcons::TRUCK, StatsDisplay::SHIPPING, &StatsDisplay::OpenShipping},
         {"UpgradesRow", "stats_upgrades", HudIcons::FLASK, StatsDisplay::UPGRADES, &StatsDisplay::OpenResearch},
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {

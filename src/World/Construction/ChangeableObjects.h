@@ -23,7 +23,7 @@ public:
         cheaperUpgrades, lunarCommunication, paymentTech, portal, smartAim, highOctane, largerStorage,
         advancedLauncher, moreMeteors, astroClicker, spaceRealEstate, spaceScience;
     Object christmasTurret, halloweenTurret, valentineTurret, defaultTurret;
-    // How many times every decoration was applied (the research panel's checks read it).
+    // How many times every decoration was applied.
     int pickCount = 0;
 
     // One decoration: which research moves it and how its stage shows.

@@ -136,7 +136,7 @@ struct ColonyLook {
     // Research decorations: where each group stands (world space).
     struct DecorationPlaces {
         Engine::Vector3 greenHouse{-19, 0, 13}, caveUpgrades{-6.5f, 0, 19.5f}, trophy{-1.5f, 0, 9},
-            cheaperLogistics{14, 0, 13}, astroClock{-10.5f, 0, 5.5f}, betterAmmunition{11.5f, 0, 1},
+            cheaperLogistics{14, 0, 13}, astroClock{-5, 0, 8.5f}, betterAmmunition{11.5f, 0, 1},
             cheaperUpgrades{-13, 0, -7}, lunarCommunication{-20, 0, 1}, paymentTech{24, 0, 26.7f},
             portal{18, 0, 7}, smartAim{11.5f, 0, 7.5f}, highOctane{-10, 0, -1}, largerStorage{-1, 0, -3},
             advancedLauncher{-5, 0, 1}, moreMeteors{3, 0, -6}, astroClicker{1.5f, 0, 0.5f},
@@ -168,7 +168,7 @@ struct ColonyLook {
     Engine::Vector3 christmasSite{3, 0, 17};
     Engine::Vector3 sleighFlight{1, 6.5f, 11};  // the centre of its round
     float sleighRadius = 8;
-    Engine::Vector3 ufo{-6, 9, 14};
+    Engine::Vector3 ufo{-9, 9, 23};
     Engine::Color32 pumpkin{255, 130, 30, 255};
     Engine::Color32 spiderBody{52, 30, 70, 255};
     Engine::Color32 spiderEyes{255, 60, 60, 255};

@@ -155,10 +155,12 @@ GameObject* Christmas(const ColonyLook& look, MeshKit& kit, Transform* parent, T
     Part(kit, "arm2", f, Shape::CAPSULE, limbs, {0.85f, 1.7f, 0}, {0.35f, 0.9f, 0.35f});
     Part(kit, "backpack", f, Shape::SPHERE, sack, {0, 1.8f, -0.9f}, {1.3f, 1.5f, 1});
     kit.Part("Belt", f, Shape::CYLINDER, look.turretBarrel, {0, 1.35f, 0}, {1.55f, 0.12f, 1.35f});
-    kit.Part("Head", f, Shape::SPHERE, {255, 220, 200, 255}, {0, 2.75f, 0}, Vector3::one() * 0.8f);
-    kit.Part("Beard", f, Shape::SPHERE, look.labWall, {0, 2.5f, 0.25f}, {0.75f, 0.6f, 0.5f});
-    kit.Part("Hat", f, Shape::CONE, look.santaRed, {0, 3.35f, -0.05f}, {0.8f, 0.8f, 0.8f}, {-12, 0, 0});
-    kit.Part("Pompom", f, Shape::SPHERE, look.labWall, {0, 3.75f, -0.15f}, Vector3::one() * 0.25f);
+    kit.Part("Head", f, Shape::SPHERE, {255, 214, 190, 255}, {0, 2.8f, 0.1f}, Vector3::one() * 0.95f);
+    kit.Part("Beard", f, Shape::SPHERE, look.labWall, {0, 2.5f, 0.45f}, {0.85f, 0.7f, 0.45f});
+    for (float side : {-0.18f, 0.18f}) kit.Part("Eye", f, Shape::SPHERE, look.turretBarrel, {side, 2.95f, 0.55f}, Vector3::one() * 0.12f);
+    kit.Part("Brim", f, Shape::CYLINDER, look.labWall, {0, 3.2f, -0.05f}, {0.95f, 0.1f, 0.95f});
+    kit.Part("Hat", f, Shape::CONE, look.santaRed, {0, 3.55f, -0.2f}, {0.75f, 0.7f, 0.75f}, {-25, 0, 0});
+    kit.Part("Pompom", f, Shape::SPHERE, look.labWall, {0, 3.85f, -0.45f}, Vector3::one() * 0.25f);
     GameObject* sackBag = kit.Part("Gift Sack", s, Shape::SPHERE, look.bronze, {-1.2f, 0.6f, -0.6f}, {1.1f, 1.2f, 1.1f});
     GameObject* hands = GameObject::Create("Hands", s);
     hands->transform()->SetLocalPosition({0, 2.2f, 0.7f});

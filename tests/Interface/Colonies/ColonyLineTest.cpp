@@ -3,6 +3,7 @@
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Interface/Colonies/ColoniesLineButton.h"
 #include "Interface/Colonies/ColoniesLineObjs.h"
+#include "Interface/Components/Shiner.h"
 
 namespace Testing {
 namespace {
@@ -21,6 +22,16 @@ TEST_F(ColonyLineTest, AColonyLineShowsTheResearchedRoom) {
     EXPECT_EQ(line->backUpCapacity, 20);
     EXPECT_EQ(Ondara::UiWrite::GetText(line->colonyCapacity),
               "<color=#666666>" + Ondara::LocalizationFacade::GetText("colony_space") + "</color> 30");
+}
+
+TEST_F(ColonyLineTest, AHiddenLineButtonStopsItsShine) {
+    BuildAndStart();
+    Engine::GameObject* button = Engine::GameObject::Create("Buy");
+    button->AddComponent<Ondara::ColoniesLineButton>();
+    Ondara::Shiner* shine = Ondara::Shiner::MakeItShiny(button, 0.25f, 135, 1, 0.2f, 0.2f, 1, 1, 1);
+    ASSERT_NE(shine, nullptr);
+    button->SetActive(false);
+    EXPECT_FALSE(shine->play);
 }
 
 }  // namespace

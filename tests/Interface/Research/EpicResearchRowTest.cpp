@@ -9,6 +9,7 @@
 #include "Interface/Info/InfoPanelDisplay.h"
 #include "Interface/Info/InfoPanelManager.h"
 #include "Interface/Info/InfoPopupBuild.h"
+#include "Interface/Components/Shiner.h"
 #include "Interface/Research/EpicResearchButton.h"
 #include "Interface/Research/ResearchCellView.h"
 #include "Interface/Research/ResearchInfoButton.h"
@@ -130,6 +131,29 @@ TEST_F(EpicResearchRowTest, RowsWithInfoOpenThePopupWithTheirText) {
     EXPECT_GT(popup->transform()->localScale().x, 0.9f) << "the popup is open";
     EXPECT_EQ(popup->infoTextWithoutImage->text, Ondara::LocalizationFacade::GetText("epic_info_Multiple Upgrades"));
     EXPECT_EQ(Played("sceneforward1"), 1);
+}
+
+TEST_F(EpicResearchRowTest, ACelebratedItemsButtonShinesUntilItIsNoLongerCelebrated) {
+    OpenEpicTab();
+    wallet->diamondNum = 1e6;
+    ResearchCellView* celebrated = nullptr;
+    ResearchCellView* plain = nullptr;
+    for (Engine::RecycledCellView* shown : list->ActiveCellViews()) {
+        auto* row = static_cast<ResearchCellView*>(shown);
+        const auto* item = dynamic_cast<const Ondara::EpicResearchManager::EpicResearchModel*>(row->researchData->ResearchModel.get());
+        if (item == nullptr || row->researchData->Completed) continue;
+        (item->playConfetti ? celebrated : plain) = row;
+    }
+    ASSERT_NE(celebrated, nullptr);
+    ASSERT_NE(plain, nullptr);
+    engine.Step();
+    EXPECT_NE(celebrated->researchButton->gameObject()->GetComponent<Ondara::Shiner>(), nullptr);
+    EXPECT_EQ(plain->researchButton->gameObject()->GetComponent<Ondara::Shiner>(), nullptr);
+    auto* item = dynamic_cast<Ondara::EpicResearchManager::EpicResearchModel*>(celebrated->researchData->ResearchModel.get());
+    item->playConfetti = false;
+    engine.Step();
+    engine.Step();
+    EXPECT_EQ(celebrated->researchButton->gameObject()->GetComponent<Ondara::Shiner>(), nullptr) << "the shine goes";
 }
 
 }  // namespace
