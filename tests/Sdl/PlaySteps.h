@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
@@ -46,6 +47,25 @@ inline Engine::ScreenRect PanelRect(const std::string& panel, const std::string&
 inline void Tap(const Engine::ScreenRect& rect) {
     PushMouse(SDL_MOUSEBUTTONDOWN, rect.x + rect.w / 2, rect.y + rect.h / 2);
     PushMouse(SDL_MOUSEBUTTONUP, rect.x + rect.w / 2, rect.y + rect.h / 2);
+}
+
+// An object of a named panel, null when the panel or the object is missing.
+inline Engine::Transform* PanelPart(const std::string& panel, const std::string& path) {
+    const Ondara::GameSceneManager* navigator = Ondara::GameSceneManager::Instance;
+    const auto scene = navigator != nullptr ? navigator->GetScene(panel) : nullptr;
+    Engine::GameObject* object = scene != nullptr ? scene->panelObject.Get() : nullptr;
+    return object != nullptr ? object->transform()->Find(path) : nullptr;
+}
+
+// A tap on a panel's object or a HUD button, found as a player sees it.
+inline void TapPanel(const std::string& panel, const std::string& path) {
+    ASSERT_NE(PanelPart(panel, path), nullptr) << path;
+    Tap(PanelRect(panel, path));
+}
+
+inline void TapHudButton(const std::string& path) {
+    ASSERT_GT(HudRect(path).w, 0) << path;
+    Tap(HudRect(path));
 }
 
 // The game on the desktop host over a data folder, its screenshots into a folder.

@@ -31,23 +31,9 @@ using Testing::PushMouse;
 
 constexpr int GAME_FRAMES_PER_DRAWN_FRAME = 4;
 
-Engine::Transform* PanelPart(const std::string& panel, const std::string& path) {
-    const GameSceneManager* navigator = GameSceneManager::Instance;
-    const auto scene = navigator != nullptr ? navigator->GetScene(panel) : nullptr;
-    Engine::GameObject* object = scene != nullptr ? scene->panelObject.Get() : nullptr;
-    return object != nullptr ? object->transform()->Find(path) : nullptr;
-}
-
-// The named panel's object, found by the test as a player sees it.
-void TapPanel(const std::string& panel, const std::string& path) {
-    ASSERT_NE(PanelPart(panel, path), nullptr) << path;
-    Testing::Tap(Testing::PanelRect(panel, path));
-}
-
-void TapHudButton(const std::string& path) {
-    ASSERT_GT(Testing::HudRect(path).w, 0) << path;
-    Testing::Tap(Testing::HudRect(path));
-}
+using Testing::PanelPart;
+using Testing::TapHudButton;
+using Testing::TapPanel;
 
 int Stored(const Ondara::Storage::StoredKey& key) {
     return LocalDatabase::Instance != nullptr ? LocalDatabase::Instance->GetInt(key) : -1;

@@ -76,8 +76,9 @@ public:
     std::string GetLocalizedString(const std::string& key) const { return GetLocalizedString(DEFAULT_TABLE, key); }
     static std::string MissingEntry(const std::string& table, const std::string& key);
 
-    // The key whose text, in any locale, is exactly `text` (of several, the
-    // first in byte order); none when no table holds it. For binding texts
+    // The key whose text, in any locale, is exactly `text`; of several, the
+    // first in byte order, and none when they are translated apart (no way to
+    // tell which was meant) or no table holds the text. For binding texts
     // that were set before their key was known.
     std::optional<std::string> KeyForText(const std::string& text) const;
 
@@ -103,7 +104,7 @@ private:
     std::vector<Locale> locales;
     std::vector<Table> tables;  // by locale index
     std::optional<std::size_t> selected;
-    mutable std::unordered_map<std::string, std::string> keysByText;  // built on first use, once loaded
+    mutable std::unordered_map<std::string, std::vector<std::string>> keysByText;  // built on first use, once loaded
 };
 
 }  // namespace Engine::Localization

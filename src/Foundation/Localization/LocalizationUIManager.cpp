@@ -42,8 +42,7 @@ void LocalizationUIManager::BindShownTexts() {
         Engine::GameObject* object = text->gameObject();
         if (text->text.empty() || object->GetComponent<LocalizationComponent>() != nullptr) continue;
         if (const auto key = settings.KeyForText(text->text)) {
-            auto* component = object->AddComponent<LocalizationComponent>();
-            component->BindTo(*key, text->text);
+            object->AddComponent<LocalizationComponent>(*key, text->text);
         }
     }
 }

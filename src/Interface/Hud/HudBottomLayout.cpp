@@ -40,7 +40,7 @@ void AddMenuButton(Engine::RectTransform* bar, MenuButtons& menu, const MenuEntr
     auto* button = MakeBox(entry.name, bar, x, 0, SLOT - 14, 164);
     AddImage(button, Engine::Color::FromBytes(34, 44, 86, 235), 30);
     Icon("Icon", button, entry.icon, 0, 22, 76);
-    Label("Label", button, LocalizationFacade::GetText(entry.label), 0, -52, SLOT - 22, 40, 26, HudIcons::DIM_TEXT,
+    KeyLabel("Label", button, entry.label, 0, -52, SLOT - 22, 40, 26, HudIcons::DIM_TEXT,
           TextAlign::CENTER, true);
     Engine::Ref<MenuButtons> target(&menu);
     auto toggle = entry.toggle;
@@ -115,7 +115,7 @@ void BuildBigButtons(HudScene& hud, DeployAstronautButton& deploy, MinimizeMaxim
     deploy.centerBackgroundImage = part("Center", 0, WIDTH - HEIGHT, HudIcons::DEPLOY_CENTER);
     deploy.tiledMidImage = part("Stripes", 0, WIDTH - HEIGHT, HudIcons::DEPLOY_STRIPES);
     deploy.bigAstronautIconImage = Icon("Astronaut", big, HudIcons::ASTRONAUT, -190, 8, 128);
-    Label("Label", big, LocalizationFacade::GetText("deploy_button"), 60, 8, 380, 110, 66, HudIcons::TEXT, TextAlign::CENTER, true);
+    KeyLabel("Label", big, "deploy_button", 60, 8, 380, 110, 66, HudIcons::TEXT, TextAlign::CENTER, true);
     Engine::Button* bigButton = TapButton(big, {});
     bigButton->transition = Engine::Selectable::Transition::NONE;
     BindDeploy(bigButton);
@@ -127,7 +127,7 @@ void BuildBigButtons(HudScene& hud, DeployAstronautButton& deploy, MinimizeMaxim
     Engine::Image* body = AddImage(advanced, Engine::Color::white());
     body->sprite = HudIcons::AUTO_BODY;
     Engine::Image* arrows = Icon("Arrows", advanced, HudIcons::AUTO_ICON, -200, 8, 110);
-    Label("Label", advanced, LocalizationFacade::GetText("auto_deploy_button"), 60, 8, 400, 110, 60, HudIcons::TEXT,
+    KeyLabel("Label", advanced, "auto_deploy_button", 60, 8, 400, 110, 60, HudIcons::TEXT,
           TextAlign::CENTER, true);
     Engine::Button* advancedButton = TapButton(advanced, {});
     advancedButton->transition = Engine::Selectable::Transition::NONE;

@@ -1,5 +1,8 @@
 #include "Interface/Hud/HudBuild.h"
 
+#include "Foundation/Localization/Display/LocalizationComponent.h"
+#include "Foundation/Localization/LocalizationFacade.h"
+
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/UIFactory.h"
@@ -33,6 +36,14 @@ Engine::UIText* Label(const std::string& name, Engine::RectTransform* parent, co
     label->resizeTextForBestFit = true;
     label->resizeTextMinSize = 18;
     if (bold) label->fontStyle = Engine::UIText::FontStyle::BOLD;
+    return label;
+}
+
+Engine::UIText* KeyLabel(const std::string& name, Engine::RectTransform* parent, const std::string& key, float x, float y,
+                         float width, float height, float fontSize, Engine::Color color, Engine::TextAlign align, bool bold) {
+    Engine::UIText* label =
+        Label(name, parent, LocalizationFacade::GetText(key), x, y, width, height, fontSize, color, align, bold);
+    label->gameObject()->AddComponent<Localization::Display::LocalizationComponent>(key);
     return label;
 }
 

@@ -27,6 +27,10 @@ Engine::Image* Icon(const std::string& name, Engine::RectTransform* parent, cons
 Engine::UIText* Label(const std::string& name, Engine::RectTransform* parent, const std::string& text, float x, float y,
                       float width, float height, float fontSize, Engine::Color color, Engine::TextAlign align,
                       bool bold = false);
+// A label showing the text of `key`, which follows the language from then on.
+Engine::UIText* KeyLabel(const std::string& name, Engine::RectTransform* parent, const std::string& key, float x, float y,
+                         float width, float height, float fontSize, Engine::Color color, Engine::TextAlign align,
+                         bool bold = false);
 // A 0..100 bar that shows progress and is not dragged.
 Engine::Slider* ProgressBar(const std::string& name, Engine::RectTransform* parent, float x, float y, float width,
                             float height, Engine::Color fill);

@@ -57,7 +57,7 @@ StatsDisplay::ChangeableVisuals AddStatusRow(RectTransform* card, StatsDisplay* 
     Engine::Image* diskImage = AddImage(disk, display->emptyDarkColor, 29);
     visuals.darkBackgroundImages.emplace_back(diskImage);
     Icon("Icon", disk, entry.icon, 0, 0, 42);
-    visuals.titleText = Label("Title", content, LocalizationFacade::GetText(entry.titleKey), -62, 0, 170, 56, 27,
+    visuals.titleText = KeyLabel("Title", content, entry.titleKey, -62, 0, 170, 56, 27,
                               Color::white(), Engine::TextAlign::LEFT, true);
     // The load sits on a dark pill, so its text reads on either look.
     auto* pill = MakeBox("Load", content, 96, 0, 136, 62);
@@ -97,7 +97,7 @@ void AddFigures(RectTransform* card, StatsManager* stats) {
     for (std::size_t i = 0; i < figures.size(); ++i) {
         const float y = FIGURES_FIRST_Y - FIGURE_STEP * static_cast<float>(i);
         const std::string name = figures[i].key;
-        Label(name + "_label", card, LocalizationFacade::GetText(figures[i].key), -105, y, 230, 24, 19, HudIcons::DIM_TEXT,
+        KeyLabel(name + "_label", card, figures[i].key, -105, y, 230, 24, 19, HudIcons::DIM_TEXT,
               Engine::TextAlign::LEFT);
         Engine::UIText* value = Label(name + "_value", card, "", 115, y, 210, 24, 19, HudIcons::TEXT,
                                       Engine::TextAlign::RIGHT, true);

@@ -127,9 +127,13 @@ TEST_F(LocalizationManagerTest, ChangingTheLanguageStoresItMovesTheCheckAndRefre
     LocalizationComponent* keyed = nullptr;
     Engine::UIText* keyedText = TextWithComponent("Keyed", &keyed);
     keyed->wordID = WordIDs::settings_main_language;
-    // Built before its key was known, as the panels' labels are.
+    // Built before its key was known, as the panels' labels are; three keys share
+    // this text and agree in every language.
     auto* built = GameObject::Create("Built")->AddComponent<Engine::UIText>();
-    built->text = LocalizationFacade::GetText("menu_research");
+    built->text = LocalizationFacade::GetText("turret_title");
+    // "Research" names the menu button and the research tab, translated apart: which one is unknown.
+    auto* ambiguous = GameObject::Create("Ambiguous")->AddComponent<Engine::UIText>();
+    ambiguous->text = LocalizationFacade::GetText("menu_research");
     // Rewritten by its display after it was bound: a refresh must not undo that.
     auto* rewritten = GameObject::Create("Rewritten")->AddComponent<Engine::UIText>();
     rewritten->text = LocalizationFacade::GetText("close");
@@ -148,7 +152,8 @@ TEST_F(LocalizationManagerTest, ChangingTheLanguageStoresItMovesTheCheckAndRefre
     EXPECT_FALSE(rows["en"]->checkImage.Get()->activeSelf());
     EXPECT_TRUE(rows["ru"]->checkImage.Get()->activeSelf());
     EXPECT_EQ(keyedText->text, "Язык");
-    EXPECT_EQ(built->text, "Наука");
+    EXPECT_EQ(built->text, "Метеорная турель");
+    EXPECT_EQ(ambiguous->text, "Research");
     EXPECT_EQ(rewritten->text, "3 / 10");
     EXPECT_EQ(LocalizationFacade::GetText("yes"), "Да");
     // Two refreshes per change (the package's notice and the change itself), each complete.
@@ -158,7 +163,7 @@ TEST_F(LocalizationManagerTest, ChangingTheLanguageStoresItMovesTheCheckAndRefre
 
     rows["ja"]->SetLanguage();
     engine.StepFrames(2);
-    EXPECT_EQ(built->text, "研究");
+    EXPECT_EQ(built->text, "隕石タレット");
     EXPECT_TRUE(rows["ja"]->checkImage.Get()->activeSelf());
     EXPECT_FALSE(rows["ru"]->checkImage.Get()->activeSelf());
 }

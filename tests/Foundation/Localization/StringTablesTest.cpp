@@ -50,16 +50,18 @@ std::string Listed(const std::set<std::string>& keys) {
 }
 
 // Key literals handed to the localization layer in the code: GetText("key"),
-// the panels' Text("key") shortcuts and the settings cards' Title(card, "key").
+// the panels' Text("key") shortcuts, the settings cards' Title(card, "key")
+// and the labels that follow the language, KeyLabel(name, parent, "key", ...).
 std::map<std::string, std::set<std::string>> KeyLiteralsInCode() {
     static const std::regex call(R"re(\b(?:GetText|Text)\(\s*"([^"\\]+)")re");
     static const std::regex title(R"re(\bTitle\(\s*\w+\s*,\s*"([^"\\]+)")re");
+    static const std::regex keyLabel(R"re(\bKeyLabel\(\s*[^,]+,\s*[^,]+,\s*"([^"\\]+)")re");
     std::map<std::string, std::set<std::string>> found;  // key -> files naming it
     for (const auto& entry : fs::recursive_directory_iterator(SOURCES)) {
         const std::string extension = entry.path().extension().string();
         if (extension != ".cpp" && extension != ".h") continue;
         const std::string text = ReadFile(entry.path());
-        for (const std::regex* pattern : {&call, &title}) {
+        for (const std::regex* pattern : {&call, &title, &keyLabel}) {
             for (auto it = std::sregex_iterator(text.begin(), text.end(), *pattern); it != std::sregex_iterator(); ++it) {
                 found[(*it)[1].str()].insert(fs::relative(entry.path(), SOURCES).string());
             }

@@ -31,10 +31,11 @@ std::string LocalizationComponent::Capitalize(const std::string& value) const {
     return Engine::Localization::ToTitleCase(value, culture);
 }
 
-void LocalizationComponent::BindTo(const std::string& key, const std::string& shown) {
-    wordIdText = key;
+LocalizationComponent::LocalizationComponent(std::string key) : LocalizationComponent() { wordIdText = std::move(key); }
+
+LocalizationComponent::LocalizationComponent(std::string key, std::string shown) : LocalizationComponent(std::move(key)) {
     boundByText = true;
-    lastShown = shown;
+    lastShown = std::move(shown);
 }
 
 void LocalizationComponent::OnEnable() { RefreshWhenReady(GetCancellationTokenOnDestroy()).Forget(); }

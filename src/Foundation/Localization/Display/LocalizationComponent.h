@@ -19,6 +19,8 @@ public:
     bool isCapitalized = false;
 
     LocalizationComponent();
+    // With its key from the start, so that its first refresh already shows it.
+    explicit LocalizationComponent(std::string key);
 
     std::string Key() const;
     void Refresh();
@@ -28,7 +30,7 @@ public:
     // For a text that already shows `shown`, the text of `key`: from then on
     // it follows the language. Should other code later put a text there that
     // is no key's text, a refresh leaves it alone.
-    void BindTo(const std::string& key, const std::string& shown);
+    LocalizationComponent(std::string key, std::string shown);
 
 protected:
     void OnEnable() override;
@@ -43,8 +45,14 @@ private:
 };
 
 // The same component, named for the kind of text element it sits on.
-class WorldTextLocalizationComponent final : public LocalizationComponent {};
-class RichTextLocalizationComponent final : public LocalizationComponent {};
-class PlainTextLocalizationComponent final : public LocalizationComponent {};
+class WorldTextLocalizationComponent final : public LocalizationComponent {
+    using LocalizationComponent::LocalizationComponent;
+};
+class RichTextLocalizationComponent final : public LocalizationComponent {
+    using LocalizationComponent::LocalizationComponent;
+};
+class PlainTextLocalizationComponent final : public LocalizationComponent {
+    using LocalizationComponent::LocalizationComponent;
+};
 
 }  // namespace Ondara::Localization::Display
