@@ -24,6 +24,9 @@ namespace Ondara {
 
 namespace {
 
+const Engine::Color RING = Engine::Color::FromBytes(120, 220, 255, 230);
+const Engine::Color HERE_RING = Engine::Color::FromBytes(255, 206, 64, 240);
+
 int CurrentPlanet() { return StoryManager::Instance != nullptr ? StoryManager::Instance->mapIndex : 0; }
 
 void SetShown(const Engine::Ref<Engine::GameObject>& object, bool shown) {
@@ -85,6 +88,8 @@ void GalaxyPanelView::SetData(int dataIndex, const Planets::PlanetData& planetDa
         progressionLine->gameObject()->SetActive(dataIndex < count - 1);
     }
     SetShown(node, CurrentPlanet() + 1 >= dataIndex);
+    // The planet the colony stands on wears a gold ring, the others a blue one.
+    if (auto* ring = node ? node->GetComponent<Engine::Image>() : nullptr) ring->color = dataIndex == CurrentPlanet() ? HERE_RING : RING;
 }
 
 void GalaxyPanelView::SetProgressBar() {

@@ -104,6 +104,9 @@ TEST_F(GalaxyMapTest, CellsMarkPassedAndCurrentPlanetsAndHideNodesBeyondTheNext)
         EXPECT_EQ(cell->progressionLine->sprite, reached ? cell->progressionLineCompleted : cell->progressionLineOnTheWay);
         EXPECT_TRUE(cell->node->activeSelf()) << planet;
     }
+    const Engine::Color here = Cell(2)->node->GetComponent<Engine::Image>()->color;
+    EXPECT_NE(here, Cell(1)->node->GetComponent<Engine::Image>()->color) << "the current planet's ring stands out";
+    EXPECT_EQ(Cell(1)->node->GetComponent<Engine::Image>()->color, Cell(3)->node->GetComponent<Engine::Image>()->color);
     map->scroller->JumpToDataIndex(map->PlanetOfRow(5));
     ASSERT_NE(Cell(4), nullptr);
     EXPECT_FALSE(Cell(4)->node->activeSelf()) << "two beyond the current planet";
