@@ -329,9 +329,9 @@ TEST(SdlRendererTextCacheTest, DrawsAtWholeOutputPixelsWithinTheFontRange) {
     EXPECT_EQ(target.PixelAt(540, 960), RED);
 
     auto& text = target.renderer().text();
-    const auto pieces = Engine::Sdl::TextLayout::Arrange(command.runs, command.rect, command.align, text);
+    const auto pieces = Engine::TextLayout::Arrange(command.runs, command.rect, command.align, text);
     ASSERT_EQ(pieces.size(), 1u);
-    EXPECT_FLOAT_EQ(pieces[0].box.w, 512 * Engine::Sdl::TextLayout::SPRITE_SCALE);
+    EXPECT_FLOAT_EQ(pieces[0].box.w, 512 * Engine::TextLayout::SPRITE_SCALE);
     const struct {
         float fontSize;
         float drawn;

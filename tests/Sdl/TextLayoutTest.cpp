@@ -1,4 +1,4 @@
-#include "Engine/Sdl/TextLayout.h"
+#include "Engine/Render/TextLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@ namespace {
 using Engine::ScreenRect;
 using Engine::TextAlign;
 using Engine::TextRun;
-using Engine::Sdl::TextLayout;
+using Engine::TextLayout;
 
 // Every character is half the font size wide; a line is the font size tall.
-class FixedMeasurer final : public Engine::Sdl::TextMeasurer {
+class FixedMeasurer final : public Engine::TextMeasurer {
 public:
     float Width(const std::string& text, float fontSize, bool) override { return text.size() * fontSize / 2; }
     float LineHeight(float fontSize, bool) override { return fontSize; }

@@ -29,6 +29,7 @@ struct TextRun {
     bool bold = false;
     bool lineBreakAfter = false;
     int spriteIndex = -1;  // >= 0: an inline sprite instead of text
+    std::string link;      // the id of the <link> around it, if any (a web address)
 };
 
 enum class TextAlign { LEFT, CENTER, RIGHT };
@@ -65,10 +66,14 @@ struct DrawList {
 };
 
 // Consumes a frame's draw list; the null renderer draws nothing.
+class TextMeasurer;
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
     virtual void Draw(const DrawList& list) = 0;
+    // How this renderer sizes text; null when it draws none.
+    virtual TextMeasurer* textMeasurer() { return nullptr; }
     // False for a renderer that reads no list: the runtime then builds none.
     virtual bool ReadsDrawList() const { return true; }
 };

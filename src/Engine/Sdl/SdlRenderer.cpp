@@ -11,7 +11,7 @@
 #include "Engine/Platform/Log.h"
 #include "Engine/Platform/Resources.h"
 #include "Engine/Sdl/ShapeBuilder.h"
-#include "Engine/Sdl/TextLayout.h"
+#include "Engine/Render/TextLayout.h"
 #include "Engine/UI/VectorSprites.h"
 
 namespace Engine::Sdl {

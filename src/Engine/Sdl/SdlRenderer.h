@@ -31,6 +31,7 @@ public:
     SdlRenderer(SDL_Renderer* renderer, Options options);
 
     void Draw(const DrawList& list) override;
+    TextMeasurer* textMeasurer() override { return &textCache; }
 
     // The logical area as the output shows it, at output resolution.
     SurfacePtr ReadPixels() const;

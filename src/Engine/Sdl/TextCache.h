@@ -10,7 +10,7 @@
 #include "Engine/Render/DrawList.h"
 #include "Engine/Sdl/LruCache.h"
 #include "Engine/Sdl/SdlHandles.h"
-#include "Engine/Sdl/TextLayout.h"
+#include "Engine/Render/TextLayout.h"
 
 namespace Engine::Sdl {
 

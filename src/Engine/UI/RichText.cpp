@@ -121,6 +121,11 @@ public:
             });
         } else if (tag.name == "font-weight") {
             Change(weights, tag, [](std::string_view v) { return ReadInt(v); });
+        } else if (tag.name == "link") {
+            Change(links, tag, [](std::string_view v) -> std::optional<std::string> {
+                if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+                return std::string(v);
+            });
         } else if (tag.name == "b") {
             if (tag.closing) {
                 if (boldDepth > 0) --boldDepth;
@@ -154,6 +159,7 @@ private:
     Color32 Current(const std::vector<Color32>&) const { return base.color; }
     float Current(const std::vector<float>&) const { return base.fontSize; }
     int Current(const std::vector<int>&) const { return base.bold ? BOLD_WEIGHT : 400; }
+    std::string Current(const std::vector<std::string>&) const { return {}; }
 
     TextRun StyledRun() const {
         TextRun run;
@@ -161,12 +167,13 @@ private:
         run.fontSize = sizes.empty() ? base.fontSize : sizes.back();
         const bool heavy = weights.empty() ? base.bold : weights.back() >= BOLD_WEIGHT;
         run.bold = heavy || boldDepth > 0;
+        if (!links.empty()) run.link = links.back();
         return run;
     }
 
     bool SameStyle(const TextRun& run) const {
         const TextRun now = StyledRun();
-        return run.color == now.color && run.fontSize == now.fontSize && run.bold == now.bold;
+        return run.color == now.color && run.fontSize == now.fontSize && run.bold == now.bold && run.link == now.link;
     }
 
     void Flush() {
@@ -178,6 +185,7 @@ private:
     std::vector<Color32> colors;
     std::vector<float> sizes;
     std::vector<int> weights;
+    std::vector<std::string> links;
     int boldDepth = 0;
     TextRun pending;
     bool open = false;

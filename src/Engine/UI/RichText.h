@@ -9,7 +9,8 @@ namespace Engine {
 
 // Splits a rich text into styled runs for drawing. Known tags: <color=#RRGGBB>,
 // <color=#RRGGBBAA>, <size=N%> (of the base size), <size=N>, <b>, <font-weight=N>
-// (bold from 600), <br> and <sprite=N> (or <sprite index=N>); a line feed in the text breaks the line
+// (bold from 600), <link="id"> (the runs inside carry the id), <br> and
+// <sprite=N> (or <sprite index=N>); a line feed in the text breaks the line
 // like <br>. Every closer ends the innermost open tag of its own name, however
 // the tags are nested, so "<size=80%>a</color></size>" works. Closers with
 // nothing open and well-formed unknown tags are dropped; anything that is not a

@@ -6,6 +6,17 @@
 
 namespace Engine {
 
+std::vector<TextRun> UIText::Runs(float scale, Color32 color) const {
+    const RichText::Style base{color, fontSize * scale, fontStyle == FontStyle::BOLD};
+    if (richText) return RichText::Parse(text, base);
+    TextRun run;
+    run.text = text;
+    run.color = base.color;
+    run.fontSize = base.fontSize;
+    run.bold = base.bold;
+    return {run};
+}
+
 void UIText::AppendDrawCommands(const ScreenQuad& quad, float groupAlpha, DrawList& list) const {
     if (text.empty()) return;
     DrawCommand command;
@@ -21,17 +32,7 @@ void UIText::AppendDrawCommands(const ScreenQuad& quad, float groupAlpha, DrawLi
     // a text fades its tagged colours too.
     Color32 opaque = command.color;
     opaque.a = 255;
-    const RichText::Style base{opaque, fontSize * quad.VerticalScale(), fontStyle == FontStyle::BOLD};
-    if (richText) {
-        command.runs = RichText::Parse(text, base);
-    } else {
-        TextRun run;
-        run.text = text;
-        run.color = base.color;
-        run.fontSize = base.fontSize;
-        run.bold = base.bold;
-        command.runs.push_back(std::move(run));
-    }
+    command.runs = Runs(quad.VerticalScale(), opaque);
     for (TextRun& run : command.runs) {
         run.color.a = static_cast<std::uint8_t>(std::lround(run.color.a * (command.color.a / 255.0f)));
     }

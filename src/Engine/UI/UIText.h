@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Engine/UI/Graphic.h"
 
@@ -28,6 +29,8 @@ public:
     UIText() { raycastTarget = false; }
 
     void AppendDrawCommands(const ScreenQuad& quad, float groupAlpha, DrawList& list) const override;
+    // The styled runs as drawn at this scale (screen pixels per canvas unit), in the given colour.
+    std::vector<TextRun> Runs(float scale, Color32 color) const;
 };
 
 }  // namespace Engine

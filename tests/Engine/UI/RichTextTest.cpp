@@ -77,7 +77,7 @@ TEST(RichTextTest, LineBreaksAndSprites) {
 }
 
 TEST(RichTextTest, UnknownTagsAreDroppedAndNonTagsStayText) {
-    ExpectRuns("a<link=\"x\">b</link>c", {{"abc"}});
+    ExpectRuns("a<mark=\"x\">b</mark>c", {{"abc"}});
     ExpectRuns("<i>it</i><u>u</u>", {{"itu"}});
     ExpectRuns("3 < 4 > 2", {{"3 < 4 > 2"}});
     ExpectRuns("<>a<3</>", {{"<>a<3</>"}});
@@ -89,6 +89,25 @@ TEST(RichTextTest, UnreadableValuesChangeNothingButStillPair) {
     ExpectRuns("<color=#FFFFFF>a<color=red>b</color>c</color>d", {{"abc", WHITE}, {"d"}});
     ExpectRuns("<size=big>a</size>", {{"a"}});
     ExpectRuns("<sprite=x>a<sprite=-1>", {{"a"}});
+}
+
+}  // namespace
+
+namespace {
+
+// Links tag their runs with their id, quoted or not, nested in other styles;
+// text outside them carries none.
+TEST(RichTextLinks, RunsInsideALinkCarryItsId) {
+    const std::vector<TextRun> runs =
+        RichText::Parse("See <link=\"https://a.example/x?y=1\">our <b>page</b></link> or <link=https://b.example>this</link>.", BASE);
+    std::vector<std::pair<std::string, std::string>> seen;
+    for (const TextRun& run : runs) seen.emplace_back(run.text, run.link);
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, std::string>>{{"See ", ""},
+                                                                     {"our ", "https://a.example/x?y=1"},
+                                                                     {"page", "https://a.example/x?y=1"},
+                                                                     {" or ", ""},
+                                                                     {"this", "https://b.example"},
+                                                                     {".", ""}}));
 }
 
 }  // namespace

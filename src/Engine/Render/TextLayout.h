@@ -6,7 +6,7 @@
 
 #include "Engine/Render/DrawList.h"
 
-namespace Engine::Sdl {
+namespace Engine {
 
 // A font opens only at whole pixel sizes in a sane range: a size out of reach
 // (0, negative, NaN, infinite, huge), as a stray <size> tag can ask for, is
@@ -51,4 +51,4 @@ public:
     static constexpr float SPRITE_SCALE = 0.9f;
 };
 
-}  // namespace Engine::Sdl
+}  // namespace Engine

@@ -1,9 +1,9 @@
-#include "Engine/Sdl/TextLayout.h"
+#include "Engine/Render/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace Engine::Sdl {
+namespace Engine {
 
 int ClampFontPixels(float pixels) {
     if (!std::isfinite(pixels)) return MIN_FONT_PIXELS;
@@ -239,4 +239,4 @@ std::vector<TextLayout::Piece> TextLayout::Fit(std::vector<TextRun>& runs, const
     return Arrange(runs, rect, align, measurer, true);
 }
 
-}  // namespace Engine::Sdl
+}  // namespace Engine
