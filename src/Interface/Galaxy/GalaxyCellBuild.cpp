@@ -88,7 +88,6 @@ GalaxyPanelView* BuildCell(RectTransform* parent, const std::string& name, float
     const float left = column - 210;
     auto* badge = MakeBox("IndexBadge", root, left + 45, 130, 90, 90);
     AddImage(badge, Color::FromBytes(24, 34, 80, 235), 45, false);
-    AddImage(MakeBox("Rim", badge, 0, 0, 90, 90), Color(1, 1, 1, 0.0f), 45, false);
     view->planetIndexText = Label("Index", badge, "", 0, 2, 80, 70, 46, HudIcons::GOLD, TextAlign::CENTER, true);
     view->planetNameText = Label("Name", root, "", left + 110 + 170, 130, 340, 90, 62, HudIcons::TEXT, TextAlign::LEFT, true);
 
