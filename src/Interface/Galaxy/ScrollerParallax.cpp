@@ -25,10 +25,11 @@ void ScrollerParallax::OnCloned(const Engine::CloneMap& map) {
 }
 
 Engine::Coroutine ScrollerParallax::MatchOnceReady() {
-    co_await Engine::WaitUntil([this] {
+    auto ready = Engine::WaitUntil([this] {
         const auto* list = GetComponent<Engine::RecycledList>();
         return list != nullptr && list->isInitialized();
     });
+    co_await ready;
     MatchScrollerHeights();
 }
 

@@ -12,7 +12,8 @@ void ShootingStarsAnim::Start() { StartCoroutine(Fly()); }
 
 Engine::Coroutine ShootingStarsAnim::Fly() {
     while (true) {
-        co_await Engine::WaitForSeconds(DrawRange(random, minTimeBetweenSpawns, maxTimeBetweenSpawns));
+        auto pause = Engine::WaitForSeconds(DrawRange(random, minTimeBetweenSpawns, maxTimeBetweenSpawns));
+        co_await pause;
         auto* rect = Engine::RectTransform::Of(gameObject());
         rect->SetAnchoredPosition({START_X, DrawRange(random, minY, maxY)});
         const float scale = DrawRange(random, minScale, maxScale);
@@ -21,7 +22,8 @@ Engine::Coroutine ShootingStarsAnim::Fly() {
         auto done = std::make_shared<bool>(false);
         Engine::Tweens::LocalMoveX(transform(), END_X, DrawRange(random, fastestStarSpeed, slowestStarSpeed))
             ->OnComplete([done] { *done = true; });
-        co_await Engine::WaitUntil([done] { return *done; });
+        auto flight = Engine::WaitUntil([done] { return *done; });
+        co_await flight;
     }
 }
 
