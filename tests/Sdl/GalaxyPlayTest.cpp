@@ -18,6 +18,7 @@
 #include "Interface/Galaxy/GalaxyPanelView.h"
 #include "Interface/Galaxy/PlanetPopup.h"
 #include "Interface/Hud/WarningNotif.h"
+#include "Interface/Info/InfoPanelManager.h"
 #include "PlaySteps.h"
 #include "support/TempDir.h"
 
@@ -130,6 +131,7 @@ TEST(GalaxyPlay, TheTransitionBadgeLeadsThroughTheGuideToTheMapAndADragShowsTheP
     std::filesystem::create_directories(shots);
     bool badgeShown = false, guideShown = false, mapShown = false, guided = false;
     float scrollBefore = 0, scrollAfter = 0;
+    bool infoShown = false;
     {
         PlayedGame game(data, shots);
         Engine::GameObject* guide = nullptr;
@@ -160,7 +162,13 @@ TEST(GalaxyPlay, TheTransitionBadgeLeadsThroughTheGuideToTheMapAndADragShowsTheP
              [] { PushMotion(270, 700); }},
             {"47-beyond-reach", 1.5, [] { PushMouse(SDL_MOUSEBUTTONUP, 270, 700); },
              [&] { scrollAfter = Map()->scroller->scrollPosition(); }},
-            {"48-end", 0.1, {}, {}},
+            {"48-colony-value-info", 1.0,
+             [] { Tap(RectOf(Map()->galaxyUI[1]->transform()->Find("TopBar/InfoButton")->gameObject())); },
+             [&] {
+                 const Ondara::InfoPanelManager* info = Ondara::InfoPanelManager::Instance;
+                 infoShown = info != nullptr && info->infoPanelDisplay && info->infoPanelDisplay->transform()->localScale().x > 0;
+             }},
+            {"49-end", 0.1, {}, {}},
         };
         ASSERT_EQ(RunPlay(game.host, game.source, PlayedGame::GAME_FRAMES_PER_DRAWN_FRAME, steps, shots), 0);
         game.app.Shutdown(true);
@@ -171,7 +179,8 @@ TEST(GalaxyPlay, TheTransitionBadgeLeadsThroughTheGuideToTheMapAndADragShowsTheP
     EXPECT_TRUE(mapShown) << "the guide's button handed over to the map";
     EXPECT_TRUE(guided) << "with the Moon's card set to point at its pass button";
     EXPECT_LT(scrollAfter, scrollBefore - 200) << "a drag down the screen shows the planets above";
-    for (const char* name : {"44-transition-guide.png", "45-guide-to-the-moon.png", "47-beyond-reach.png"}) {
+    EXPECT_TRUE(infoShown) << "the top bar's info button explains the colony value";
+    for (const char* name : {"44-transition-guide.png", "45-guide-to-the-moon.png", "47-beyond-reach.png", "48-colony-value-info.png"}) {
         EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
     }
 }
