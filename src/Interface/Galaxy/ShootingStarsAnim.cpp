@@ -21,7 +21,9 @@ Engine::Coroutine ShootingStarsAnim::Fly() {
         auto done = std::make_shared<bool>(false);
         Engine::Tweens::LocalMoveX(transform(), END_X, DrawRange(random, fastestStarSpeed, slowestStarSpeed))
             ->OnComplete([done] { *done = true; });
-        co_await Engine::WaitUntil([done] { return *done; });
+        // A named awaiter: g++ 12 may destroy an awaited temporary twice (here the captured pointer).
+        auto arrived = Engine::WaitUntil([done] { return *done; });
+        co_await arrived;
     }
 }
 
