@@ -16,6 +16,7 @@
 #include "Interface/Hud/MenuButtons.h"
 #include "Interface/Hud/WarningNotif.h"
 #include "Interface/Ads/DesktopAdPanel.h"
+#include "Interface/Ads/GemRewardUIController.h"
 #include "Interface/Ads/RewardedPanelBuild.h"
 #include "Interface/Colonies/ColonyPanelBuild.h"
 #include "Interface/Components/Shiner.h"
@@ -84,6 +85,7 @@ HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
         BuildSolarPanelPanel(*panels.navigator);
         BuildRewardedPanels(*panels.navigator);
         BuildRateUsPanel(*panels.navigator);
+        BuildGemRewardPanel(*panels.navigator);
     }
     DesktopAdPanel::Build();
 

@@ -9,6 +9,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Platform/Resources.h"
+#include "Engine/Text/TextUtil.h"
 #include "Foundation/Analytics/AnalyticsManager.h"
 #include "Foundation/Analytics/AnalyticsServices.h"
 #include "Foundation/Analytics/QuillonAnalytics.h"
@@ -201,7 +202,7 @@ void RewardedAdManager::HandOut(RewardedAdType placement) {
 }
 
 void RewardedAdManager::OnRewardedVideoAdShowFailed(const std::string& error) {
-    Engine::Log::Error(SHOW_FAILED + error);
+    Engine::Log::Error(Engine::Text::Concat({SHOW_FAILED, error}));
 }
 
 void RewardedAdManager::OnImpressionSuccess(const Services::ImpressionData& impression) {

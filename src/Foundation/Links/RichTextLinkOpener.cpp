@@ -4,6 +4,7 @@
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Text/TextCase.h"
+#include "Engine/Text/TextUtil.h"
 #include "Engine/UI/TextHitTest.h"
 #include "Engine/UI/UIText.h"
 
@@ -31,11 +32,11 @@ void RichTextLinkOpener::OnPointerClick(Engine::PointerEventData& data) {
 bool RichTextLinkOpener::OpenLink(const std::string& address) {
     // Texts come from the localized content: a link there must not start anything but the browser.
     if (!IsWebAddress(address)) {
-        Engine::Log::Warning("[RichTextLinkOpener] Not a web address, left alone: " + address);
+        Engine::Log::Warning(Engine::Text::Concat({"[RichTextLinkOpener] Not a web address, left alone: ", address}));
         return false;
     }
     if (Engine::Application::OpenURL(address)) return true;
-    Engine::Log::Warning("[RichTextLinkOpener] Could not open " + address);
+    Engine::Log::Warning(Engine::Text::Concat({"[RichTextLinkOpener] Could not open ", address}));
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "Foundation/Ads/RewardedAdManager.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/Notifications/NotifManager.h"
+#include "Interface/Ads/RewardClaimCard.h"
 #include "Interface/Components/PanelContentRoot.h"
 #include "Interface/Components/PanelLook.h"
 #include "Interface/Hud/CanvasScaleFactor.h"
@@ -21,10 +22,6 @@ using namespace HudBuild;
 using Engine::RectTransform;
 using Engine::TextAlign;
 
-// Over the panels: the claim comes after every panel has closed.
-constexpr int CLAIM_SORTING_ORDER = 40;
-constexpr float CLAIM_BUTTON_DELAY = 0.6f;
-
 // The watch button can only be pressed while a video is ready.
 class WatchButtonState : public Engine::Behaviour {
 public:
@@ -35,29 +32,6 @@ protected:
         if (Engine::Button* shown = button.Get()) shown->SetInteractable(RewardedAdManager::AdReady());
     }
 };
-
-// The claim panel's button comes up a moment after the panel, as its animation would bring it.
-class ClaimButtonReveal : public Engine::Behaviour {
-public:
-    Engine::Ref<Ads::RewardAdUIController> controller;
-
-protected:
-    void OnEnable() override {
-        Engine::Ref<Ads::RewardAdUIController> target = controller;
-        Invoke([target] {
-            if (Ads::RewardAdUIController* c = target.Get()) c->ShowShuttleClaimButton();
-        }, CLAIM_BUTTON_DELAY);
-    }
-};
-
-RectTransform* ActionButton(const std::string& name, RectTransform* parent, float y, const std::string& text,
-                            Engine::Color color, std::function<void()> tap) {
-    auto* rect = MakeBox(name, parent, 0, y, 520, 130);
-    AddImage(rect, color, 65);
-    Label("Label", rect, text, 0, 0, 480, 90, 48, PanelLook::DARK_TEXT, TextAlign::CENTER, true);
-    TapButton(rect, std::move(tap));
-    return rect;
-}
 
 void BuildOfferPanel(GameSceneManager& navigator, NotifManager& rail) {
     const PanelContent card = PanelContentRoot(navigator, NotifManager::REWARD_PANEL, "RewardedContent");
@@ -81,33 +55,25 @@ void BuildOfferPanel(GameSceneManager& navigator, NotifManager& rail) {
 }
 
 void BuildClaimPanel(NotifManager& rail) {
-    auto* canvas = MakeCanvas("RewardClaimCanvas", CLAIM_SORTING_ORDER);
-    canvas->gameObject()->AddComponent<CanvasScaleFactor>();
-    auto* panel = MakeStretched("ShuttleClaimPanel", canvas);
-    AddImage(panel, Engine::Color::FromBytes(0, 0, 0, 170));
-    auto* card = MakeBox("Card", panel, 0, 0, 900, 900);
-    AddImage(card, Engine::Color::FromBytes(22, 30, 64, 245), 48);
-    Label("Title", card, LocalizationFacade::GetText("rewarded_ad_arrived"), 0, 340, 820, 100, 56, HudIcons::TEXT,
-          TextAlign::CENTER, true);
-    AddImage(MakeBox("Glow", card, 0, 80, 400, 400), PanelLook::DISK, 200, false);
-    rail.rewardedClaimIcon = Icon("RewardIcon", card, HudIcons::COIN, 0, 100, 240);
-    rail.shuttleAdsMoneyText = Label("Amount", card, "", 0, -170, 800, 110, 88, HudIcons::GOLD, TextAlign::CENTER, true);
+    Ads::RewardAdUIController* controller = nullptr;
+    const RewardClaimCard card = BuildRewardClaimCard("RewardClaimCanvas", "ShuttleClaimPanel", HudIcons::COIN,
+                                                      [&controller](Engine::GameObject* panel) -> std::function<void()> {
+        controller = panel->AddComponent<Ads::RewardAdUIController>();
+        Engine::Ref<Ads::RewardAdUIController> target(controller);
+        return [target] {
+            if (Ads::RewardAdUIController* c = target.Get()) c->ClaimAdReward();
+        };
+    });
+    card.panel->gameObject()->AddComponent<RevealAfter>()->reveal = [controller] { controller->ShowShuttleClaimButton(); };
+    controller->shuttleClaimPanel = card.panel->gameObject();
+    controller->shuttleClaimButton = card.claimButton->gameObject()->GetComponent<Engine::Button>();
+    rail.shuttleClaimPanel = card.panel->gameObject();
+    rail.rewardedClaimIcon = card.icon;
+    rail.shuttleAdsMoneyText = card.amount;
     rail.rewardedClaimGemSprite = HudIcons::GEM;
     rail.rewardedClaimMoneySprite = HudIcons::COIN;
     rail.moneySprite = HudIcons::COIN;
     rail.gemSprite = HudIcons::GEM;
-
-    auto* controller = panel->gameObject()->AddComponent<Ads::RewardAdUIController>();
-    Engine::Ref<Ads::RewardAdUIController> target(controller);
-    auto* claim = ActionButton("ClaimButton", card, -340, LocalizationFacade::GetText("rewarded_ad_claim"), HudIcons::ACCENT, [target] {
-        if (Ads::RewardAdUIController* c = target.Get()) c->ClaimAdReward();
-    });
-    controller->shuttleClaimPanel = panel->gameObject();
-    controller->shuttleClaimButton = claim->gameObject()->GetComponent<Engine::Button>();
-    claim->gameObject()->SetActive(false);
-    panel->gameObject()->AddComponent<ClaimButtonReveal>()->controller = target;
-    panel->gameObject()->SetActive(false);
-    rail.shuttleClaimPanel = panel->gameObject();
 }
 
 }  // namespace

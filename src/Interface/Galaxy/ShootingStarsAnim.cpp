@@ -22,8 +22,9 @@ Engine::Coroutine ShootingStarsAnim::Fly() {
         auto done = std::make_shared<bool>(false);
         Engine::Tweens::LocalMoveX(transform(), END_X, DrawRange(random, fastestStarSpeed, slowestStarSpeed))
             ->OnComplete([done] { *done = true; });
-        auto flight = Engine::WaitUntil([done] { return *done; });
-        co_await flight;
+        // A named awaiter: g++ 12 may destroy an awaited temporary twice (here the captured pointer).
+        auto arrived = Engine::WaitUntil([done] { return *done; });
+        co_await arrived;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "Engine/Text/TextUtil.h"
 #include "Engine/UI/UIFactory.h"
 #include "Engine/UI/VectorSprites.h"
 #include "Foundation/Localization/LocalizationFacade.h"
@@ -90,7 +91,7 @@ void BuildRateUsPanel(GameSceneManager& navigator) {
     Label("Explain", root, LocalizationFacade::GetText("rateus_desc"), 0, top - 440, 860, 110, 36, PanelLook::SOFT_TEXT,
           TextAlign::CENTER);
     for (int i = 0; i < STAR_COUNT; ++i) {
-        auto* star = MakeBox("Star" + std::to_string(i), root, -300.0f + 150.0f * static_cast<float>(i), 0, 140, 140);
+        auto* star = MakeBox(Engine::Text::Concat({"Star", std::to_string(i)}), root, -300.0f + 150.0f * static_cast<float>(i), 0, 140, 140);
         rate->rateButtons.emplace_back(AddImage(star, Engine::Color::white()));
         rate->rateButtons.back()->sprite = STAR_OFF;
         TapButton(star, [target, i] {

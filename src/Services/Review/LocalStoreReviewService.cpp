@@ -2,6 +2,7 @@
 
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Log.h"
+#include "Engine/Text/TextUtil.h"
 
 namespace Services {
 
@@ -13,7 +14,7 @@ Engine::Task<ReviewFlowRequest> LocalStoreReviewService::RequestReviewFlowAsync(
 
 Engine::Task<void> LocalStoreReviewService::LaunchReviewFlowAsync(ReviewInfo) {
     if (!Engine::Application::OpenURL(storePageUrl)) {
-        Engine::Log::Warning("[StoreReview] The store page could not be opened: " + storePageUrl);
+        Engine::Log::Warning(Engine::Text::Concat({"[StoreReview] The store page could not be opened: ", storePageUrl}));
     }
     co_return;
 }
