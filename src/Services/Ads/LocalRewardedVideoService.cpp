@@ -5,6 +5,7 @@
 #include "Engine/Async/Async.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Platform/Log.h"
+#include "Engine/Text/NumberFormat.h"
 
 namespace Services {
 
@@ -22,7 +23,7 @@ void LocalRewardedVideoService::Init(const std::string&) {
 
 void LocalRewardedVideoService::ValidateIntegration() {
     Engine::Log::Info(std::string("[RewardedVideo] Local rewarded video: ") + (initialized ? "ready" : "not initialised") +
-                      ", a video loads in " + std::to_string(settings.loadSeconds) + " s.");
+                      ", a video loads in " + Engine::Text::FormatNumber(settings.loadSeconds, "0.##") + " s.");
 }
 
 bool LocalRewardedVideoService::IsRewardedVideoAvailable() const {
