@@ -1,4 +1,0 @@
-#pragma once
-
-// Moved down to the foundation, whose notification rail reads it too.
-#include "Foundation/Views/RewardEffectView.h"
