@@ -11,6 +11,7 @@
 #include "Foundation/ManagerCalls.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/LocalDatabase.h"
+#include "Interface/Settings/SupportLinks.h"
 #include "Services/Review/LocalStoreReviewService.h"
 
 namespace Ondara {
@@ -33,7 +34,7 @@ void RateUsScp::UseReviewService(std::shared_ptr<Services::StoreReviewService> s
 
 std::shared_ptr<Services::StoreReviewService> RateUsScp::ReviewService() {
     ReviewSlot& slot = Engine::Runtime::Require().GetExtension<ReviewSlot>();
-    if (!slot.service) slot.service = std::make_shared<Services::LocalStoreReviewService>(STORE_PAGE_URL);
+    if (!slot.service) slot.service = std::make_shared<Services::LocalStoreReviewService>(SupportLinks::STORE_PAGE_URL);
     return slot.service;
 }
 

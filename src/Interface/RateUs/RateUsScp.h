@@ -20,8 +20,6 @@ namespace Ondara {
 // the third planet, the panel's buttons also carry the held planet change on.
 class RateUsScp : public Engine::Behaviour {
 public:
-    static constexpr const char* STORE_PAGE_URL = "https://play.google.com/store/apps/details?id=com.ondara.colony";
-
     Engine::DateTime savedTime;
     bool displayable = false;
     std::shared_ptr<Services::StoreReviewService> _reviewManager;
