@@ -51,7 +51,6 @@ InfoPanelManager* AddInfoPopup() {
     display->cardImage = cardImage;
     display->questionMarkSprite = HudIcons::QUESTION_MARK;
     display->exclamationMarkSprite = HudIcons::EXCLAMATION_MARK;
-    display->headerInfoImage = Icon("Header", card, HudIcons::QUESTION_MARK, 0, CARD_HEIGHT / 2 + 20, HEADER_SIZE);
     auto* backing = MakeBox("PictureBacking", card, 0, InfoPanelDisplay::PICTURE_Y_WITH_CAPTION, BACKING_SIZE, BACKING_SIZE);
     AddImage(backing, BACKING, BACKING_SIZE / 2, false);
     display->pictureBacking = backing->gameObject();
@@ -60,6 +59,8 @@ InfoPanelManager* AddInfoPopup() {
                               Engine::TextAlign::CENTER);
     display->infoTextWithoutImage = Label("InfoTextWithoutImage", card, "", 0, -10, CARD_WIDTH - 120, CARD_HEIGHT - 220,
                                           46, Color::black(), Engine::TextAlign::CENTER);
+    // Made last so the badge on the card's top edge is drawn over the picture's backing.
+    display->headerInfoImage = Icon("Header", card, HudIcons::QUESTION_MARK, 0, CARD_HEIGHT / 2 + 50, HEADER_SIZE);
 
     auto* manager = Engine::GameObject::Create("InfoPanelManager")->AddComponent<InfoPanelManager>();
     manager->infoPanelDisplay = display;
