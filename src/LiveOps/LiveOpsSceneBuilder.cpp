@@ -4,6 +4,7 @@
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/SaveManagerScript.h"
 #include "Interface/Hud/HudSeams.h"
+#include "LiveOps/Boosts/DoubleEarningBoostManager.h"
 #include "LiveOps/Premium/GalaxyClubSubscriptionManager.h"
 #include "LiveOps/Rewards/DailyRewardsManager.h"
 #include "LiveOps/Rewards/UfoBank.h"
@@ -23,6 +24,7 @@ void AddLiveOpsToGameScene() {
     GameObject::Create("GalaxyClubSubscriptionManager", root)->AddComponent<GalaxyClubSubscriptionManager>();
     GameObject::Create("DailyRewardsManager", root)->AddComponent<DailyRewardsManager>();
     GameObject::Create("SpecialEventManager", root)->AddComponent<SpecialEventManager>();
+    GameObject::Create("DoubleEarningBoostManager", root)->AddComponent<Boosts::DoubleEarningBoostManager>();
     HudSeams::Get().canCollectDailyReward = [] {
         return DailyRewardsManager::Instance != nullptr && DailyRewardsManager::Instance->CanCollectDailyReward();
     };
