@@ -192,12 +192,12 @@ void FillAbout(RectTransform* card, SettingsMain* menu) {
         });
     }
     const std::vector<std::pair<const char*, void (SettingsMain::*)()>> links = {
-        {"Facebook", &SettingsMain::Facebook}, {"Discord", &SettingsMain::Discord}, {"Instagram", &SettingsMain::Instagram}};
+        {"link_facebook", &SettingsMain::Facebook}, {"link_discord", &SettingsMain::Discord}, {"link_instagram", &SettingsMain::Instagram}};
     for (std::size_t i = 0; i < links.size(); ++i) {
         auto* link = MakeBox(std::string(links[i].first) + "Button", card, -150 + 150 * static_cast<float>(i),
                              ABOUT_LINKS_Y, 136, 56);
         AddImage(link, ROW_COLOR, 28);
-        Label("Label", link, links[i].first, 0, 0, 124, 48, 26, HudIcons::DIM_TEXT, Engine::TextAlign::CENTER);
+        KeyLabel("Label", link, links[i].first, 0, 0, 124, 48, 26, HudIcons::DIM_TEXT, Engine::TextAlign::CENTER);
         const auto open = links[i].second;
         TapButton(link, [target, open] {
             if (SettingsMain* m = target.Get()) (m->*open)();
