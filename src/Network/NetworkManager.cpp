@@ -330,7 +330,7 @@ Task<void> NetworkManager::InitializeRegion(CancellationToken token) {
         request.url = services.regionLookupUrl;
         auto lookup = plainHttpClient->SendAsync(std::move(request), token);
         const Engine::HttpResponseMessage answer = co_await lookup;
-        const Client::Json body = Client::Json::parse(answer.body);
+        const Client::Json body = Client::ParseJsonDocument(answer.body);
         if (!body.is_object()) throw std::runtime_error("The answer is not a JSON object.");
         if (const auto member = body.find("countryCode"); member != body.end()) {
             countryCode = member->is_string() ? member->get<std::string>() : std::string();
