@@ -41,10 +41,7 @@ Engine::UIText* Label(const std::string& name, Engine::RectTransform* parent, co
 
 Engine::UIText* KeyLabel(const std::string& name, Engine::RectTransform* parent, const std::string& key, float x, float y,
                          float width, float height, float fontSize, Engine::Color color, Engine::TextAlign align, bool bold) {
-    Engine::UIText* label =
-        Label(name, parent, LocalizationFacade::GetText(key), x, y, width, height, fontSize, color, align, bold);
-    label->gameObject()->AddComponent<Localization::Display::LocalizationComponent>(key);
-    return label;
+    return Localization::Display::ShowKey(Label(name, parent, "", x, y, width, height, fontSize, color, align, bold), key);
 }
 
 Engine::Slider* ProgressBar(const std::string& name, Engine::RectTransform* parent, float x, float y, float width,
