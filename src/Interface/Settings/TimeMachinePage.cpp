@@ -40,28 +40,6 @@ Engine::RectTransform* WideButton(RectTransform* parent, const char* name, const
     return button;
 }
 
-// Covers the page until the player confirms or declines the trip.
-Engine::GameObject* SurePanel(RectTransform* card, SettingsMain* menu) {
-    auto* panel = MakeStretched("PrestigeSurePanel", card);
-    AddImage(panel, Color::FromBytes(8, 12, 30, 240), 30);
-    Icon("Planet", panel, HudIcons::PLANET, 0, 150, 130);
-    KeyLabel("Text", panel, "timemachine_sure_text", 0, 0, ROW_WIDTH, 150, 30, HudIcons::TEXT,
-          Engine::TextAlign::CENTER);
-    Engine::Ref<SettingsMain> target(menu);
-    TapButton(WideButton(panel, "YesButton", "yes", -110, -170, 200, HudIcons::BUTTON_READY), [target] {
-        if (SettingsMain* m = target.Get()) m->ClosePrestigeSurePanel();
-        if (PrestigeManager* prestige = PrestigeManager::Instance) prestige->PrestigeButton();
-    });
-    auto* no = MakeBox("NoButton", panel, 110, -170, 200, 76);
-    AddImage(no, ROW_COLOR, 38);
-    KeyLabel("Label", no, "no", 0, 0, 170, 56, 30, HudIcons::TEXT, Engine::TextAlign::CENTER, true);
-    TapButton(no, [target] {
-        if (SettingsMain* m = target.Get()) m->ClosePrestigeSurePanel();
-    });
-    panel->gameObject()->SetActive(false);
-    return panel->gameObject();
-}
-
 }  // namespace
 
 void FillTimeMachinePage(RectTransform* card, SettingsMain* menu) {
@@ -90,13 +68,15 @@ void FillTimeMachinePage(RectTransform* card, SettingsMain* menu) {
     RectTransform* travel = WideButton(card, "TravelButton", "settings_timemachine_button", 0, -200, 300, HudIcons::BUTTON_GREYED);
     Engine::Ref<SettingsMain> target(menu);
     Engine::Button* travelButton = TapButton(travel, [target] {
-        if (SettingsMain* m = target.Get()) m->OpenPrestigeSurePanel();
+        if (SettingsMain* m = target.Get()) {
+            m->SureScreen();
+            m->OpenPrestigeSurePanel();
+        }
     });
 
     BackButton(card, [target] {
         if (SettingsMain* m = target.Get()) m->OpenSettingsMain();
     });
-    menu->prestigeSurePanel = SurePanel(card, menu);
 
     if (PrestigeManager* prestige = PrestigeManager::Instance) {
         prestige->prestigeGO = card->gameObject();
@@ -110,6 +90,37 @@ void FillTimeMachinePage(RectTransform* card, SettingsMain* menu) {
         prestige->currentIncomeText = current->gameObject();
         prestige->nextIncomeText = next->gameObject();
     }
+}
+
+// The sure screen: the trip starts only once the player confirms it here; no
+// goes back to the time machine page.
+void FillSureScreen(RectTransform* card, SettingsMain* menu) {
+    auto* panel = MakeStretched("PrestigeSurePanel", card);
+    Icon("Planet", panel, HudIcons::PLANET, 0, 150, 130);
+    KeyLabel("Text", panel, "timemachine_sure_text", 0, 0, ROW_WIDTH, 150, 30, HudIcons::TEXT, Engine::TextAlign::CENTER);
+    Engine::Ref<SettingsMain> target(menu);
+    TapButton(WideButton(panel, "YesButton", "yes", -110, -170, 200, HudIcons::BUTTON_READY), [target] {
+        SettingsMain* m = target.Get();
+        if (m != nullptr) m->ClosePrestigeSurePanel();
+        // The screen cannot be tapped away: without points to bank, back to the page.
+        PrestigeManager* prestige = PrestigeManager::Instance;
+        if (prestige != nullptr && prestige->prestigeGathered > 1) {
+            prestige->PrestigeButton();
+        } else if (m != nullptr) {
+            m->OpenTimeMachine();
+        }
+    });
+    auto* no = MakeBox("NoButton", panel, 110, -170, 200, 76);
+    AddImage(no, ROW_COLOR, 38);
+    KeyLabel("Label", no, "no", 0, 0, 170, 56, 30, HudIcons::TEXT, Engine::TextAlign::CENTER, true);
+    TapButton(no, [target] {
+        if (SettingsMain* m = target.Get()) {
+            m->ClosePrestigeSurePanel();
+            m->OpenTimeMachine();
+        }
+    });
+    panel->gameObject()->SetActive(false);
+    menu->prestigeSurePanel = panel->gameObject();
 }
 
 }  // namespace Ondara

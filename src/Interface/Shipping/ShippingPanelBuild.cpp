@@ -15,6 +15,7 @@
 #include "Interface/Hud/HudIcons.h"
 #include "Interface/Shipping/ShippingCellButton.h"
 #include "Interface/Shipping/ShippingCellView.h"
+#include "Interface/Hud/InfoSheets.h"
 #include "Interface/Shipping/ShippingPanelController.h"
 #include "Interface/Shipping/VehicleIcons.h"
 
@@ -110,9 +111,12 @@ void BuildFleetSummary(RectTransform* root, float y, ShippingManager* fleet) {
     KeyLabel("CapacityTitle", strip, "shipping_capacity", -HALF + 310, 28, 360, 40, 28, SOFT_TEXT,
           TextAlign::LEFT);
     auto* capacity = Label("Capacity", strip, "", -HALF + 310, -20, 360, 56, 42, HudIcons::TEXT, TextAlign::LEFT, true);
-    KeyLabel("FleetTitle", strip, "shipping_fleet", HALF - 180, 28, 300, 40, 28, SOFT_TEXT,
+    KeyLabel("FleetTitle", strip, "shipping_fleet", HALF - 220, 28, 300, 40, 28, SOFT_TEXT,
           TextAlign::RIGHT);
-    auto* size = Label("FleetSize", strip, "", HALF - 180, -20, 300, 56, 42, HudIcons::TEXT, TextAlign::RIGHT, true);
+    auto* size = Label("FleetSize", strip, "", HALF - 220, -20, 300, 56, 42, HudIcons::TEXT, TextAlign::RIGHT, true);
+    // What each figure means: a badge on the truck, and one beside the vehicles.
+    InfoSheets::AddInfoButton(strip, "MaxShippingInfo", -HALF + 94, 40, 40, &MenuButtons::MaxShippingOpen);
+    InfoSheets::AddInfoButton(strip, "FleetSizeInfo", HALF - 40, 28, 42, &MenuButtons::FleetSizeOpen);
     if (fleet != nullptr) {
         fleet->MaxShippingRateUIObj = capacity->gameObject();
         fleet->FleetSizeUIObj = size->gameObject();
