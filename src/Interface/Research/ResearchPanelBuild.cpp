@@ -70,7 +70,7 @@ ResearchMultiplierButtons* BuildSelector(RectTransform* parent, float y) {
     // Over x5 and Max until multiple research is owned.
     auto* lock = MakeBox("Locked", rect, 115, 0, 430, 84);
     AddImage(lock, Color::FromBytes(10, 14, 30, 200), 42);
-    Label("Text", lock, LocalizationFacade::GetText("research_unlock_multiple"), 0, 0, 400, 56, 30, HudIcons::GOLD, TextAlign::CENTER, true);
+    KeyLabel("Text", lock, "research_unlock_multiple", 0, 0, 400, 56, 30, HudIcons::GOLD, TextAlign::CENTER, true);
     selector->lockOverlay = lock->gameObject();
     return selector;
 }
@@ -85,7 +85,7 @@ void BuildResearchPanel(GameSceneManager& navigator) {
     const float top = height / 2;
     const float bottom = -height / 2;
 
-    Label("Title", root, LocalizationFacade::GetText("research_title"), 0, top - 60, 800, 70, 52, HudIcons::TEXT, TextAlign::CENTER, true);
+    KeyLabel("Title", root, "research_title", 0, top - 60, 800, 70, 52, HudIcons::TEXT, TextAlign::CENTER, true);
     Engine::Image* basicTabImage = TabButton(root, "BasicTab", LocalizationFacade::GetText("research_tab_basic"), HudIcons::FLASK, -232, top - 160);
     Engine::Image* epicTabImage = TabButton(root, "EpicTab", LocalizationFacade::GetText("research_tab_epic"), HudIcons::GEM, 232, top - 160);
 
