@@ -7,6 +7,7 @@
 #include "Economy/FastForward/ReBootManager.h"
 #include "Economy/KeyStore.h"
 #include "Economy/Planets/PlanetDataController.h"
+#include "Economy/Planets/StorySeams.h"
 #include "Economy/Prestige/PrestigeManager.h"
 #include "Economy/Research/ResearchManager.h"
 #include "Economy/Shipping/ShippingManager.h"
@@ -21,6 +22,7 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Time/Random.h"
 #include "Engine/Time/Time.h"
+#include "Engine/UI/RectTransform.h"
 #include "Foundation/ManagerCalls.h"
 #include "Foundation/Notifications/NotifManager.h"
 #include "Foundation/Panels/GameSceneManager.h"
@@ -37,6 +39,8 @@ using Storage::LocalData;
 constexpr double SILO_HINT_MONEY = 1'000'000;
 constexpr float SILO_HINT_DELAY = 30;
 constexpr float REWARD_HINT_DELAY = 5;
+constexpr const char* DOUBLE_EARNING_BOOST = "Double Earning";
+constexpr long long DOUBLE_EARNING_REMINDER_MINUTES = 5;
 // The render layer the tutorial lifts objects to, above the darkening overlay.
 constexpr int TUTORIAL_HIGHLIGHT_LAYER = 9;
 
@@ -92,8 +96,10 @@ void StoryManager::Start() {
     Invoke(
         [this] {
             if (gemRewardSitu == 0 && TutorialView::TutorialFinished()) ManagerCalls::Notify("gemrewardwarning", true);
+            if (TutorialView::TutorialFinished()) StorySeams::DailyRewardWarningOpen();
         },
         REWARD_HINT_DELAY);
+    StartCoroutine(DoubleEarningReminderLoop());
     StartCoroutine(FastForwardReminderLoop());
 }
 
@@ -114,6 +120,7 @@ void StoryManager::SetCoverAlpha(float value) {
 }
 
 void StoryManager::Update() {
+    UpdateRailPlace();
     UpdateHints();
     UpdateTransitionBadge();
     if (fadeInPerm) FadeIn(true);
@@ -122,6 +129,17 @@ void StoryManager::Update() {
         transitionButtonPerm = false;
         TransitionButton();
     }
+}
+
+void StoryManager::UpdateRailPlace() {
+    Engine::GameObject* rail = notifUIGO.Get();
+    auto* rect = rail != nullptr ? Engine::RectTransform::Of(rail) : nullptr;
+    if (rect == nullptr) return;
+    const Engine::Vector2 at = rect->anchoredPosition();
+    if (!railUpY) railUpY = at.y;
+    const auto shown = [](const Engine::Ref<Engine::GameObject>& card) { return card && card->activeInHierarchy(); };
+    const float y = *railUpY - (shown(tasksItem) || shown(tutorialTasksItem) ? RAIL_DROP : 0);
+    if (at.y != y) rect->SetAnchoredPosition({at.x, y});
 }
 
 void StoryManager::UpdateHints() {
@@ -308,6 +326,25 @@ void StoryManager::UnhighlightObject(Engine::GameObject* object) {
 Engine::Coroutine StoryManager::SiloHintRoutine() {
     co_await Engine::WaitForSeconds(SILO_HINT_DELAY);
     ManagerCalls::Notify("silotutorialwarning", true);
+}
+
+Engine::Coroutine StoryManager::DoubleEarningReminderLoop() {
+    auto panelOpen = [](const char* name) { return GameSceneManager::Instance != nullptr && GameSceneManager::Instance->CheckSceneOpen(name); };
+    co_await Engine::WaitForSeconds(static_cast<float>(boostNotifTimer) + static_cast<float>(Engine::Random::Range(-10, 10)));
+    while (true) {
+        co_await Engine::WaitUntil([&] {
+            return !panelOpen("boostInfo") && !panelOpen("boosts") &&
+                   !(NotifManager::Instance != nullptr && NotifManager::Instance->NotifChecker("doubleearningwarning"));
+        });
+        co_await Engine::WaitForSeconds(static_cast<float>(boostNotifTimer));
+        co_await Engine::WaitUntil([] { return StorySeams::BoostsReady(); });
+        // The minutes of the remaining time within its hour, as the boost's clock shows them.
+        co_await Engine::WaitUntil([] {
+            const auto seconds = static_cast<long long>(StorySeams::RemainingBoostSeconds(DOUBLE_EARNING_BOOST));
+            return (seconds / 60) % 60 < DOUBLE_EARNING_REMINDER_MINUTES;
+        });
+        ManagerCalls::Notify("doubleearningwarning", true);
+    }
 }
 
 Engine::Coroutine StoryManager::FastForwardReminderLoop() {

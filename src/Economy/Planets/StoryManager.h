@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace Ondara {
 
 // The planet the colony stands on and the move to another one: the planet's
 // look, the cover that hides the switch, the first-time hint badges, the
-// reminder loop of fast forward and the "transition" badge. The switch saves
+// reminder loops of double earning and fast forward and the "transition" badge. The switch saves
 // the gems, writes the new "map", deletes the temporary keys and reloads the
 // game scene, whose managers then start from the surviving keys.
 class StoryManager : public Engine::SceneSingleton<StoryManager> {
@@ -48,11 +49,16 @@ public:
     int coloniesTutorialSitu = 0;
     int shippingTutorialSitu = 0;
     int researchTutorialSitu = 0;
+    double boostNotifTimer = 30;  // seconds between double-earning reminders
     double fastforwardNotifTimer = 30;
     int tutorialHighlightLayer = 0;
     Engine::Ref<Engine::GameObject> tutorialDarken;
     int changeIndex = 0;
     Engine::Ref<Engine::GameObject> tunnelObject;
+    // The task cards: while one shows, the notification rail moves down out of its way.
+    Engine::Ref<Engine::GameObject> tasksItem;
+    Engine::Ref<Engine::GameObject> tutorialTasksItem;
+    static constexpr float RAIL_DROP = 120;
     float alpha = 0;
     // Set once the switch has started the reload (a second call does nothing).
     bool mapChanging = false;
@@ -86,10 +92,13 @@ private:
     bool RateUsHolds() const;
     void UpdateHints();
     void UpdateTransitionBadge();
+    void UpdateRailPlace();
     void SetCoverAlpha(float value);
     Engine::Coroutine SiloHintRoutine();
     Engine::Coroutine TunnelRoutine();
     Engine::Coroutine FastForwardReminderLoop();
+    Engine::Coroutine DoubleEarningReminderLoop();
+    std::optional<float> railUpY;
 };
 
 }  // namespace Ondara
