@@ -22,7 +22,6 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Time/Random.h"
 #include "Engine/Time/Time.h"
-#include "Engine/UI/RectTransform.h"
 #include "Foundation/ManagerCalls.h"
 #include "Foundation/Notifications/NotifManager.h"
 #include "Foundation/Panels/GameSceneManager.h"
@@ -110,7 +109,9 @@ void StoryManager::SetTheMap(int index) {
         Planets::PlanetData& planet = (*planets)[i];
         const bool current = static_cast<int>(i) == index;
         if (planet.mapObject) planet.mapObject->SetActive(current);
-        if (current) UiWrite::SetSprite(planetImage, planet.icon);
+        if (!current) continue;
+        UiWrite::SetSprite(planetImage, planet.icon);
+        ShowPlanetLook(planet);
     }
 }
 
@@ -129,17 +130,6 @@ void StoryManager::Update() {
         transitionButtonPerm = false;
         TransitionButton();
     }
-}
-
-void StoryManager::UpdateRailPlace() {
-    Engine::GameObject* rail = notifUIGO.Get();
-    auto* rect = rail != nullptr ? Engine::RectTransform::Of(rail) : nullptr;
-    if (rect == nullptr) return;
-    const Engine::Vector2 at = rect->anchoredPosition();
-    if (!railUpY) railUpY = at.y;
-    const auto shown = [](const Engine::Ref<Engine::GameObject>& card) { return card && card->activeInHierarchy(); };
-    const float y = *railUpY - (shown(tasksItem) || shown(tutorialTasksItem) ? RAIL_DROP : 0);
-    if (at.y != y) rect->SetAnchoredPosition({at.x, y});
 }
 
 void StoryManager::UpdateHints() {

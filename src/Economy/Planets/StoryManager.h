@@ -12,6 +12,10 @@
 
 namespace Ondara {
 
+namespace Planets {
+struct PlanetData;
+}
+
 // The planet the colony stands on and the move to another one: the planet's
 // look, the cover that hides the switch, the first-time hint badges, the
 // reminder loops of double earning and fast forward and the "transition" badge. The switch saves
@@ -31,6 +35,10 @@ public:
     Engine::Ref<Engine::GameObject> notifUIGO;
     Engine::Ref<Engine::GameObject> bottomHudUIGO;
     Engine::Ref<Engine::GameObject> planetImage;
+    // The garage: its first mesh takes the planet's road colour.
+    Engine::Ref<Engine::GameObject> garageObj;
+    // The mineral pieces on the crane, made of the planet's mineral.
+    std::vector<Engine::Ref<Engine::GameObject>> craneGems;
     Engine::Ref<Engine::GameObject> hiderUIImage;
     std::map<const Engine::GameObject*, std::pair<int, std::vector<int>>> defaultLayers;
     bool fadeInPerm = false;
@@ -93,6 +101,7 @@ private:
     void UpdateHints();
     void UpdateTransitionBadge();
     void UpdateRailPlace();
+    void ShowPlanetLook(const Planets::PlanetData& planet);
     void SetCoverAlpha(float value);
     Engine::Coroutine SiloHintRoutine();
     Engine::Coroutine TunnelRoutine();

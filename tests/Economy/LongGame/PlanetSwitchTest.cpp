@@ -1,9 +1,12 @@
+#include <functional>
+
 #include "Economy/EconomyFixture.h"
 #include "Economy/Planets/StorySeams.h"
 #include "Economy/Prestige/PrestigeManager.h"
 #include "Engine/Time/Time.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UIFactory.h"
+#include "Engine/World/MeshRenderer.h"
 #include "Foundation/ManagerCalls.h"
 #include "Foundation/Storage/SaveManagerScript.h"
 
@@ -165,6 +168,35 @@ TEST_F(PlanetSwitchTest, TheRailMovesDownWhileATaskCardShows) {
     card->SetActive(false);
     engine.Step();
     EXPECT_EQ(rail->anchoredPosition().y, 120);
+}
+
+// The planet shows in the colony: its road colour on the garage's drive, its
+// mineral on the crane's load and the cart; a switch dresses them anew.
+TEST_F(PlanetSwitchTest, ThePlanetsRoadColourAndMineralDressTheGarageTheCraneAndTheCart) {
+    const auto& planets = scene.planets->planets;
+    ASSERT_NE(story->garageObj.Get(), nullptr);
+    ASSERT_EQ(story->craneGems.size(), 2u);
+    const auto material = [](Engine::GameObject* object) {
+        auto* renderer = object != nullptr ? object->GetComponent<Engine::MeshRenderer>() : nullptr;
+        return renderer != nullptr ? renderer->material : nullptr;
+    };
+    Engine::Transform* drive = story->garageObj->transform()->Find("Drive");
+    ASSERT_NE(drive, nullptr);
+    EXPECT_EQ(material(drive->gameObject())->color, planets[0].roadColor.ToColor32());
+    for (const auto& gem : story->craneGems) EXPECT_EQ(material(gem.Get()), planets[0].mineralMaterial);
+    Engine::GameObject* cart = nullptr;
+    const std::function<void(Engine::Transform*)> find = [&](Engine::Transform* at) {
+        if (at->gameObject()->name() == "cartminerals") cart = at->gameObject();
+        for (Engine::Transform* child : at->GetChildren()) find(child);
+    };
+    ASSERT_NE(planets[0].mapObject.Get(), nullptr) << "the colony is the planet's map";
+    find(planets[0].mapObject->transform());
+    EXPECT_EQ(material(cart), planets[0].mineralMaterial);
+    EXPECT_NE(planets[0].roadColor.ToColor32(), planets[3].roadColor.ToColor32());
+
+    story->SetTheMap(3);
+    EXPECT_EQ(material(drive->gameObject())->color, planets[3].roadColor.ToColor32());
+    for (const auto& gem : story->craneGems) EXPECT_EQ(material(gem.Get()), planets[3].mineralMaterial);
 }
 
 }  // namespace
