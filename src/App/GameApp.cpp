@@ -21,6 +21,8 @@
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/SceneFlow/SceneHelper.h"
 #include "Network/NetworkSceneBuilder.h"
+#include "Network/OneSignalScp.h"
+#include "Services/Push/LocalPushService.h"
 
 namespace Ondara::App {
 
@@ -62,6 +64,11 @@ GameApp::GameApp(const AppOptions& options) {
         Network::AddNetworkToLoadingScene(session);
     });
     Engine::SceneManager::RegisterScene(SceneHelper::GAME_SCENE, "GameScene", BuildGameScene);
+    if (!options.notificationReward.empty()) {
+        auto push = std::make_shared<Services::LocalPushService>(std::nullopt);
+        push->Open({nlohmann::json{{"reward", options.notificationReward}}});
+        OneSignalScp::UsePushService(push);
+    }
     Engine::SceneManager::LoadScene(SceneHelper::LOADING_SCENE);
     Engine::Log::Info("[Ondara] Version " + Engine::Application::version() + ", data in " +
                       Engine::Application::PathForLog(Engine::Application::persistentDataPath()));
@@ -161,6 +168,9 @@ bool ParseArguments(int argc, char** argv, AppOptions& options, std::string& err
                 return false;
             }
             options.backendUrl = std::string(text);
+        } else if (arg == "--notification") {
+            if (!value(text)) return false;
+            options.notificationReward = std::string(text);
         } else if (arg == "--at") {
             if (!value(text)) return false;
             std::optional<HeadlessScript::Step> step = HeadlessScript::Parse(text, error);

@@ -35,6 +35,7 @@ struct AppOptions {
     std::string dataDir;     // empty: from the environment
     std::string backendUrl;  // empty: $ONDARA_BACKEND_URL, else no backend (the game plays offline)
     std::vector<HeadlessScript::Step> script;  // headless: what the player does, for tests
+    std::string notificationReward;  // the app opened from a push notification with this reward; empty: none
 };
 
 // The game process: configures the platform, opens the save, makes the runtime,
