@@ -22,6 +22,7 @@
 #include "Interface/Ads/RewardedPanelBuild.h"
 #include "Interface/Colonies/ColonyPanelBuild.h"
 #include "Interface/Components/Shiner.h"
+#include "Interface/FastForward/FastForwardPanelBuild.h"
 #include "Interface/RateUs/RateUsPanelBuild.h"
 #include "Interface/Info/InfoPopupBuild.h"
 #include "Interface/Research/ResearchPanelBuild.h"
@@ -108,6 +109,7 @@ HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
         BuildRewardedPanels(*panels.navigator);
         BuildRateUsPanel(*panels.navigator);
         BuildGemRewardPanel(*panels.navigator);
+        BuildFastForwardPanels(*panels.navigator);
         InfoSheets::Build();
     }
     DesktopAdPanel::Build();

@@ -1,5 +1,7 @@
 #include "Interface/Hud/HudBuild.h"
 
+#include <algorithm>
+
 #include "Foundation/Localization/Display/LocalizationComponent.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 
@@ -33,8 +35,7 @@ Engine::UIText* Label(const std::string& name, Engine::RectTransform* parent, co
                       float width, float height, float fontSize, Engine::Color color, Engine::TextAlign align, bool bold) {
     Engine::UIText* label = AddText(MakeBox(name, parent, x, y, width, height), text, fontSize, color);
     label->alignment = align;
-    label->resizeTextForBestFit = true;
-    label->resizeTextMinSize = 18;
+    label->resizeTextMinSize = std::min(18.0f, fontSize * Engine::UIFactory::MIN_FIT_SHARE);
     if (bold) label->fontStyle = Engine::UIText::FontStyle::BOLD;
     return label;
 }

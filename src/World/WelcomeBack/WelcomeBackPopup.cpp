@@ -161,9 +161,10 @@ void AddWelcomeBackPopup() {
     AddImage(gem, Color::FromBytes(90, 230, 255), 6, false);
     AddText(MakeBox("Price", x3Rect, 172, 0, 40, 40), "75", 24, INK);
     auto* x2Rect = RectTransform::Of(display->x2Button->gameObject());
-    auto* adMark = MakeBox("AdMark", x2Rect, 150, 0, 54, 34);
+    // Room for the longer words of the tag ("WERBUNG", "РЕКЛАМА").
+    auto* adMark = MakeBox("AdMark", x2Rect, 136, 0, 104, 34);
     AddImage(adMark, INK, 10, false);
-    ShowKey(AddText(MakeBox("Label", adMark, 0, 0, 54, 34), "", 22, CHARGE), "ad_tag");
+    ShowKey(AddText(MakeBox("Label", adMark, 0, 0, 96, 34), "", 22, CHARGE), "ad_tag");
 
     auto* skip = MakeBox("ContinueButton", card, 0, -328, 260, 40);
     AddImage(skip, Color::clear());
