@@ -6,7 +6,10 @@
 #include "LiveOps/Premium/GalaxyClubSubscriptionManager.h"
 #include "LiveOps/Rewards/DailyRewardsManager.h"
 #include "LiveOps/Rewards/UfoBank.h"
+#include "LiveOps/Snowman/SnowmanManager.h"
+#include "LiveOps/SpecialEvents/ChristmasBadgeDisplay.h"
 #include "LiveOps/SpecialEvents/SpecialEventManager.h"
+#include "LiveOps/Wheel/WheelOfFortuneManager.h"
 
 namespace Ondara {
 
@@ -16,8 +19,11 @@ void AddLiveOpsToGameScene() {
     GameObject::Create("UfoBank", root)->AddComponent<UfoBank>();
     GameObject::Create("GalaxyClubSubscriptionManager", root)->AddComponent<GalaxyClubSubscriptionManager>();
     GameObject::Create("DailyRewardsManager", root)->AddComponent<DailyRewardsManager>();
-    GameObject::Create("SpecialEventManager", root)->AddComponent<SpecialEventManager>();
+    auto* specialEvents = GameObject::Create("SpecialEventManager", root)->AddComponent<SpecialEventManager>();
+    specialEvents->christmasBadgeDisplay = GameObject::Create("ChristmasBadgeDisplay", root)->AddComponent<ChristmasBadgeDisplay>();
     GameObject::Create("DoubleEarningBoostManager", root)->AddComponent<Boosts::DoubleEarningBoostManager>();
+    GameObject::Create("WheelOfFortuneManager", root)->AddComponent<WheelOfFortuneManager>();
+    GameObject::Create("SnowmanManager", root)->AddComponent<SnowmanManager>();
     HudSeams::Get().canCollectDailyReward = [] {
         return DailyRewardsManager::Instance != nullptr && DailyRewardsManager::Instance->CanCollectDailyReward();
     };
