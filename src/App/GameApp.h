@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "App/HeadlessScript.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Platform/XdgMailComposer.h"
 #include "Engine/Platform/DataFolderLock.h"
@@ -36,6 +38,7 @@ struct AppOptions {
     double seconds;          // headless: simulated seconds to run, 0 to MAX_SECONDS
     std::string dataDir;     // empty: from the environment
     std::string backendUrl;  // empty: $ONDARA_BACKEND_URL, else the remote "url_v3", else none (offline)
+    std::vector<HeadlessScript::Step> script;  // headless: what the player does, for tests
     std::string remoteConfigFile;  // empty: $ONDARA_REMOTE_CONFIG, else remote_config.json in the data folder
 };
 
@@ -75,6 +78,8 @@ private:
     std::unique_ptr<Engine::PreferencesStore> preferences;
     Engine::NullRenderer nullRenderer;  // outlives the runtime that points to it
     Engine::XdgMailComposer mailComposer;  // likewise
+    AwayClockSource awayClock;             // likewise
+    HeadlessScript script;
     std::unique_ptr<Engine::Runtime> engine;
     bool shutDown = false;
 };
@@ -82,7 +87,8 @@ private:
 // Parses the command line; returns false (with a message) on a bad one: an
 // unknown flag, a flag without its value, --seconds that is not a finite
 // number from 0 to MAX_SECONDS, an empty --data-dir or --remote-config, a
-// --backend that is neither https nor http on the loopback address.
+// --backend that is neither https nor http on the loopback address, an --at
+// that is no script step or comes without --headless.
 bool ParseArguments(int argc, char** argv, AppOptions& options, std::string& error);
 
 }  // namespace Ondara::App
