@@ -8,10 +8,13 @@
 #include "LiveOps/Premium/GalaxyClubSubscriptionManager.h"
 #include "LiveOps/Rewards/DailyRewardsManager.h"
 #include "LiveOps/Rewards/UfoBank.h"
+#include "LiveOps/Shop/UFOMarket.h"
 #include "LiveOps/Snowman/SnowmanManager.h"
 #include "LiveOps/SpecialEvents/ChristmasBadgeDisplay.h"
 #include "LiveOps/SpecialEvents/SpecialEventManager.h"
 #include "LiveOps/Wheel/WheelOfFortuneManager.h"
+#include "World/Turret/BoostManagement.h"
+#include "World/Turret/MeteorTurretDisplay.h"
 
 namespace Ondara {
 
@@ -31,6 +34,14 @@ void AddLiveOpsToGameScene() {
     GameObject::Create("DoubleEarningBoostManager", root)->AddComponent<Boosts::DoubleEarningBoostManager>();
     GameObject::Create("WheelOfFortuneManager", root)->AddComponent<WheelOfFortuneManager>();
     GameObject::Create("SnowmanManager", root)->AddComponent<SnowmanManager>();
+    GameObject::Create("UFOMarket", root)->AddComponent<UFOMarket>();
+    if (const BoostManagement* turret = BoostManagement::Instance; turret != nullptr && turret->turretGO) {
+        if (auto* panel = turret->turretGO->GetComponent<UI::Display::MeteorTurretDisplay>()) {
+            panel->buyTurret = [] {
+                if (UFOMarket::Instance != nullptr) UFOMarket::Instance->MeteorTurret();
+            };
+        }
+    }
     HudSeams::Get().canCollectDailyReward = [] {
         return DailyRewardsManager::Instance != nullptr && DailyRewardsManager::Instance->CanCollectDailyReward();
     };
