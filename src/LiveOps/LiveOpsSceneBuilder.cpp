@@ -1,6 +1,8 @@
 #include "LiveOps/LiveOpsSceneBuilder.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Foundation/Storage/LocalData.h"
+#include "Foundation/Storage/SaveManagerScript.h"
 #include "Interface/Hud/HudSeams.h"
 #include "LiveOps/Boosts/DoubleEarningBoostManager.h"
 #include "LiveOps/Premium/GalaxyClubSubscriptionManager.h"
@@ -14,6 +16,11 @@ void AddLiveOpsToGameScene() {
     using Engine::GameObject;
     Engine::Transform* root = GameObject::Create("LiveOps")->transform();
     GameObject::Create("UfoBank", root)->AddComponent<UfoBank>();
+    using Storage::LocalData;
+    SaveManagerScript::SetStep(SaveStep::GATHERED_GEM, SaveManagerScript::WhileExists<UfoBank>(
+                                                           [](SaveWriter& w, UfoBank& m) { w.Amount(LocalData::GatheredGem, m.gatheredGem); }));
+    SaveManagerScript::SetStep(SaveStep::BANK_LEVEL, SaveManagerScript::WhileExists<UfoBank>(
+                                                         [](SaveWriter& w, UfoBank& m) { w.Int(LocalData::BankLevel, m.ufoBankLevel); }));
     GameObject::Create("GalaxyClubSubscriptionManager", root)->AddComponent<GalaxyClubSubscriptionManager>();
     GameObject::Create("DailyRewardsManager", root)->AddComponent<DailyRewardsManager>();
     GameObject::Create("SpecialEventManager", root)->AddComponent<SpecialEventManager>();

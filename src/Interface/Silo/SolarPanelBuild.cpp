@@ -28,7 +28,7 @@ Engine::GameObject* PriceButton(RectTransform* parent, const std::string& name, 
                                 Engine::Ref<Engine::UIText>& price, SolarPanelDisplay* display) {
     auto* rect = MakeBox(name, parent, 0, -420, 520, 130);
     AddImage(rect, color, 65);
-    Label("Label", rect, LocalizationFacade::GetText("solar_build"), -120, 0, 200, 70, 44, PanelLook::DARK_TEXT, TextAlign::CENTER, true);
+    KeyLabel("Label", rect, "solar_build", -120, 0, 200, 70, 44, PanelLook::DARK_TEXT, TextAlign::CENTER, true);
     Icon("Coin", rect, HudIcons::COIN, 40, 0, 56);
     price = Label("Price", rect, "", 160, 0, 200, 70, 44, HudIcons::TEXT, TextAlign::CENTER, true);
     Engine::Ref<SolarPanelDisplay> target(display);
@@ -45,7 +45,7 @@ SolarPanelPopupDisplay* BuildOfferPopup(RectTransform* root) {
     auto* card = MakeBox("Card", shade, 0, 0, 880, 960);
     AddImage(card, Engine::Color::FromBytes(22, 30, 64, 250), 40);
     Icon("Bolt", card, HudIcons::BOLT, 0, 390, 110);
-    Label("Title", card, LocalizationFacade::GetText("solar_offer_title"), 0, 290, 800, 70, 46, HudIcons::GOLD, TextAlign::CENTER,
+    KeyLabel("Title", card, "solar_offer_title", 0, 290, 800, 70, 46, HudIcons::GOLD, TextAlign::CENTER,
           true);
     auto* box = MakeBox("ItemBox", card, 0, -90, 780, 640);
     auto* popup = shade->gameObject()->AddComponent<SolarPanelPopupDisplay>();
@@ -69,8 +69,8 @@ void BuildSolarPanelPanel(GameSceneManager& navigator) {
     RectTransform* root = card.root;
     const float top = card.height / 2;
     auto* display = root->gameObject()->AddComponent<SolarPanelDisplay>();
-    Label("Title", root, LocalizationFacade::GetText("solar_title"), 0, top - 60, 800, 70, 52, HudIcons::TEXT, TextAlign::CENTER, true);
-    Label("Explain", root, LocalizationFacade::GetText("solar_explain"), 0, top - 150, 880, 50, 32,
+    KeyLabel("Title", root, "solar_title", 0, top - 60, 800, 70, 52, HudIcons::TEXT, TextAlign::CENTER, true);
+    KeyLabel("Explain", root, "solar_explain", 0, top - 150, 880, 50, 32,
           PanelLook::SOFT_TEXT, TextAlign::CENTER);
     display->maxAwayTimeText = Label("MaxAwayTime", root, "", 0, top - 230, 700, 90, 72, HudIcons::GOLD, TextAlign::CENTER, true);
     for (int i = 0; i < SolarPanelDisplay::BATTERY_COUNT; ++i) {
@@ -89,7 +89,7 @@ void BuildSolarPanelPanel(GameSceneManager& navigator) {
     display->passiveBuildButton = PriceButton(root, "PassiveBuildButton", PanelLook::BUY_GREYED, display->passivePriceText, display);
     auto* unlock = MakeBox("PermUnlockButton", root, 0, -420, 700, 130);
     AddImage(unlock, HudIcons::ACCENT, 65);
-    Label("Label", unlock, LocalizationFacade::GetText("solar_unlock"), 0, 0, 660, 80, 38, PanelLook::DARK_TEXT, TextAlign::CENTER, true);
+    KeyLabel("Label", unlock, "solar_unlock", 0, 0, 660, 80, 38, PanelLook::DARK_TEXT, TextAlign::CENTER, true);
     Engine::Ref<SolarPanelDisplay> target(display);
     TapButton(unlock, [target] {
         if (SolarPanelDisplay* d = target.Get()) d->IAP();

@@ -4,7 +4,7 @@
 
 namespace Ondara {
 
-void MoneyGatherEffect::PlayEffect(LoadType loadType, double amount) {
+void MoneyGatherEffect::PlayEffect(LoadType loadType, double amount, bool credit) {
     if (amount == 0 || !gathererPref) return;
     Engine::Transform* start = transform();
     Engine::GameObject* burst = Engine::Instantiate(gathererPref.Get(), start->parent());
@@ -14,6 +14,7 @@ void MoneyGatherEffect::PlayEffect(LoadType loadType, double amount) {
         gatherer->loadType = loadType;
         gatherer->aimObj = loadType == LoadType::vault ? vaultGo : loadType == LoadType::money ? moneyGo : diamondGO;
         gatherer->load = amount;
+        gatherer->credits = credit;
     }
     burst->SetActive(true);
 }
