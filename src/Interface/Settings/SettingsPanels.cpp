@@ -45,15 +45,8 @@ constexpr float LANGUAGE_FIRST_ROW_Y = 195;
 constexpr float LANGUAGE_ROW_STEP = 76;
 constexpr float LANGUAGE_ROW_HEIGHT = 66;
 constexpr float CHECK_SIZE = 44;
-constexpr float TRACK_WIDTH = 104;
-constexpr float TRACK_HEIGHT = 52;
-constexpr float HANDLE_SIZE = 42;
-constexpr float HANDLE_OFF_X = -26;
 
-const Color TRACK_OFF = Color::FromBytes(70, 78, 112);
 const Color TRACK_ON = Color::FromBytes(60, 190, 120);
-const Color HANDLE_OFF = Color::FromBytes(190, 196, 220);
-const Color HANDLE_ON = Color::white();
 
 struct MenuEntry {
     const char* name;
@@ -100,20 +93,6 @@ void FillMenu(RectTransform* card, SettingsMain* menu) {
          &SettingsMain::UfoStore);
 }
 
-// A track with a round handle at its left; the controller wakes with the page.
-Engine::GameObject* Switch(RectTransform* row, ToggleType type) {
-    auto* track = MakeBox("Switch", row, 150, 0, TRACK_WIDTH, TRACK_HEIGHT);
-    AddImage(track, TRACK_OFF, TRACK_HEIGHT / 2);
-    auto* handle = MakeBox("Handle", track, HANDLE_OFF_X, 0, HANDLE_SIZE, HANDLE_SIZE);
-    AddImage(handle, HANDLE_OFF, HANDLE_SIZE / 2, false);
-    auto* toggle = track->gameObject()->AddComponent<ToggleController>();
-    toggle->uiHandleRectTransform = handle;
-    toggle->backgroundActiveColor = TRACK_ON;
-    toggle->handleActiveColor = HANDLE_ON;
-    toggle->toggleType = type;
-    return track->gameObject();
-}
-
 void FillSwitches(RectTransform* card, GameSettings* settings, SettingsMain* menu) {
     Title(card, "settings_options");
     Engine::Ref<GameSettings> target(settings);
@@ -130,7 +109,7 @@ void FillSwitches(RectTransform* card, GameSettings* settings, SettingsMain* men
     };
     for (std::size_t i = 0; i < entries.size(); ++i) {
         auto* row = Row(card, entries[i].name, RowY(static_cast<int>(i)), entries[i].key);
-        Engine::GameObject* toggle = Switch(row, entries[i].type);
+        Engine::GameObject* toggle = Switch(row, entries[i].type, 150, 1);
         Engine::Ref<Engine::GameObject> toggleRef(toggle);
         std::function<void()> flip;
         switch (entries[i].type) {

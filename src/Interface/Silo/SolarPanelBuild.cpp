@@ -9,6 +9,9 @@
 #include "Interface/Components/PanelLook.h"
 #include "Interface/Hud/HudBuild.h"
 #include "Interface/Hud/HudIcons.h"
+#include "Economy/Widgets/SliderPercentageBar.h"
+#include "Engine/UI/Slider.h"
+#include "Interface/Settings/SettingsPageParts.h"
 #include "Interface/Silo/SolarPanelDisplay.h"
 #include "Interface/Silo/SolarPanelPopupDisplay.h"
 
@@ -36,6 +39,35 @@ Engine::GameObject* PriceButton(RectTransform* parent, const std::string& name, 
         if (SolarPanelDisplay* d = target.Get()) d->Build();
     });
     return rect->gameObject();
+}
+
+// A battery's charge: a green fill that rises from its foot.
+SliderPercentageBar* ChargeBar(RectTransform* battery) {
+    auto* charge = MakeBox("Charge", battery, 0, 0, BATTERY_WIDTH - 36, BATTERY_HEIGHT - 36);
+    auto* fill = MakeStretched("Fill", charge);
+    fill->SetAnchorMax({1, 0});
+    AddImage(fill, HudIcons::GREEN, 18, false);
+    auto* slider = charge->gameObject()->AddComponent<Engine::Slider>();
+    slider->direction = Engine::Slider::Direction::BOTTOM_TO_TOP;
+    slider->SetMaxValue(100);
+    slider->fillRect = fill;
+    slider->transition = Engine::Selectable::Transition::NONE;
+    slider->SetInteractable(false);
+    auto* bar = charge->gameObject()->AddComponent<SliderPercentageBar>();
+    bar->mySlider = slider;
+    return bar;
+}
+
+// The reminder switch under the build button: the notifications say when the panels are full.
+void ReminderRow(RectTransform* root, float y, SolarPanelDisplay* display) {
+    auto* row = MakeBox("ReminderRow", root, 0, y, 700, 110);
+    AddImage(row, PanelLook::CARD, 55);
+    KeyLabel("Label", row, "settings_reminder", -80, 0, 480, 80, 40, HudIcons::TEXT, TextAlign::LEFT, true);
+    display->reminderToggle = SettingsPageParts::Switch(row, ToggleType::Reminder, 250, 1.6f);
+    Engine::Ref<SolarPanelDisplay> target(display);
+    TapButton(row, [target] {
+        if (SolarPanelDisplay* d = target.Get()) d->Reminder();
+    });
 }
 
 // The offer of the advanced solar panel over the panel's content: the shop's item box goes in its middle.
@@ -79,7 +111,7 @@ void BuildSolarPanelPanel(GameSceneManager& navigator) {
         auto* battery = MakeBox("Battery" + std::to_string(i + 1), root, x, y, BATTERY_WIDTH, BATTERY_HEIGHT);
         AddImage(battery, PanelLook::CARD, 28, false);
         AddImage(MakeBox("Cap", battery, 0, BATTERY_HEIGHT / 2 + 12, 70, 24), HudIcons::PANEL_EDGE, 8, false);
-        AddImage(MakeBox("Charge", battery, 0, 0, BATTERY_WIDTH - 36, BATTERY_HEIGHT - 36), HudIcons::GREEN, 18, false);
+        display->sliders.emplace_back(ChargeBar(battery));
         Icon("Bolt", battery, HudIcons::BOLT, 0, 0, 110);
         auto* overlay = MakeBox("Overlay", battery, 0, 0, BATTERY_WIDTH, BATTERY_HEIGHT);
         display->sliderOverlayImages.emplace_back(AddImage(overlay, display->unlockedSprite, 28, false));
@@ -95,6 +127,7 @@ void BuildSolarPanelPanel(GameSceneManager& navigator) {
         if (SolarPanelDisplay* d = target.Get()) d->IAP();
     });
     display->permUnlockButton = unlock->gameObject();
+    ReminderRow(root, -590, display);
     display->offerPopup = BuildOfferPopup(root);
     if (GameSiloManager* silo = GameSiloManager::Instance) silo->solarPanelPopup = display->offerPopup->gameObject();
 }
