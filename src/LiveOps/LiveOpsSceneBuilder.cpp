@@ -8,7 +8,10 @@
 #include "LiveOps/Premium/GalaxyClubSubscriptionManager.h"
 #include "LiveOps/Rewards/DailyRewardsManager.h"
 #include "LiveOps/Rewards/UfoBank.h"
+#include "LiveOps/Shop/UFOMarket.h"
 #include "LiveOps/SpecialEvents/SpecialEventManager.h"
+#include "World/Turret/BoostManagement.h"
+#include "World/Turret/MeteorTurretDisplay.h"
 
 namespace Ondara {
 
@@ -25,6 +28,14 @@ void AddLiveOpsToGameScene() {
     GameObject::Create("DailyRewardsManager", root)->AddComponent<DailyRewardsManager>();
     GameObject::Create("SpecialEventManager", root)->AddComponent<SpecialEventManager>();
     GameObject::Create("DoubleEarningBoostManager", root)->AddComponent<Boosts::DoubleEarningBoostManager>();
+    GameObject::Create("UFOMarket", root)->AddComponent<UFOMarket>();
+    if (const BoostManagement* turret = BoostManagement::Instance; turret != nullptr && turret->turretGO) {
+        if (auto* panel = turret->turretGO->GetComponent<UI::Display::MeteorTurretDisplay>()) {
+            panel->buyTurret = [] {
+                if (UFOMarket::Instance != nullptr) UFOMarket::Instance->MeteorTurret();
+            };
+        }
+    }
     HudSeams::Get().canCollectDailyReward = [] {
         return DailyRewardsManager::Instance != nullptr && DailyRewardsManager::Instance->CanCollectDailyReward();
     };

@@ -1,5 +1,6 @@
 #include "World/Turret/TurretPanel.h"
 
+#include "Engine/Platform/Application.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/UIFactory.h"
@@ -68,6 +69,9 @@ void AddTurretPanel(BoostManagement* activation) {
     display->activateWithPremiumSprite = "Ondara/Ui/premium";
     display->deactivateWithPremiumSprite = "Ondara/Ui/premium_off";
     display->noConnectionSprite = "Ondara/Ui/no_connection";
+    display->networkReachable = [] {
+        return Engine::Application::internetReachability() != Engine::NetworkReachability::NOT_REACHABLE;
+    };
 
     ShowKey(Label(cardRect, "Title", 0, 300, 420, 60, "", 40, LIGHT), "turret_title");
     auto* status = MakeBox("Status", cardRect, 0, 220, 360, 64);
