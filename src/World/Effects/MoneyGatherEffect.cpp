@@ -9,6 +9,7 @@ void MoneyGatherEffect::PlayEffect(LoadType loadType, double amount, bool credit
     Engine::Transform* start = transform();
     Engine::GameObject* burst = Engine::Instantiate(gathererPref.Get(), start->parent());
     burst->transform()->SetLocalPosition(start->localPosition());
+    burst->transform()->SetLocalRotation(start->localRotation());
     auto* gatherer = burst->GetComponent<Ondara::gathererPref>();
     if (gatherer != nullptr) {
         gatherer->loadType = loadType;
@@ -17,6 +18,8 @@ void MoneyGatherEffect::PlayEffect(LoadType loadType, double amount, bool credit
         gatherer->credits = credit;
     }
     burst->SetActive(true);
+    // Later bursts still start from its place.
+    gameObject()->SetActive(false);
 }
 
 }  // namespace Ondara

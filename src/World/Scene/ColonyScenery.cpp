@@ -132,7 +132,9 @@ GameObject* AddGarage(const ColonyLook& look, MeshKit& kit, Transform* garage) {
     GameObject* building = GameObject::Create("Garage Building", garage->parent());
     Vector3 at = garage->position();
     at.y = 0;
-    building->transform()->SetPosition(at + Vector3(0, 0, 3));
+    // Built with its door on the local -z face, turned so the door looks down the road (+x).
+    building->transform()->SetPosition(at - Vector3(3, 0, 0));
+    building->transform()->SetLocalEulerAngles({0, -90, 0});
     Transform* place = building->transform();
     // First: the planet gives the drive in front of the door its road colour.
     kit.Part("Drive", place, Shape::BOX, look.roadColor, {0, 0.04f, -4.6f}, {6, 0.08f, 3.2f});
