@@ -98,7 +98,9 @@ TEST_P(TasksPlay, ResearchCompletesTheStripsTaskAndThePanelCollectsIt) {
     std::filesystem::create_directories(shots);
     {
         Ondara::App::GameApp app({false, 0, data.path().string(), ""});
-        ScriptedSource source(app.runtime(), PlayedGame::GAME_FRAMES_PER_DRAWN_FRAME);
+        // The large window draws fewer frames, so that its play takes no longer.
+        const int framesPerDrawn = PlayedGame::GAME_FRAMES_PER_DRAWN_FRAME * static_cast<int>(scale);
+        ScriptedSource source(app.runtime(), framesPerDrawn);
         SteppedTimer timer;
         auto options = PlayedGame::Options(timer, shots);
         options.windowWidth = run.width;
@@ -119,6 +121,7 @@ TEST_P(TasksPlay, ResearchCompletesTheStripsTaskAndThePanelCollectsIt) {
         int firstRowAfter = -1;
         int stripFirstAfter = -1;
         bool badgeAfter = true;
+        bool panelClosed = false;
 
         std::vector<PlayStep> steps = {
             {"01-start", 6.5, {}, [&] {
@@ -136,7 +139,7 @@ TEST_P(TasksPlay, ResearchCompletesTheStripsTaskAndThePanelCollectsIt) {
         steps.push_back({"03-strip", 0.5, {}, [] { Ondara::AnimalCreator::Instance->moneyNum = 1e6; }});
         steps.push_back({"04-research", 0.8, [scale] { TapAt(HudRect("BottomHud/BottomBar/ResearchButton"), scale); }, {}});
         for (int i = 0; i < 20; ++i) {
-            steps.push_back({"05-buy-" + std::to_string(i), 0.15, [scale] {
+            steps.push_back({"05-buy-" + std::to_string(i), 0.1, [scale] {
                                  Ondara::ResearchCellView* row = OpenResearchRow();
                                  ASSERT_NE(row, nullptr);
                                  TapAt(RectOf(row->researchButton->gameObject()), scale);
@@ -167,12 +170,13 @@ TEST_P(TasksPlay, ResearchCompletesTheStripsTaskAndThePanelCollectsIt) {
                              blockedAfter = Ondara::Tasks::Tutorial::TutorialUtils::Instance->fingerBlocker->activeSelf();
                              firstRowAfter = PanelRow(0) != nullptr && PanelRow(0)->task ? PanelRow(0)->task->Id : -1;
                          }});
-        steps.push_back({"11-panel-closed", 1.2, [scale] { TapAt(HudRect("TaskBar/AchievementsButton"), scale); }, [&] {
+        steps.push_back({"11-panel-closed", 1.2, [scale] { TapAt({270, 40, 1, 1}, scale); }, [&] {
+                             panelClosed = !Ondara::GameSceneManager::Instance->IsAnySceneOpen();
                              stripFirstAfter = StripTaskId(0);
                              badgeAfter = TaskBarController::Instance->taskCollectableCountParent->activeSelf();
                          }});
         steps.push_back({"12-last", 0.1, {}, {}});
-        ASSERT_EQ(RunPlay(host, source, PlayedGame::GAME_FRAMES_PER_DRAWN_FRAME, steps, shots), 0);
+        ASSERT_EQ(RunPlay(host, source, framesPerDrawn, steps, shots), 0);
         app.Shutdown(true);
 
         EXPECT_EQ(stripAtStart, (std::vector<int>{9, 38, 68}));
@@ -188,9 +192,10 @@ TEST_P(TasksPlay, ResearchCompletesTheStripsTaskAndThePanelCollectsIt) {
         EXPECT_EQ(firstRowAfter, 10);
         EXPECT_EQ(stripFirstAfter, 10);
         EXPECT_FALSE(badgeAfter);
+        EXPECT_TRUE(panelClosed);
     }
     Engine::Log::CloseFile();
-    for (const char* name : {"03-strip.png", "07-task-done.png", "08-panel.png", "10-collected.png"}) {
+    for (const char* name : {"03-strip.png", "07-task-done.png", "08-panel.png", "10-collected.png", "11-panel-closed.png"}) {
         EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
     }
 }
