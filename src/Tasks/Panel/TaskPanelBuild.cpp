@@ -34,15 +34,16 @@ using Engine::TextAlign;
 using Panels::Tasks::Controller::TaskPanelController;
 using Panels::Tasks::View::TaskCellView;
 
-// The strip lies right of the warning rail and under the rocket multiplier,
-// clear of the boosts' column at the right edge (HUD units, 1080 wide).
+// The strip lies right of the warning rail, under the rocket multiplier and
+// left of the middle of the world, where seasonal visitors hang and fly
+// (HUD units, 1080 wide).
 constexpr float STRIP_LEFT = -405;
 constexpr float STRIP_TOP = 526;
-constexpr float CELL_WIDTH = 560;
-constexpr float CELL_HEIGHT = 84;
+constexpr float CELL_WIDTH = 380;
+constexpr float CELL_HEIGHT = 88;
 constexpr float CELL_SPACING = 8;
-constexpr float HEADER_HEIGHT = 64;
-constexpr float BUTTON_WIDTH = 300;
+constexpr float HEADER_HEIGHT = 56;
+constexpr float BUTTON_WIDTH = CELL_WIDTH - HEADER_HEIGHT - 12;
 
 const Color ACTIVE_CELL = Color::FromBytes(255, 170, 40, 235);
 const Color BADGE_RED = Color::FromBytes(230, 50, 60);
@@ -59,9 +60,10 @@ TaskBarCellView* BuildStripCell(RectTransform* parent) {
     cell->activeTextColor = PanelLook::DARK_TEXT;
     cell->passiveTextColor = HudIcons::TEXT;
     cell->backgroundImage = AddImage(root, HudIcons::PANEL, 22);
-    cell->descriptionText = Label("Description", root, "", 0, 17, CELL_WIDTH - 36, 40, 28, HudIcons::TEXT, TextAlign::LEFT, true);
-    cell->progressBar = ProgressBar("Progress", root, -92, -20, CELL_WIDTH - 220, 18, HudIcons::GREEN);
-    cell->progressText = Label("ProgressText", root, "", CELL_WIDTH / 2 - 100, -20, 180, 32, 24, HudIcons::TEXT, TextAlign::RIGHT, true);
+    // Up to two lines of description over the bar and its figures.
+    cell->descriptionText = Label("Description", root, "", 0, 14, CELL_WIDTH - 28, 54, 26, HudIcons::TEXT, TextAlign::LEFT, true);
+    cell->progressBar = ProgressBar("Progress", root, -64, -29, CELL_WIDTH - 160, 14, HudIcons::GREEN);
+    cell->progressText = Label("ProgressText", root, "", CELL_WIDTH / 2 - 70, -29, 124, 28, 22, HudIcons::TEXT, TextAlign::RIGHT, true);
     auto* tap = root->gameObject()->AddComponent<TaskBarCellButton>();
     tap->transition = Engine::Selectable::Transition::NONE;
     tap->view = cell;
@@ -86,14 +88,14 @@ void BuildTaskBar() {
     const float buttonX = -CELL_WIDTH / 2 + BUTTON_WIDTH / 2;
     auto* button = Pill("AchievementsButton", strip, buttonX, headerY, BUTTON_WIDTH, HEADER_HEIGHT, HudIcons::PANEL);
     if (auto* rim = button->gameObject()->GetComponent<Engine::Image>()) rim->raycastTarget = true;
-    Icon("Icon", button, TaskIcons::TASKS, -BUTTON_WIDTH / 2 + 36, 0, 46);
-    KeyLabel("Label", button, "achievements_header", 26, 0, BUTTON_WIDTH - 92, HEADER_HEIGHT - 16, 30, HudIcons::TEXT,
+    Icon("Icon", button, TaskIcons::TASKS, -BUTTON_WIDTH / 2 + 32, 0, 40);
+    KeyLabel("Label", button, "achievements_header", 22, 0, BUTTON_WIDTH - 84, HEADER_HEIGHT - 14, 28, HudIcons::TEXT,
              TextAlign::LEFT, true);
     Engine::Ref<TaskBarController> target(controller);
     TapButton(button, [target] { if (TaskBarController* c = target.Get()) c->OpenTasks(); });
-    auto* badge = MakeBox("Badge", button, BUTTON_WIDTH / 2 - 8, HEADER_HEIGHT / 2 - 6, 46, 46);
-    AddImage(badge, BADGE_RED, 23, false);
-    controller->taskCollectableCountText = Label("Count", badge, "0", 0, 1, 40, 40, 28, HudIcons::TEXT, TextAlign::CENTER, true);
+    auto* badge = MakeBox("Badge", button, BUTTON_WIDTH / 2 - 8, HEADER_HEIGHT / 2 - 6, 42, 42);
+    AddImage(badge, BADGE_RED, 21, false);
+    controller->taskCollectableCountText = Label("Count", badge, "0", 0, 1, 38, 38, 26, HudIcons::TEXT, TextAlign::CENTER, true);
     badge->gameObject()->AddComponent<Engine::Animator>()->AddState({TaskBarController::BADGE_ANIMATION, 0.6f, false});
     badge->gameObject()->SetActive(false);
     controller->taskCollectableCountParent = badge->gameObject();
@@ -101,7 +103,7 @@ void BuildTaskBar() {
     auto* toggle = Pill("ToggleButton", strip, buttonX + BUTTON_WIDTH / 2 + 12 + HEADER_HEIGHT / 2, headerY, HEADER_HEIGHT,
                         HEADER_HEIGHT, HudIcons::PANEL);
     if (auto* rim = toggle->gameObject()->GetComponent<Engine::Image>()) rim->raycastTarget = true;
-    controller->toggleIcon = Icon("Chevron", toggle, HudIcons::CHEVRON_UP, 0, 0, 40);
+    controller->toggleIcon = Icon("Chevron", toggle, HudIcons::CHEVRON_UP, 0, 0, 36);
     controller->shownSprite = HudIcons::CHEVRON_UP;
     controller->hiddenSprite = HudIcons::CHEVRON_DOWN;
     TapButton(toggle, [target] { if (TaskBarController* c = target.Get()) c->ToggleArea(); });
