@@ -2,7 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Interface/Hud/HudSeams.h"
-#include "LiveOps/Boosts/DoubleEarningBoostManager.h"
+#include "LiveOps/Boosts/BoostsSceneBuild.h"
 #include "LiveOps/Premium/GalaxyClubSubscriptionManager.h"
 #include "LiveOps/Rewards/DailyRewardsManager.h"
 #include "LiveOps/Rewards/UfoBank.h"
@@ -17,7 +17,7 @@ void AddLiveOpsToGameScene() {
     GameObject::Create("GalaxyClubSubscriptionManager", root)->AddComponent<GalaxyClubSubscriptionManager>();
     GameObject::Create("DailyRewardsManager", root)->AddComponent<DailyRewardsManager>();
     GameObject::Create("SpecialEventManager", root)->AddComponent<SpecialEventManager>();
-    GameObject::Create("DoubleEarningBoostManager", root)->AddComponent<Boosts::DoubleEarningBoostManager>();
+    Boosts::AddBoostsToGameScene();
     HudSeams::Get().canCollectDailyReward = [] {
         return DailyRewardsManager::Instance != nullptr && DailyRewardsManager::Instance->CanCollectDailyReward();
     };
