@@ -38,6 +38,10 @@ GameApp::GameApp(const AppOptions& options) {
 
     engine = std::make_unique<Engine::Runtime>();
     engine->SetPreferences(preferences.get());
+    if (options.headless && !options.script.empty()) {
+        for (const HeadlessScript::Step& step : options.script) script.Add(step);
+        engine->SetClockSource(&awayClock);
+    }
     // A desktop with a window has a mail program to hand the bug report to; a headless run has none.
     if (!options.headless) Engine::MailComposer::Set(*engine, &mailComposer);
     LocalizationFacade::UseGameTables();
@@ -88,6 +92,7 @@ int GameApp::RunHeadless(double seconds) {
     for (; frame < frames && !engine->QuitRequested() && !Engine::Application::quitRequested() && !QuitSignals::Received();
          ++frame) {
         WaitForBackendAnswers();
+        script.RunDue(*engine, awayClock, static_cast<double>(frame) * FRAME_SECONDS);
         StepHeadless();
     }
     Shutdown();
@@ -156,10 +161,19 @@ bool ParseArguments(int argc, char** argv, AppOptions& options, std::string& err
                 return false;
             }
             options.backendUrl = std::string(text);
+        } else if (arg == "--at") {
+            if (!value(text)) return false;
+            std::optional<HeadlessScript::Step> step = HeadlessScript::Parse(text, error);
+            if (!step) return false;
+            options.script.push_back(*step);
         } else {
             error = "unknown option " + std::string(arg);
             return false;
         }
+    }
+    if (!options.script.empty() && !options.headless) {
+        error = "--at needs --headless";
+        return false;
     }
     return true;
 }

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "App/HeadlessScript.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Platform/XdgMailComposer.h"
 #include "Engine/Platform/DataFolderLock.h"
@@ -32,6 +34,7 @@ struct AppOptions {
     double seconds;          // headless: simulated seconds to run, 0 to MAX_SECONDS
     std::string dataDir;     // empty: from the environment
     std::string backendUrl;  // empty: $ONDARA_BACKEND_URL, else no backend (the game plays offline)
+    std::vector<HeadlessScript::Step> script;  // headless: what the player does, for tests
 };
 
 // The game process: configures the platform, opens the save, makes the runtime,
@@ -70,6 +73,8 @@ private:
     std::unique_ptr<Engine::PreferencesStore> preferences;
     Engine::NullRenderer nullRenderer;  // outlives the runtime that points to it
     Engine::XdgMailComposer mailComposer;  // likewise
+    AwayClockSource awayClock;             // likewise
+    HeadlessScript script;
     std::unique_ptr<Engine::Runtime> engine;
     bool shutDown = false;
 };
@@ -77,7 +82,8 @@ private:
 // Parses the command line; returns false (with a message) on a bad one: an
 // unknown flag, a flag without its value, --seconds that is not a finite
 // number from 0 to MAX_SECONDS, an empty --data-dir, a --backend that is
-// neither https nor http on the loopback address.
+// neither https nor http on the loopback address, an --at that is no script
+// step or comes without --headless.
 bool ParseArguments(int argc, char** argv, AppOptions& options, std::string& error);
 
 }  // namespace Ondara::App

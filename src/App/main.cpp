@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     std::string error;
     if (!Ondara::App::ParseArguments(argc, argv, options, error)) {
         std::cerr << "ondara: " << error << "\n"
-                  << "usage: ondara [--headless --seconds N] [--data-dir DIR] [--backend URL]\n";
+                  << "usage: ondara [--headless --seconds N [--at SECONDS:ACTION]...] [--data-dir DIR] [--backend URL]\n";
         return 2;
     }
     if (options.headless) Ondara::App::QuitSignals::Install();

@@ -75,7 +75,7 @@ void AddEconomySaveSteps() {
             if (!key.Key.empty()) w.Int(key, spot->carLevel);
         }
     }));
-    set(S::SOLAR_SNAPSHOT, With<GameSiloManager>([](W&, GameSiloManager& m) { m.SiloSaveValues(); }));
+    set(S::SOLAR_SNAPSHOT, With<GameSiloManager>([](W&, GameSiloManager& m) { m.SiloSaveValuesIfSettled(); }));
 }
 
 }  // namespace Ondara

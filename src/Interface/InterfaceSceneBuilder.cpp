@@ -4,6 +4,7 @@
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/UIFactory.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/Panels/GameSceneManager.h"
@@ -13,6 +14,7 @@
 #include "Interface/Hud/HudBuild.h"
 #include "Interface/Hud/HudIcons.h"
 #include "Interface/Hud/MainUIController.h"
+#include "Interface/Hud/InfoSheets.h"
 #include "Interface/Hud/MenuButtons.h"
 #include "Interface/Hud/WarningNotif.h"
 #include "Interface/Ads/DesktopAdPanel.h"
@@ -20,6 +22,7 @@
 #include "Interface/Ads/RewardedPanelBuild.h"
 #include "Interface/Colonies/ColonyPanelBuild.h"
 #include "Interface/Components/Shiner.h"
+#include "Interface/FastForward/FastForwardPanelBuild.h"
 #include "Interface/RateUs/RateUsPanelBuild.h"
 #include "Interface/Info/InfoPopupBuild.h"
 #include "Interface/Research/ResearchPanelBuild.h"
@@ -47,6 +50,25 @@ void AdoptMultiplierWidget(const HudScene& hud) {
     rect->SetAnchors({0.5f, 1}, {0.5f, 1});
     rect->SetAnchoredPosition({0, -356});
     widget->SetLocalScale({1.4f, 1.4f, 1});
+    // A tap on the multiplier explains it.
+    if (hud.menu != nullptr) {
+        if (auto* backing = widget->gameObject()->GetComponent<Engine::Image>()) backing->raycastTarget = true;
+        Engine::Ref<MenuButtons> menu(hud.menu);
+        HudBuild::TapButton(rect, [menu] {
+            if (MenuButtons* m = menu.Get()) m->CountdownOpen();
+        });
+    }
+}
+
+// The astronaut counter explains what astronauts do.
+void BindAstronautInfo(const HudScene& hud) {
+    Engine::Transform* pill = hud.topHud != nullptr ? hud.topHud->transform()->Find("Astronauts") : nullptr;
+    if (pill == nullptr || hud.menu == nullptr) return;
+    if (auto* rim = pill->gameObject()->GetComponent<Engine::Image>()) rim->raycastTarget = true;
+    Engine::Ref<MenuButtons> menu(hud.menu);
+    HudBuild::TapButton(Engine::RectTransform::Of(pill->gameObject()), [menu] {
+        if (MenuButtons* m = menu.Get()) m->AstroMultiOpen();
+    });
 }
 
 // One global shiner sets the beat every shine on screen sweeps to; it draws
@@ -74,6 +96,7 @@ HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
     BuildNotificationRail(hud, *warnings);
     BuildBottomHud(hud);
     AdoptMultiplierWidget(hud);
+    BindAstronautInfo(hud);
     AddShines(hud);
     BuildGalaxyMap(hud, *warnings);
 
@@ -86,6 +109,8 @@ HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
         BuildRewardedPanels(*panels.navigator);
         BuildRateUsPanel(*panels.navigator);
         BuildGemRewardPanel(*panels.navigator);
+        BuildFastForwardPanels(*panels.navigator);
+        InfoSheets::Build();
     }
     DesktopAdPanel::Build();
 

@@ -1,12 +1,17 @@
 #include "LiveOps/LiveOpsSceneBuilder.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Foundation/Storage/LocalData.h"
+#include "Foundation/Storage/SaveManagerScript.h"
 #include "Interface/Hud/HudSeams.h"
 #include "LiveOps/Boosts/BoostsSceneBuild.h"
 #include "LiveOps/Premium/GalaxyClubSubscriptionManager.h"
 #include "LiveOps/Rewards/DailyRewardsManager.h"
 #include "LiveOps/Rewards/UfoBank.h"
+#include "LiveOps/Shop/UFOMarket.h"
 #include "LiveOps/SpecialEvents/SpecialEventManager.h"
+#include "World/Turret/BoostManagement.h"
+#include "World/Turret/MeteorTurretDisplay.h"
 
 namespace Ondara {
 
@@ -14,10 +19,23 @@ void AddLiveOpsToGameScene() {
     using Engine::GameObject;
     Engine::Transform* root = GameObject::Create("LiveOps")->transform();
     GameObject::Create("UfoBank", root)->AddComponent<UfoBank>();
+    using Storage::LocalData;
+    SaveManagerScript::SetStep(SaveStep::GATHERED_GEM, SaveManagerScript::WhileExists<UfoBank>(
+                                                           [](SaveWriter& w, UfoBank& m) { w.Amount(LocalData::GatheredGem, m.gatheredGem); }));
+    SaveManagerScript::SetStep(SaveStep::BANK_LEVEL, SaveManagerScript::WhileExists<UfoBank>(
+                                                         [](SaveWriter& w, UfoBank& m) { w.Int(LocalData::BankLevel, m.ufoBankLevel); }));
     GameObject::Create("GalaxyClubSubscriptionManager", root)->AddComponent<GalaxyClubSubscriptionManager>();
     GameObject::Create("DailyRewardsManager", root)->AddComponent<DailyRewardsManager>();
     GameObject::Create("SpecialEventManager", root)->AddComponent<SpecialEventManager>();
     Boosts::AddBoostsToGameScene();
+    GameObject::Create("UFOMarket", root)->AddComponent<UFOMarket>();
+    if (const BoostManagement* turret = BoostManagement::Instance; turret != nullptr && turret->turretGO) {
+        if (auto* panel = turret->turretGO->GetComponent<UI::Display::MeteorTurretDisplay>()) {
+            panel->buyTurret = [] {
+                if (UFOMarket::Instance != nullptr) UFOMarket::Instance->MeteorTurret();
+            };
+        }
+    }
     HudSeams::Get().canCollectDailyReward = [] {
         return DailyRewardsManager::Instance != nullptr && DailyRewardsManager::Instance->CanCollectDailyReward();
     };

@@ -301,7 +301,7 @@ Task<void> NetworkManager::CreateUser(CancellationToken token) {
             Client::CreateUserDto request;
             request.Google_id = mobileUniqueIdentifier;
             request.Device_id = deviceUniqueIdentifier;
-            if (!countryCode.empty()) request.Region = countryCode;
+            request.Region = countryCode;
             auto create = userControllerClient->CreateAsync(request, token);
             co_await create;
         } catch (const Engine::OperationCanceledException&) {
@@ -320,7 +320,7 @@ Task<void> NetworkManager::CreateUser(CancellationToken token) {
 
 Task<void> NetworkManager::InitializeRegion(CancellationToken token) {
     countryCode = services.deviceRegion ? services.deviceRegion() : std::string();
-    if (!IsBlank(countryCode)) co_return;
+    if (!IsBlank(*countryCode)) co_return;
     Log("Couldn't initialize region locally. Trying to get from a remote server. Error: Country code returned null!",
         Level::ERROR);
     std::exception_ptr failure;
@@ -330,10 +330,10 @@ Task<void> NetworkManager::InitializeRegion(CancellationToken token) {
         request.url = services.regionLookupUrl;
         auto lookup = plainHttpClient->SendAsync(std::move(request), token);
         const Engine::HttpResponseMessage answer = co_await lookup;
-        const Client::Json body = Client::Json::parse(answer.body);
+        const Client::Json body = Client::ParseJsonDocument(answer.body);
         if (!body.is_object()) throw std::runtime_error("The answer is not a JSON object.");
         if (const auto member = body.find("countryCode"); member != body.end()) {
-            countryCode = member->is_string() ? member->get<std::string>() : std::string();
+            countryCode = member->is_string() ? std::optional(member->get<std::string>()) : std::nullopt;
         }
     } catch (const Engine::OperationCanceledException&) {
         throw;

@@ -59,7 +59,8 @@ public:
         std::string regionLookupUrl = "http://ip-api.com/json";
         std::function<std::string()> remoteRootUrl;    // the remote value "url_v3"
         std::function<std::string()> deviceRegion;     // the device locale's region code
-        std::function<std::string()> pushServiceId;    // empty while the push service is not initialised
+        std::function<bool()> pushServiceInitialized;  // none: there is no push service
+        std::function<std::string()> pushServiceId;    // read once the service is initialised
         std::function<std::string()> advertisingId;    // none: the device has no advertising id
         std::function<std::string()> attributionId;    // the attribution SDK's device id
         std::function<void(const std::string&)> setCrashReportUserId;
@@ -76,7 +77,9 @@ public:
     Engine::DateTime LastUpdate;
     std::string deviceUniqueIdentifier;
     std::string mobileUniqueIdentifier;
-    std::string countryCode;
+    // The region look-up's result, sent as it is (empty text too); none when
+    // the geolocation answer's member was null.
+    std::optional<std::string> countryCode;
 
     bool IsConnected = false;
     bool IsPromoProcessed = false;

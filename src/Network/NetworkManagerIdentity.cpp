@@ -45,7 +45,7 @@ Task<void> NetworkManager::UpdateRegion(CancellationToken token) {
     }
     try {
         Client::UpdateUserDto update;
-        if (!countryCode.empty()) update.Region = countryCode;
+        update.Region = countryCode;
         auto sent = SendUserUpdate(std::move(update), token);
         co_await sent;
     } catch (const Engine::OperationCanceledException&) {
@@ -58,10 +58,12 @@ Task<void> NetworkManager::UpdateRegion(CancellationToken token) {
 }
 
 Task<void> NetworkManager::UpdateOneSignal(CancellationToken token) {
-    auto ready = Engine::Async::WaitUntil([this] { return services.pushServiceId && !IsBlank(services.pushServiceId()); }, token);
+    auto ready = Engine::Async::WaitUntil([this] { return services.pushServiceInitialized && services.pushServiceInitialized(); }, token);
     co_await ready;
+    const std::string id = services.pushServiceId ? services.pushServiceId() : std::string();
+    if (IsBlank(id)) co_return;
     Client::UpdateUserDto update;
-    update.Onesignal_id = services.pushServiceId();
+    update.Onesignal_id = id;
     auto sent = SendUserUpdate(std::move(update), token);
     co_await sent;
 }

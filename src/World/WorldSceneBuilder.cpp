@@ -57,7 +57,7 @@ void AddMultiplierHud(AnimalCreator* wallet) {
     panel->SetAnchoredPosition({0, -70});
     AddImage(panel, Engine::Color::FromBytes(20, 24, 52, 200), 22, false);
     auto* current = AddText(MakeBox("Current", panel, -78, 10, 130, 50), "x1.0", 38, Engine::Color::FromBytes(255, 210, 90));
-    auto* maximum = AddText(MakeBox("Max", panel, 62, 12, 150, 40), "Max: x2.0", 24, Engine::Color::white());
+    auto* maximum = AddText(MakeBox("Max", panel, 62, 12, 150, 40), "", 24, Engine::Color::white());
     auto* sliderBox = MakeBox("Time Left", panel, 0, -26, 260, 14);
     AddImage(sliderBox, Engine::Color::FromBytes(60, 64, 96), 7, false);
     auto* fill = MakeStretched("Fill", sliderBox);

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "App/GameApp.h"
+#include "Engine/World/Camera.h"
 #include "Engine/Localization/LocalizationSettings.h"
+#include "Engine/World/Collider.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Sdl/DesktopHost.h"
 #include "Engine/UI/UIText.h"
@@ -19,6 +22,7 @@
 #include "PlaySteps.h"
 #include "ScriptedSource.h"
 #include "SteppedTimer.h"
+#include "support/ShownTexts.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -80,6 +84,133 @@ void Play(const Testing::TempDir& data, const std::filesystem::path& shots, std:
     Testing::PlayedGame game(data, shots);
     ASSERT_EQ(Testing::RunPlay(game.host, game.source, GAME_FRAMES_PER_DRAWN_FRAME, steps, shots), 0);
     game.app.Shutdown(true);
+}
+
+// Where the tap area of a tagged building shows in the window.
+Engine::Vector3 BuildingOnScreen(const std::string& tag) {
+    Engine::GameObject* area = Engine::GameObject::FindWithTag(tag);
+    if (area == nullptr) return {-1, -1, 0};
+    const auto* box = area->GetComponent<Engine::BoxCollider>();
+    return Engine::Camera::main()->WorldToScreenPoint(area->transform()->TransformPoint(box->center));
+}
+
+// What the player reads after a change to one language, panel by panel.
+struct Reading {
+    std::string code;
+    std::string colonies, colonySlot, research, tier, languageTitle;
+    std::set<std::string> foreign;  // shown labels that are not in that language
+};
+
+// Every shown label that holds a word the language's table does not.
+void CollectForeign(Reading& reading, const std::string& texts, const std::string& english, bool latinIsForeign) {
+    for (const Engine::UIText* label : Testing::ShownLabels(*Engine::Runtime::Current())) {
+        if (const auto why = Testing::NotInLanguage(label->text, texts, english, latinIsForeign)) {
+            reading.foreign.insert(Testing::ObjectPath(*label->gameObject()) + ": " + *why);
+        }
+    }
+}
+
+// The colony building: pressed on one step, released on the next, as a click.
+PlayStep PressBuilding(const std::string& name) {
+    return {name, 0.1, [] {
+                const Engine::Vector3 at = BuildingOnScreen("colonies");
+                PushMouse(SDL_MOUSEBUTTONDOWN, at.x, at.y);
+            },
+            {}};
+}
+PlayStep ReleaseBuilding(const std::string& name, std::function<void()> end) {
+    return {name, 0.9, [] {
+                const Engine::Vector3 at = BuildingOnScreen("colonies");
+                PushMouse(SDL_MOUSEBUTTONUP, at.x, at.y);
+            },
+            std::move(end)};
+}
+
+// English, then German, then Japanese, then English again, each picked on the
+// language page: the page itself changes at once, and the colony and research
+// panels, opened after each change, show every label in the new language.
+TEST(LanguagePlay, EnglishGermanAndJapaneseReachEveryLabelOfTheLanguageColonyAndResearchPanels) {
+    Testing::TempDir data;
+    const std::filesystem::path shots = std::filesystem::current_path() / "language-switch-play";
+    std::filesystem::create_directories(shots);
+    const std::string english = Testing::TableTexts("en");
+
+    struct Language {
+        const char* code;
+        bool latinIsForeign;
+        Reading reading;
+    };
+    std::vector<Language> languages{{"en", false, {}}, {"de", false, {}}, {"ja", true, {}}};
+    std::vector<PlayStep> steps{
+        {"01-policy", 3.5, {}, {}},
+        {"02-accepted", 0.5, [] { PushMouse(SDL_MOUSEBUTTONDOWN, 270, 690); PushMouse(SDL_MOUSEBUTTONUP, 270, 690); }, {}},
+    };
+    int index = 0;
+    for (Language& language : languages) {
+        Reading& reading = language.reading;
+        reading.code = language.code;
+        const std::string texts = Testing::TableTexts(language.code);
+        const bool latin = language.latinIsForeign;
+        const std::string prefix = std::to_string(index++) + "-" + language.code + "-";
+        if (std::string(language.code) != "en" || index > 1) {
+            steps.push_back({prefix + "settings", 0.8, [] { TapHudButton("BottomHud/BottomBar/SettingsButton"); }, {}});
+            steps.push_back({prefix + "language-page", 0.8, [] { TapPanel("settingsmain", "Background/LanguageButton"); }, {}});
+            const std::string row = std::string("Background/Language_") + language.code;
+            steps.push_back({prefix + "picked", 0.8, [row] { TapPanel("language", row); }, [&reading, texts, english, latin] {
+                                 reading.languageTitle = Text("language", "Background/Title");
+                                 CollectForeign(reading, texts, english, latin);
+                             }});
+            steps.push_back({prefix + "closed", 0.8, [] { TapOutsideThePanel(); }, {}});
+        }
+        steps.push_back(PressBuilding(prefix + "colony-press"));
+        steps.push_back(ReleaseBuilding(prefix + "colonies", [&reading, texts, english, latin] {
+            reading.colonies = Text("colonies", "ColoniesContent/Title");
+            reading.colonySlot = Text("colonies", "ColoniesContent/ColonyBox2/Slot");
+            CollectForeign(reading, texts, english, latin);
+        }));
+        steps.push_back({prefix + "colonies-closed", 0.8, [] { TapOutsideThePanel(); }, {}});
+        steps.push_back({prefix + "research", 0.8, [] { TapHudButton("BottomHud/BottomBar/ResearchButton"); },
+                         [&reading, texts, english, latin] {
+                             reading.research = Text("research", "ResearchContent/Title");
+                             reading.tier = Text("research", "ResearchContent/ResearchObj/List/Content/Research Cell 0/Header/Pill/Title");
+                             CollectForeign(reading, texts, english, latin);
+                         }});
+        steps.push_back({prefix + "research-closed", 0.8, [] { TapOutsideThePanel(); }, {}});
+    }
+    // Back to English on the language page.
+    Reading back;
+    steps.push_back({"9-settings", 0.8, [] { TapHudButton("BottomHud/BottomBar/SettingsButton"); }, {}});
+    steps.push_back({"9-language-page", 0.8, [] { TapPanel("settingsmain", "Background/LanguageButton"); }, {}});
+    steps.push_back({"9-english-again", 0.8, [] { TapPanel("language", "Background/Language_en"); },
+                     [&back] { back.languageTitle = Text("language", "Background/Title"); }});
+    steps.push_back({"9-last", 0.1, {}, {}});
+    Play(data, shots, steps);
+
+    struct Expected {
+        const char* colonies;
+        const char* slot;
+        const char* research;
+        const char* tier;
+        const char* languageTitle;
+    };
+    const Expected expected[] = {{"COLONIES", "SLOT 2", "RESEARCH", "TIER I", ""},
+                                 {"KOLONIEN", "PLATZ 2", "FORSCHUNG", "STUFE I", "Sprache"},
+                                 {"コロニー", "スロット 2", "研究", "ティア I", "言語"}};
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        const Reading& reading = languages[i].reading;
+        SCOPED_TRACE(reading.code);
+        EXPECT_EQ(reading.colonies, expected[i].colonies);
+        EXPECT_EQ(reading.colonySlot, expected[i].slot);
+        EXPECT_EQ(reading.research, expected[i].research);
+        EXPECT_EQ(reading.tier, expected[i].tier);
+        EXPECT_EQ(reading.languageTitle, expected[i].languageTitle);
+        std::string listed;
+        for (const std::string& fault : reading.foreign) listed += "\n    " + fault;
+        EXPECT_TRUE(reading.foreign.empty()) << listed;
+    }
+    EXPECT_EQ(back.languageTitle, "Language");
+    Engine::Log::CloseFile();
+    EXPECT_TRUE(std::filesystem::exists(shots / "2-ja-colonies.png"));
 }
 
 TEST(LanguagePlay, SwitchingToRussianAndJapaneseChangesEveryTextAtOnceAndSurvivesARestart) {

@@ -12,6 +12,9 @@
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Sdl/DesktopHost.h"
+#include "Engine/UI/Slider.h"
+#include "Foundation/Storage/LocalData.h"
+#include "Foundation/Storage/LocalDatabase.h"
 #include "Interface/Info/InfoPanelDisplay.h"
 #include "Interface/Info/InfoPanelManager.h"
 #include "Interface/Research/EpicResearchButton.h"
@@ -264,6 +267,9 @@ TEST(PanelPlay, TheSolarPanelBuildsWithAClickAndTheOfferWaitsForTheShop) {
         int levelAfter = -1;
         double moneyAfter = 0;
         bool offerShown = true;
+        int reminder = -1;
+        bool reminderShownOn = false;
+        std::vector<float> charges;
         std::vector<PlayStep> steps = {
             {"61-policy", 2.5, {}, {}},
             {"62-accepted", 0.5, [] { Tap({270, 690, 1, 1}); }, [] { Ondara::AnimalCreator::Instance->moneyNum = 10000; }},
@@ -272,6 +278,16 @@ TEST(PanelPlay, TheSolarPanelBuildsWithAClickAndTheOfferWaitsForTheShop) {
              [&] {
                  levelAfter = Ondara::GameSiloManager::Instance->siloLevel;
                  moneyAfter = Ondara::AnimalCreator::Instance->moneyNum;
+             }},
+            {"64-solar-reminder", 0.8, [] { Tap(PanelRect("build silo", "SolarContent/ReminderRow")); },
+             [&] {
+                 reminder = Ondara::Storage::LocalDatabase::Instance->GetInt(Ondara::Storage::LocalData::ReminderSetting);
+                 Engine::Transform* handle = PanelPart("build silo", "SolarContent/ReminderRow/Switch/Handle");
+                 reminderShownOn = handle != nullptr && Engine::RectTransform::Of(handle->gameObject())->anchoredPosition().x > 0;
+                 for (const char* battery : {"Battery1", "Battery2", "Battery3"}) {
+                     Engine::Transform* charge = PanelPart("build silo", std::string("SolarContent/") + battery + "/Charge");
+                     charges.push_back(charge != nullptr ? charge->gameObject()->GetComponent<Engine::Slider>()->value() : -1);
+                 }
              }},
             {"65-solar-offer", 0.6, [] { Tap(PanelRect("build silo", "SolarContent/PermUnlockButton")); },
              [&] { offerShown = Ondara::GameSiloManager::Instance->solarPanelPopup->activeSelf(); }},
@@ -282,6 +298,9 @@ TEST(PanelPlay, TheSolarPanelBuildsWithAClickAndTheOfferWaitsForTheShop) {
         EXPECT_EQ(levelAfter, 2) << "the click builds the second panel";
         EXPECT_DOUBLE_EQ(moneyAfter, 10000 - 2500) << "for its price";
         EXPECT_FALSE(offerShown) << "without the shop the offer stays closed";
+        EXPECT_EQ(reminder, 1) << "a click on the reminder row switches the reminders on";
+        EXPECT_TRUE(reminderShownOn);
+        EXPECT_EQ(charges, (std::vector<float>{100, 100, 100})) << "every battery reads full";
         game.app.Shutdown(true);
     }
     Engine::Log::CloseFile();

@@ -75,6 +75,18 @@ TEST(TextLayoutTest, AWordLongerThanTheLineStaysWholeOnItsOwnLine) {
     EXPECT_EQ(Texts(pieces), (std::vector<std::string>{"a", "abcdefghij", "b"}));
 }
 
+// Each character here is three bytes, so 30 wide at size 20: three to a line of 90.
+TEST(TextLayoutTest, TextWithoutSpacesBreaksBetweenCharactersButNeverBeforeAClosingMark) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    for (const Case& c : {Case{"あいう。えお", {"あい", "う。え", "お"}}, Case{"我们使用数据", {"我们使", "用数据"}},
+                          Case{"ab あいう", {"ab あい", "う"}}}) {
+        EXPECT_EQ(Texts(Arrange({TextOf(c.text)}, {0, 0, 90, 200})), c.lines) << c.text;
+    }
+}
+
 TEST(TextLayoutTest, RunsOfMixedSizesFollowEachOtherOnOneBase) {
     TextRun big = TextOf("100", 40);
     big.bold = true;

@@ -11,6 +11,7 @@
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Sdl/DesktopHost.h"
+#include "Engine/Text/DateText.h"
 #include "Engine/Time/Clock.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
@@ -18,6 +19,7 @@
 #include "Foundation/SceneFlow/SceneHelper.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/LocalDatabase.h"
+#include "PlaySteps.h"
 #include "ScriptedSource.h"
 #include "SteppedTimer.h"
 #include "Tasks/Tutorial/TutorialManager.h"
@@ -40,8 +42,28 @@ void Tap(const Engine::GameObject& object) {
     PushMouse(SDL_MOUSEBUTTONUP, rect.x + rect.w / 2, rect.y + rect.h / 2);
 }
 
-// A colony that earned for a minute, then the game was closed.
-void PlayAndQuit(const Testing::TempDir& data, Engine::ManualClockSource& clock) {
+// The game on the desktop host on the given device clock.
+struct ClockedPlay {
+    ClockedPlay(const Testing::TempDir& data, Engine::ManualClockSource& clock, const std::filesystem::path& shots)
+        : app({false, 0, data.path().string(), ""}),
+          source((app.runtime().SetClockSource(&clock), app.runtime())),
+          host(source, Testing::PlayedGame::Options(timer, shots)) {}
+
+    Ondara::App::GameApp app;
+    ScriptedSource source;
+    Testing::SteppedTimer timer;
+    Engine::Sdl::DesktopHost host;
+};
+
+// A folder for a play's screenshots, under the build folder.
+std::filesystem::path ShotsFolder(const char* name) {
+    const std::filesystem::path shots = std::filesystem::current_path() / name;
+    std::filesystem::create_directories(shots);
+    return shots;
+}
+
+// A colony that earned for a minute, then the game was closed for `away`.
+void PlayAndQuit(const Testing::TempDir& data, Engine::ManualClockSource& clock, Engine::TimeSpan away) {
     Ondara::App::GameApp app({true, 0, data.path().string(), ""});
     app.runtime().SetClockSource(&clock);
     app.runtime().Step(Ondara::App::GameApp::FRAME_SECONDS);
@@ -58,27 +80,20 @@ void PlayAndQuit(const Testing::TempDir& data, Engine::ManualClockSource& clock)
     }
     clock.Advance(Engine::TimeSpan::FromSeconds(11));
     app.Shutdown();
+    Engine::Log::CloseFile();
+    clock.Advance(away);
 }
 
 TEST(WelcomeBackPlay, AfterTwoHoursAwayThePopupOffersTheEarningsAndTheDoubledClaimFliesToTheCounter) {
     Testing::TempDir data;
     Engine::ManualClockSource clock(Engine::DateTime(2026, 12, 18, 20, 0, 0, Engine::DateTimeKind::UTC));
-    PlayAndQuit(data, clock);
-    Engine::Log::CloseFile();
-    clock.Advance(Engine::TimeSpan::FromHours(2) + Engine::TimeSpan::FromMinutes(10));
-
-    const std::filesystem::path shots = std::filesystem::current_path() / "welcome-back";
-    std::filesystem::create_directories(shots);
+    PlayAndQuit(data, clock, Engine::TimeSpan::FromHours(2) + Engine::TimeSpan::FromMinutes(10));
+    const std::filesystem::path shots = ShotsFolder("welcome-back");
     {
-        Ondara::App::GameApp app({false, 0, data.path().string(), ""});
-        app.runtime().SetClockSource(&clock);
-        ScriptedSource source(app.runtime());
-        Testing::SteppedTimer timer;
-        Engine::Sdl::DesktopHost::Options options;
-        options.timer = &timer;
-        options.title = Testing::HOST_WINDOW_TITLE;
-        options.screenshotFolder = shots;
-        Engine::Sdl::DesktopHost host(source, options);
+        ClockedPlay play(data, clock, shots);
+        auto& app = play.app;
+        auto& source = play.source;
+        auto& host = play.host;
 
         double offered = 0;
         double moneyBefore = 0;
@@ -131,6 +146,76 @@ TEST(WelcomeBackPlay, AfterTwoHoursAwayThePopupOffersTheEarningsAndTheDoubledCla
     }
     Engine::Log::CloseFile();
     for (const char* name : {"01-welcome-back.png", "02-coins-flying.png", "04-collected.png"}) {
+        EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
+    }
+}
+
+// The popup open, then its amounts measured again as nothing: x3 closes it
+// without the shop and keeps the gems; opened once more, Continue closes it.
+TEST(WelcomeBackPlay, AfterItsAmountsAreGoneX3AndContinueCloseThePopup) {
+    Testing::TempDir data;
+    Engine::ManualClockSource clock(Engine::DateTime(2026, 12, 18, 20, 0, 0, Engine::DateTimeKind::UTC));
+    PlayAndQuit(data, clock, Engine::TimeSpan::FromHours(2));
+    const std::filesystem::path shots = ShotsFolder("welcome-back-cleared");
+    ClockedPlay play(data, clock, shots);
+    auto& app = play.app;
+    auto& source = play.source;
+    auto& host = play.host;
+
+    const auto open = [](const char* panel) { return GameSceneManager::Instance != nullptr && GameSceneManager::Instance->CheckSceneOpen(panel); };
+    int gameSceneFrame = -1;
+    bool shownAtFirst = false;
+    bool closedByX3 = true;
+    bool shopAfterX3 = true;
+    bool reopened = false;
+    double gemsBefore = -1;
+    double gemsAfter = -2;
+    source.script = [&](int frame) {
+        if (auto* tutorial = Ondara::Tasks::Tutorial::TutorialManager::Instance) tutorial->disableTutorial = true;
+        if (gameSceneFrame < 0) {
+            if (Ondara::SceneHelper::IsGameScene() && Ondara::GameSiloManager::Instance != nullptr) gameSceneFrame = frame;
+            if (frame > 1200) source.done = true;
+            return;
+        }
+        const int at = frame - gameSceneFrame;
+        auto* display = Ondara::UI::Display::WelcomeBackDisplay::Instance;
+        auto* silo = Ondara::GameSiloManager::Instance;
+        if (at == 150) {
+            shownAtFirst = open("welcome back");
+            // A snapshot only seconds old: the amounts are measured again as nothing.
+            Ondara::Storage::LocalDatabase::Instance->Set(LocalData::SiloTime, Engine::Text::FormatBinaryDate(clock.UtcNow().AddSeconds(-20)));
+            silo->CalculateMoneyAndAstronaut();
+            Ondara::AnimalCreator::Instance->diamondNum = 10;
+            gemsBefore = Ondara::AnimalCreator::Instance->diamondNum;
+            host.RequestScreenshot(shots / "01-open-amounts-gone.png");
+        }
+        if (at == 152 && display != nullptr) Tap(*display->x3Button->gameObject());
+        if (at == 220) {
+            closedByX3 = !open("welcome back");
+            shopAfterX3 = open("ufostore");
+            gemsAfter = Ondara::AnimalCreator::Instance->diamondNum;
+            host.RequestScreenshot(shots / "02-after-x3.png");
+        }
+        if (at == 260) silo->StartGather();  // the popup once more, with nothing in it
+        if (at == 330) {
+            reopened = open("welcome back");
+            host.RequestScreenshot(shots / "03-open-again.png");
+        }
+        if (at == 332 && display != nullptr) Tap(*display->x3Button->transform()->parent()->Find("ContinueButton")->gameObject());
+        if (at == 400) host.RequestScreenshot(shots / "04-after-continue.png");
+        if (at == 402) source.done = true;
+    };
+    ASSERT_EQ(host.Run(), 0);
+    ASSERT_GE(gameSceneFrame, 0);
+    EXPECT_TRUE(shownAtFirst);
+    EXPECT_TRUE(closedByX3);
+    EXPECT_FALSE(shopAfterX3);
+    EXPECT_EQ(gemsAfter, gemsBefore);
+    EXPECT_TRUE(reopened);
+    EXPECT_FALSE(open("welcome back"));
+    app.Shutdown(true);
+    Engine::Log::CloseFile();
+    for (const char* name : {"01-open-amounts-gone.png", "02-after-x3.png", "03-open-again.png", "04-after-continue.png"}) {
         EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
     }
 }

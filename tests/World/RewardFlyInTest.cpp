@@ -92,5 +92,36 @@ TEST_F(RewardFlyInTest, SharesInFlightAreCreditedWhenTheBurstIsHiddenOrTheAppQui
     EXPECT_EQ(CurrencyReports().size(), 3u) << "crediting on quit reports nothing twice";
 }
 
+// Each burst starts where the start point is and as it is turned; the start
+// point itself is hidden from the first burst on.
+TEST_F(RewardFlyInTest, ABurstTakesTheStartPointsPlaceAndTurnAndHidesIt) {
+    Engine::Transform* start = Ondara::MoneyGatherEffect::Instance->transform();
+    start->SetLocalRotation(Engine::Quaternion::Euler(0, 0, 30));
+    const struct {
+        Engine::Vector3 origin;
+        double amount;
+    } bursts[] = {{{10, 20, 0}, 5}, {{-40, 0, 0}, 3}};
+    for (const auto& row : bursts) {
+        effect->GiveMoneyWithAnimation(row.amount, row.origin, Source());
+        gathererPref* burst = Bursts().back();
+        EXPECT_EQ(burst->transform()->localPosition(), row.origin);
+        EXPECT_EQ(burst->transform()->localRotation(), start->localRotation());
+        EXPECT_FALSE(start->gameObject()->activeSelf());
+        engine.Step();
+    }
+}
+
+// The coins of a reward the wallet already holds fly without crediting it again.
+TEST_F(RewardFlyInTest, AShownFlyInCreditsNothing) {
+    const double money = wallet->moneyNum;
+    effect->ShowMoneyFlyIn(500, {0, 0, 0});
+    engine.Step();
+    ASSERT_EQ(Bursts().size(), 1u);
+    EXPECT_TRUE(effect->isActive);
+    ASSERT_TRUE(engine.RunUntil([&] { return Bursts().empty(); }, 5));
+    EXPECT_LT(wallet->moneyNum - money, 1 + wallet->moneyPerSec * engine.runtime().time().time);
+    EXPECT_TRUE(CurrencyReports().empty());
+}
+
 }  // namespace
 }  // namespace Testing

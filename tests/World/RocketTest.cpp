@@ -3,6 +3,7 @@
 #include "Economy/EconomyFixture.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/UIText.h"
+#include "Foundation/Localization/LocalizationFacade.h"
 #include "World/Rocket/RocketAnimation.h"
 #include "World/Rocket/RocketMultiplierDisplay.h"
 #include "World/Rocket/RocketMultiplierTimer.h"
@@ -102,7 +103,10 @@ TEST_F(RocketTest, TheMultiplierTextsShowTheClampedValueAndTheCap) {
     const auto* display = wallet->astroMultiplierText->GetComponent<Engine::UIText>();
     ASSERT_NE(display, nullptr);
     EXPECT_EQ(display->text, "x2.0");
-    EXPECT_EQ(wallet->astroMaxMultiplierText->GetComponent<Engine::UIText>()->text, "Max: x2.0");
+    // The cap goes into the table's text of the maximum (no tables here: its missing-entry text).
+    EXPECT_EQ(wallet->astroMaxMultiplierText->GetComponent<Engine::UIText>()->text,
+              Ondara::LocalizationFacade::GetText("rocket_multiplier_max"));
+    EXPECT_DOUBLE_EQ(Ondara::RocketMultiplierDisplay::MaxMultiplier(), 2.0);
     EXPECT_EQ(Ondara::RocketMultiplierDisplay::MultiplierText(1234.56), "1,234.6");
 }
 

@@ -7,7 +7,9 @@
 #include "Engine/Text/DateText.h"
 #include "Engine/Time/Clock.h"
 #include "Economy/Stats/MoneyString.h"
+#include "Engine/Input/Input.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/Time/Time.h"
@@ -53,6 +55,9 @@ protected:
         const auto selection = tables.SelectedLocaleAsync();
         EXPECT_TRUE(engine.RunUntil([&selection] { return selection->IsDone(); }, 5));
         tables.SetSelectedLocale(tables.GetLocale("en"));
+        // The scene asks the device; the tests say whether it has a network.
+        EXPECT_TRUE(Panel()->networkReachable);
+        Panel()->networkReachable = [] { return true; };
         Activation()->turretGO->SetActive(true);
         engine.StepFrames(2);
         return Panel();
@@ -254,6 +259,20 @@ TEST_F(TurretActivationTest, ThePanelShowsTheStateTheTimeLeftAndTheUsesSpent) {
     EXPECT_FALSE(panel->midBar->activeSelf());
     EXPECT_FALSE(panel->tempActivateButton->gameObject()->activeSelf());
     EXPECT_TRUE(panel->activeButton->activeSelf());
+}
+
+// Until the store sells it, the buy button takes the player to the store.
+TEST_F(TurretActivationTest, TheBuyButtonOpensTheStore) {
+    StartReady();
+    Display* panel = OpenPanel();
+    ASSERT_FALSE(panels.navigator->CheckSceneOpen("ufostore"));
+    const Engine::ScreenRect rect = Engine::RectTransform::Of(panel->permActivateButton->gameObject())->screenRect();
+    Engine::Input::SimulatePointerDown(rect.x + rect.w / 2, rect.y + rect.h / 2);
+    engine.Step();
+    Engine::Input::SimulatePointerUp(rect.x + rect.w / 2, rect.y + rect.h / 2);
+    engine.StepFrames(2);
+    EXPECT_TRUE(panels.navigator->CheckSceneOpen("ufostore"));
+    EXPECT_EQ(Activation()->turretBoostNum, BoostManagement::READY) << "nothing is granted without a purchase";
 }
 
 // Outside states 2 and 3 the alert shows for 10.2 s after every 60 s of

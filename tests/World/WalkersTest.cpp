@@ -41,6 +41,48 @@ TEST_F(WalkersTest, ADeployedAstronautWalksTheRoadAndMovesIntoItsColony) {
     EXPECT_EQ(wallet->astronautNum, Colony().colonyPopulation) << "the economy counts it in the colony";
 }
 
+// Upgrading replaces the building and its path; a walker on its way follows
+// the colony's new path instead of holding the old, destroyed one.
+TEST_F(WalkersTest, AWalkerOnItsWayArrivesThoughItsColonyIsUpgradedMeanwhile) {
+    wallet->cloningRateMultiplier = 0;
+    auto* creator = Ondara::RandomAstroCreator::Instance;
+    creator->event1timer = creator->event2timer = creator->event3timer = 1000;
+    const double population = Colony().colonyPopulation;
+    Deploy();
+    engine.RunFor(0.5);
+    ASSERT_EQ(Walkers(), 1);
+    ASSERT_EQ(Colony().colonyOnTheWayPopulation, 1);
+    colonies->UpgradeTheColonyHouse(0, Colony().colonyLevel + 1);
+    Colony().colonySpec->colonyCapacity = 100;
+    ASSERT_TRUE(engine.RunUntil([this] { return Walkers() == 0; }, 60));
+    EXPECT_EQ(Colony().colonyOnTheWayPopulation, 0);
+    EXPECT_EQ(Colony().colonyPopulation, population + 1);
+}
+
+// A top-level colony trims its reversed path while the walker walks, not
+// where it starts: a house-to-cave walker starts inside the building.
+TEST_F(WalkersTest, AHouseToCaveWalkerOfATopLevelColonyStartsAtTheBuilding) {
+    wallet->cloningRateMultiplier = 0;
+    auto* creator = Ondara::RandomAstroCreator::Instance;
+    creator->event1timer = creator->event2timer = creator->event3timer = 1000;
+    for (const int level : {1, AnimalRunningAI::TOP_LEVEL}) {
+        SCOPED_TRACE(level);
+        colonies->UpgradeTheColonyHouse(0, level);
+        Colony().colonySpec->colonyCapacity = 100;
+        for (int other = 1; other < Ondara::GameColoniesManager::SLOT_COUNT; ++other) colonies->UpgradeTheColonyHouse(other, 0);
+        const auto& path = Colony().colonyWayPoints;
+        const Engine::Vector3 building = path[path.size() - 1]->position();
+        const Engine::Vector3 door = path[path.size() - 2]->position();
+        Ondara::RandomAstroCreator::Instance->CreateHouseToCave();
+        engine.Step();
+        ASSERT_EQ(Walkers(), 1);
+        const Engine::Vector3 start = wallet->astronautParent->GetChild(0)->position();
+        EXPECT_LT(Engine::Vector3::Distance(start, building), Engine::Vector3::Distance(start, door));
+        Engine::Destroy(wallet->astronautParent->GetChild(0)->gameObject());
+        engine.Step();
+    }
+}
+
 TEST_F(WalkersTest, AWalkerWithNoRoomIsDestroyedWithoutCounting) {
     Colony().colonySpec->colonyCapacity = 10;
     Colony().colonyPopulation = 9;

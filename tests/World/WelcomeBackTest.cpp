@@ -5,6 +5,9 @@
 #include "Economy/Widgets/SliderPercentageBar.h"
 #include "Economy/Widgets/UiWrite.h"
 #include "Engine/Localization/LocalizationSettings.h"
+#include "Engine/Text/DateText.h"
+#include "Engine/Time/Clock.h"
+#include "Foundation/Panels/GameSceneManager.h"
 #include "Foundation/Ads/RewardedAdManager.h"
 #include "support/ScriptedRewardedVideo.h"
 #include "Foundation/Localization/LocalizationFacade.h"
@@ -106,6 +109,34 @@ TEST_F(WelcomeBackTest, TheButtonsClaimOncePlainAfterAnAdOrForExactly75Gems) {
         EXPECT_NEAR(wallet->moneyNum - money, row.paid, 3 * wallet->moneyPerSec + 1) << button << " " << row.gems;
         EXPECT_EQ(wallet->diamondNum, row.gemsLeft) << button;
         EXPECT_EQ(silo->HasPendingClaim(), row.paid == 0) << button;
+    }
+}
+
+// The popup open, then its amounts measured again as nothing (a snapshot
+// only seconds old): every button closes it, and none asks for gems.
+TEST_F(WelcomeBackTest, AfterItsAmountsAreGoneEveryButtonClosesThePopupWithoutCharging) {
+    auto open = [](const char* panel) { return Ondara::GameSceneManager::Instance->CheckSceneOpen(panel); };
+    for (const char* button : {"continue", "x2", "x3"}) {
+        SCOPED_TRACE(button);
+        Pending();
+        silo->StartGather();
+        engine.RunFor(1);
+        ASSERT_TRUE(open("welcome back"));
+        database->Set(LocalData::SiloTime, Engine::Text::FormatBinaryDate(Engine::Clock::UtcNow().AddSeconds(-20)));
+        silo->CalculateMoneyAndAstronaut();
+        ASSERT_EQ(silo->gatheredMoney, 0);
+        wallet->diamondNum = 10;
+        const double money = wallet->moneyNum;
+        const std::string name = button;
+        if (name == "continue") display->ContinueButton();
+        if (name == "x2") display->Get2xButton();
+        if (name == "x3") display->Get3xButton();
+        engine.RunFor(1);
+        EXPECT_FALSE(open("welcome back"));
+        EXPECT_FALSE(open("ufostore"));
+        EXPECT_EQ(wallet->diamondNum, 10);
+        EXPECT_NEAR(wallet->moneyNum, money, wallet->moneyPerSec + 1);
+        EXPECT_TRUE(silo->hasGameStarted);
     }
 }
 

@@ -10,6 +10,8 @@
 #include "Economy/Stats/MoneyString.h"
 #include "Economy/Views/BoostButtonsView.h"
 #include "Economy/Views/PushNotificationView.h"
+#include "Economy/Views/TurretView.h"
+#include "Foundation/Views/PremiumView.h"
 #include "Foundation/Views/RewardEffectView.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Economy/Widgets/UiWrite.h"
@@ -18,6 +20,7 @@
 #include "Engine/Time/Clock.h"
 #include "Engine/Time/Time.h"
 #include "Engine/UI/Button.h"
+#include "Engine/World/Animator.h"
 #include "Foundation/Ads/RewardedAdManager.h"
 #include "Foundation/Analytics/AnalyticsManager.h"
 #include "Foundation/Localization/LocalizationFacade.h"
@@ -37,6 +40,11 @@ constexpr int COUNT_STEPS = 100;
 std::string MoneyText(double value) { return MoneyString::Instance().Format(value, NumberFormatType::TYPE_21); }
 std::string AstronautText(double value) { return MoneyString::Instance().MoneyJustString(value, 95); }
 std::string HourAbbreviation() { return LocalizationFacade::GetText("countdown_hour_ab"); }
+
+// Play restarts a state; the refresh asks every frame, so only a change of state plays.
+void PlayState(const Engine::Ref<Engine::Animator>& animator, const std::string& state) {
+    if (Engine::Animator* a = animator.Get(); a != nullptr && a->currentState() != state) a->Play(state);
+}
 
 double PortalWorth() { return EpicResearchManager::Instance != nullptr ? EpicResearchManager::Instance->pIncreasePortalWorth : 1; }
 
@@ -83,17 +91,53 @@ void ReBootManager::Start() {
 
 void ReBootManager::Update() {
     if (rebootSceneObj && rebootSceneObj->activeInHierarchy()) {
-        RefreshPanel(rebootButton);
+        RefreshPanel(rebootButton, rebootButtonImage, fastForwardAdIcon, true);
     } else {
         lastCountedTo.fill(0);
     }
-    if (rebootInfoPanel && rebootInfoPanel->activeInHierarchy()) RefreshPanel(rebootInfoButton);
+    if (rebootInfoPanel && rebootInfoPanel->activeInHierarchy()) RefreshPanel(rebootInfoButton, rebootNotifButtonImage, fastForwardInfoAdIcon, false);
+    if (fastForwardClaimPanel && fastForwardClaimPanel->activeInHierarchy()) SetAnimationStates();
 }
 
-void ReBootManager::RefreshPanel(const Engine::Ref<Engine::Button>& button) {
-    if (button) button->SetInteractable(rebootSitu != COOLING_DOWN);
+void ReBootManager::RefreshPanel(const Engine::Ref<Engine::Button>& button, const Engine::Ref<Engine::GameObject>& buttonImage,
+                                 const Engine::Ref<Engine::GameObject>& adIcon, bool tab) {
+    const bool claimable = rebootSitu != COOLING_DOWN;
+    if (button) button->SetInteractable(claimable);
+    UiWrite::SetSprite(buttonImage, claimable ? activeButtonImage : disabledButtonImage);
+    const bool premium = PremiumView::PremiumActive();
+    if (tab) {
+        UiWrite::SetSprite(adIcon, !premium ? fastForwardAdIconSprite : claimable ? fastForwardPremiumIconSprite : fastForwardPremiumDisabledIconSprite);
+    } else {
+        UiWrite::SetSprite(adIcon, premium ? fastForwardInfoPremiumIconSprite : fastForwardInfoAdIconSprite);
+    }
     SituDecider();
     if (rebootSitu == 0) rebootSitu = COOLING_DOWN;
+    SetAnimationStates();
+}
+
+void ReBootManager::ShowStepClock(const std::string& tail, const std::string& clock) {
+    UiWrite::SetSprite(clockTailImage, tail);
+    UiWrite::SetSprite(clockIconImage, clock);
+}
+
+void ReBootManager::SetChecks(const std::string& oneHour, const std::string& twoHours, const std::string& fourHours) {
+    UiWrite::SetSprite(checkImage1H, oneHour);
+    UiWrite::SetSprite(checkImage2H, twoHours);
+    UiWrite::SetSprite(checkImage4H, fourHours);
+}
+
+void ReBootManager::SetAnimationStates() {
+    static const std::string CLOCK_STATES[3] = {"FFClock1Animation", "FFClock2Animation", "FFClock3Animation"};
+    static const std::string HOURS_STATES[3] = {"OneHoursAnimation", "TwoHoursAnimation", "ThreeHoursAnimation"};
+    if (rebootSitu == COOLING_DOWN) {
+        PlayState(fastForwardClockAnim, "Empty");
+        PlayState(fastForwardHoursAnim, "Empty");
+    } else if (rebootSitu >= FIRST_STEP && rebootSitu <= LAST_STEP) {
+        const int step = rebootSitu - FIRST_STEP;
+        if (Engine::Animator* claim = fastForwardClaimPanelAnim.Get()) claim->SetInteger(TravelState, step);
+        PlayState(fastForwardClockAnim, CLOCK_STATES[step]);
+        PlayState(fastForwardHoursAnim, HOURS_STATES[step]);
+    }
 }
 
 void ReBootManager::ShowStepAmounts(double minutes, bool infoPanelToo) {
@@ -139,23 +183,38 @@ void ReBootManager::SituDecider() {
                 UiWrite::SetText(descriptionText, LocalizationFacade::GetText("prestige_timebackin") + " " + two(left.Hours()) + hour + " " +
                                                       two(left.Minutes()) + LocalizationFacade::GetText("countdown_minute_ab") + " " +
                                                       two(left.Seconds()) + LocalizationFacade::GetText("countdown_second_ab"));
+                SetChecks(activeCheckSprite, activeCheckSprite, activeCheckSprite);
             } else {
                 rebootSitu = FIRST_STEP;
+                SetChecks(disabledCheckSprite, disabledCheckSprite, disabledCheckSprite);
             }
             break;
         }
         case 2:
             UiWrite::SetText(rebootInfoPanelHoursText, "1" + hour);
+            UiWrite::SetFontSize(rebootInfoPanelHoursText, ONE_HOUR_FONT_SIZE);
+            ShowStepClock(tail1HSprite, clock1HSprite);
             UiWrite::SetText(rebootNotifTimeText, "1" + hour);
             ShowStepAmounts(60, true);
             break;
         case 3:
-            if (!infoOpen) UiWrite::SetText(rebootInfoPanelHoursText, "2" + hour);
+            UiWrite::SetSprite(checkImage1H, activeCheckSprite);
+            if (!infoOpen) {
+                UiWrite::SetText(rebootInfoPanelHoursText, "2" + hour);
+                UiWrite::SetFontSize(rebootInfoPanelHoursText, TWO_HOURS_FONT_SIZE);
+            }
+            ShowStepClock(tail2HSprite, clock2HSprite);
             UiWrite::SetText(rebootNotifTimeText, "2" + hour);
             ShowStepAmounts(120, !infoOpen);
             break;
         case 4:
-            if (!infoOpen) UiWrite::SetText(rebootInfoPanelHoursText, "4" + hour);
+            UiWrite::SetSprite(checkImage1H, activeCheckSprite);
+            UiWrite::SetSprite(checkImage2H, activeCheckSprite);
+            if (!infoOpen) {
+                UiWrite::SetText(rebootInfoPanelHoursText, "4" + hour);
+                UiWrite::SetFontSize(rebootInfoPanelHoursText, FOUR_HOURS_FONT_SIZE);
+            }
+            ShowStepClock(tail4HSprite, clock4HSprite);
             UiWrite::SetText(rebootNotifTimeText, "4" + hour);
             ShowStepAmounts(240, !infoOpen);
             UiWrite::SetText(rebootClaimGemAmountText, "15");
@@ -237,7 +296,9 @@ void ReBootManager::ApplyAstronautAndMoney() {
             rebootInfoPanel->SetActive(false);
             ManagerCalls::OpenScene("boosts", 0, true);
             if (BoostButtonsView* pages = BoostButtonsView::Instance) pages->OpenFastForward();
+            if (TurretView* turret = TurretView::Instance) turret->refreshPage = true;
         }
+        if (Engine::Animator* popup = fastForwardInfoPanelAnimator.Get()) popup->Play("FastForwardInfoHoursScaleUp");
         const double minutes = UiWrite::GetText(rebootInfoPanelHoursText) == "1" + hour ? 120 : 240;
         StartCoroutine(CountUpToNumber(MoneyEarnCalculator(minutes), rebootInfoPanelMoneyText, false, 0, 0));
         StartCoroutine(CountUpToNumber(AstronautEarnCalculator(minutes), rebootInfoPanelAstronautText, true, 0, 0));
@@ -246,7 +307,9 @@ void ReBootManager::ApplyAstronautAndMoney() {
 
 void ReBootManager::ChangeFastForwardHoursText() {
     const std::string hour = HourAbbreviation();
-    UiWrite::SetText(rebootInfoPanelHoursText, (UiWrite::GetText(rebootInfoPanelHoursText) == "1" + hour ? "2" : "4") + hour);
+    const bool two = UiWrite::GetText(rebootInfoPanelHoursText) == "1" + hour;
+    UiWrite::SetText(rebootInfoPanelHoursText, (two ? "2" : "4") + hour);
+    UiWrite::SetFontSize(rebootInfoPanelHoursText, two ? TWO_HOURS_FONT_SIZE : FOUR_HOURS_FONT_SIZE);
 }
 
 Engine::Coroutine ReBootManager::CountUpToNumber(double number, Engine::Ref<Engine::GameObject> text, bool isAstronautNumber, int lastCountIndex,

@@ -11,8 +11,9 @@
 #include "Engine/Time/DateTime.h"
 
 namespace Engine {
+class Animator;
 class Button;
-}
+}  // namespace Engine
 
 namespace Ondara {
 
@@ -51,12 +52,38 @@ public:
     Engine::Ref<Engine::Button> rebootButton;
     Engine::Ref<Engine::Button> rebootInfoButton;
     Engine::Ref<Engine::GameObject> rebootNotifTimeText;
+    // The clock picture per step (image objects and their sprites).
+    Engine::Ref<Engine::GameObject> clockTailImage;
+    Engine::Ref<Engine::GameObject> clockIconImage;
+    std::string tail1HSprite, tail2HSprite, tail4HSprite;
+    std::string clock1HSprite, clock2HSprite, clock4HSprite;
+    // The steps' check marks.
+    Engine::Ref<Engine::GameObject> checkImage1H, checkImage2H, checkImage4H;
+    std::string activeCheckSprite, disabledCheckSprite;
+    // The claim buttons' looks: the tab's and the info popup's.
+    Engine::Ref<Engine::GameObject> rebootButtonImage;
+    std::string activeButtonImage, disabledButtonImage;
+    Engine::Ref<Engine::GameObject> rebootNotifButtonImage;
+    Engine::Ref<Engine::Animator> fastForwardInfoPanelAnimator;
+    // The ad or premium icon on the claim buttons.
+    Engine::Ref<Engine::GameObject> fastForwardAdIcon;
+    std::string fastForwardAdIconSprite, fastForwardPremiumIconSprite, fastForwardPremiumDisabledIconSprite;
+    Engine::Ref<Engine::GameObject> fastForwardInfoAdIcon;
+    std::string fastForwardInfoAdIconSprite, fastForwardInfoPremiumIconSprite;
     std::array<double, 6> lastCountedTo{};
     Engine::Ref<Engine::GameObject> rebootInfoPanel;
     Engine::Ref<Engine::GameObject> fastForwardClaimPanel;
+    Engine::Ref<Engine::Animator> fastForwardClaimPanelAnim;
+    Engine::Ref<Engine::Animator> fastForwardClockAnim;
+    Engine::Ref<Engine::Animator> fastForwardHoursAnim;
     double willAddedMoney = 0;
     double willAddedAstronaut = 0;
     double willAddedGemVault = 0;
+    static inline const std::string TravelState = "TravelState";
+    // The popup's hour label per step.
+    static constexpr float ONE_HOUR_FONT_SIZE = 52;
+    static constexpr float TWO_HOURS_FONT_SIZE = 64;
+    static constexpr float FOUR_HOURS_FONT_SIZE = 74;
 
     double MoneyEarnCalculator(double minutes) const;
     double AstronautEarnCalculator(double minutes) const;
@@ -72,6 +99,8 @@ public:
     void TwoHoursReboot() { PrepareClaim(120); }
     void ThreeHoursReboot() { PrepareClaim(240); }
     void ChangeFastForwardHoursText();
+    // Plays the step's clock, hours and claim-panel animations.
+    void SetAnimationStates();
     bool IsCoolingDown() const { return rebootSitu == COOLING_DOWN; }
 
 protected:
@@ -82,7 +111,10 @@ protected:
 private:
     void PrepareClaim(double minutes);
     bool claimPending = false;  // a watched ad's claim waits on the claim panel
-    void RefreshPanel(const Engine::Ref<Engine::Button>& button);
+    void RefreshPanel(const Engine::Ref<Engine::Button>& button, const Engine::Ref<Engine::GameObject>& buttonImage,
+                      const Engine::Ref<Engine::GameObject>& adIcon, bool tab);
+    void ShowStepClock(const std::string& tail, const std::string& clock);
+    void SetChecks(const std::string& oneHour, const std::string& twoHours, const std::string& fourHours);
     void ShowStepAmounts(double minutes, bool infoPanelToo);
     Engine::Coroutine CountUpToNumber(double number, Engine::Ref<Engine::GameObject> text, bool isAstronautNumber, int lastCountIndex,
                                       double initialResult);

@@ -162,7 +162,7 @@ std::vector<std::shared_ptr<BasicResearchData>> ResearchDataController::GetBasic
     if (ResearchManager::Instance == nullptr) return {};
     return PanelLines<BasicResearchData>(ResearchManager::Instance->tierList, [](BasicResearchData& row, int tier) {
         dynamic_cast<BasicItem&>(*row.ResearchModel).tierNum = tier;
-        row.HeaderName = "TIER " + Utils::Roman::To(tier + 1);
+        row.HeaderName = ResearchUtils::GetBasicTierName(tier);
         row.HeaderTextColor = ResearchUtils::GetTierColor(0);
         row.HeaderBackgroundColor = ResearchUtils::GetTierBackgroundColor(0);
         row.CellBackgroundColor = Engine::Color::clear();

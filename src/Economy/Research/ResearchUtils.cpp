@@ -10,7 +10,9 @@
 #include "Economy/EconomyMath.h"
 #include "Economy/Views/ResearchData.h"
 #include "Economy/Wallet/AnimalCreator.h"
+#include "Engine/Text/TextCase.h"
 #include "Foundation/Localization/LocalizationFacade.h"
+#include "Foundation/Utils/Roman.h"
 
 namespace Ondara::Research {
 
@@ -20,17 +22,17 @@ using BasicType = ResearchManager::ResearchType;
 using EpicType = EpicResearchManager::EpicResearchType;
 
 struct TierLook {
-    const char* name;
+    const char* nameKey;
     Engine::Color text;
     Engine::Color background;
 };
 
 constexpr TierLook TIER_LOOKS[] = {
-    {"UNIQUE", {1, 0.2745098f, 0.4117647f, 1}, {0.2901961f, 0, 0.2666667f, 1}},
-    {"SUPER", {0.4f, 0.24f, 0, 1}, {0.95f, 0.8f, 0.05f, 1}},
-    {"RARE", {0.6862745f, 0.2901961f, 1, 1}, {0.2666667f, 0.1098039f, 0.4980392f, 1}},
-    {"UNCOMMON", {0, 0.8588235f, 0.4f, 1}, {0.145098f, 0.4862745f, 0.3254902f, 1}},
-    {"COMMON", {0.2235294f, 0.5450981f, 1, 1}, {0.62f, 0.94f, 1, 1}},
+    {"unique", {1, 0.2745098f, 0.4117647f, 1}, {0.2901961f, 0, 0.2666667f, 1}},
+    {"super", {0.4f, 0.24f, 0, 1}, {0.95f, 0.8f, 0.05f, 1}},
+    {"rare", {0.6862745f, 0.2901961f, 1, 1}, {0.2666667f, 0.1098039f, 0.4980392f, 1}},
+    {"uncommon", {0, 0.8588235f, 0.4f, 1}, {0.145098f, 0.4862745f, 0.3254902f, 1}},
+    {"common", {0.2235294f, 0.5450981f, 1, 1}, {0.62f, 0.94f, 1, 1}},
 };
 
 const TierLook& Look(int index) {
@@ -42,15 +44,6 @@ const TierLook& Look(int index) {
 
 bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
-// Every "xxx" of the localized text carries the effect value.
-std::string ReplacePlaceholder(std::string text, const std::string& value) {
-    static constexpr std::string_view PLACEHOLDER = "xxx";
-    for (std::size_t at = text.find(PLACEHOLDER); at != std::string::npos; at = text.find(PLACEHOLDER, at + value.size())) {
-        text.replace(at, PLACEHOLDER.size(), value);
-    }
-    return text;
 }
 
 double Money() { return AnimalCreator::Instance != nullptr ? AnimalCreator::Instance->moneyNum : 0; }
@@ -113,6 +106,7 @@ void ResearchUtils::RefreshBasicResearchLanguage(ResearchData& row) {
     auto* item = dynamic_cast<BasicItem*>(row.ResearchModel.get());
     if (item == nullptr) throw std::invalid_argument("A basic research row without its item");
     const ResearchManager* manager = ResearchManager::Instance;
+    row.HeaderName = GetBasicTierName(item->tierNum);
     const bool locked = manager != nullptr && manager->IsTierLocked(item->tierNum);
     const float magnitude = item->magnitudePerResearch;
     const std::string number = EconomyMath::FloatText(magnitude);
@@ -151,12 +145,13 @@ void ResearchUtils::RefreshBasicResearchLanguage(ResearchData& row) {
     const std::string opening = std::string(locked ? "<color=#FFFFFF>" : "<color=#54D670>") + "<font-weight=900>";
     const std::string text =
         LocalizationFacade::GetText(LocalizationKey(item->researchDescriptionStringLocId, item->researchDescriptionLocId));
-    item->researchDescription = ReplacePlaceholder(text, opening + value + closing);
+    item->researchDescription = LocalizationFacade::ReplacePlaceholder(text, opening + value + closing);
 }
 
 void ResearchUtils::RefreshEpicResearchLanguage(ResearchData& row) {
     auto* item = dynamic_cast<EpicItem*>(row.ResearchModel.get());
     if (item == nullptr) throw std::invalid_argument("An epic research row without its item");
+    if (const int tier = EpicTierOf(*item); tier >= 0 && tier < static_cast<int>(std::size(TIER_LOOKS))) row.HeaderName = GetTierName(tier);
     const double magnitude = item->magnitudePerResearch;
     std::string opening = "<color=#398AFF><font-weight=900>";
     double value = magnitude;
@@ -183,7 +178,7 @@ void ResearchUtils::RefreshEpicResearchLanguage(ResearchData& row) {
     }
     const std::string text =
         LocalizationFacade::GetText(LocalizationKey(item->eResearchDescriptionStringLocId, item->eResearchDescriptionLocId));
-    item->eResearchDescription = ReplacePlaceholder(text, opening + EconomyMath::DoubleText(value) + closing);
+    item->eResearchDescription = LocalizationFacade::ReplacePlaceholder(text, opening + EconomyMath::DoubleText(value) + closing);
 }
 
 void ResearchUtils::RefreshResearchLanguage(ResearchData* row) {
@@ -197,6 +192,24 @@ void ResearchUtils::RefreshResearchLanguage(ResearchData* row) {
 
 Engine::Color ResearchUtils::GetTierColor(int index) { return Look(index).text; }
 Engine::Color ResearchUtils::GetTierBackgroundColor(int index) { return Look(index).background; }
-std::string ResearchUtils::GetTierName(int index) { return Look(index).name; }
+std::string ResearchUtils::GetTierName(int index) {
+    const std::string key = Look(index).nameKey;
+    return Engine::Text::ToUpperInvariant(LocalizationFacade::GetText(key));
+}
+
+std::string ResearchUtils::GetBasicTierName(int tier) {
+    return Engine::Text::ToUpperInvariant(LocalizationFacade::GetText(WordIDs::reserach_tier)) + " " + Utils::Roman::To(tier + 1);
+}
+
+int ResearchUtils::EpicTierOf(const EpicItem& item) {
+    const EpicResearchManager* manager = EpicResearchManager::Instance;
+    if (manager == nullptr) return -1;
+    for (std::size_t tier = 0; tier < manager->tierList.size(); ++tier) {
+        for (const auto& spec : manager->tierList[tier].tierSpec) {
+            if (spec.get() == &item) return static_cast<int>(tier);
+        }
+    }
+    return -1;
+}
 
 }  // namespace Ondara::Research

@@ -38,7 +38,12 @@ public:
 
     static Engine::Color GetTierColor(int index);
     static Engine::Color GetTierBackgroundColor(int index);
+    // The epic tier's name, in the selected language.
     static std::string GetTierName(int index);
+    // A basic tier's header: "TIER" in the selected language and the tier's Roman number.
+    static std::string GetBasicTierName(int tier);
+    // The epic tier that holds the item; -1 when none does.
+    static int EpicTierOf(const EpicItem& item);
 
     // The localization key: the text id when not blank, else the enumeration value's name.
     static std::string LocalizationKey(const std::string& stringLocId, WordIDs locId);

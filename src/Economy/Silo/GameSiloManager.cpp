@@ -20,6 +20,7 @@
 #include "Foundation/Analytics/QuillonAnalytics.h"
 #include "Foundation/ManagerCalls.h"
 #include "Foundation/Storage/LocalData.h"
+#include "Foundation/Storage/SaveManagerScript.h"
 
 namespace Ondara {
 
@@ -101,6 +102,10 @@ void GameSiloManager::SiloSaveValues() {
     store.SetDouble(LocalData::AstronautFrequency, wallet->cloneFrequency);
 }
 
+void GameSiloManager::SiloSaveValuesIfSettled() {
+    if (itemsGathered && KeyStore().GetString(LocalData::PauseTime).empty()) SiloSaveValues();
+}
+
 void GameSiloManager::ClearGathered() {
     gatheredMoney = 0;
     gatheredAstronaut = 0;
@@ -153,7 +158,13 @@ UI::Data::WelcomeBackData GameSiloManager::BuildWelcomeBackData() const {
 }
 
 void GameSiloManager::StartGather() {
-    if (!TutorialView::TutorialFinished()) return;
+    if (!TutorialView::TutorialFinished()) {
+        // Not offered during the tutorial: the snapshot moves on again and a
+        // later return measures anew.
+        itemsGathered = true;
+        Invoke([this] { hasGameStarted = true; }, 1);
+        return;
+    }
     if (WelcomeBackView::Instance != nullptr) WelcomeBackView::Instance->SetData(BuildWelcomeBackData());
     ManagerCalls::OpenScene("welcome back", 0, false);
 }
@@ -172,29 +183,48 @@ double GameSiloManager::SciencePointsFor(double income) const {
 void GameSiloManager::CreateSavedAstronautAndAddSavedMoney(int multiplier) {
     // A replayed claim (a second tap, a late ad reward) finds nothing to pay.
     if (!HasPendingClaim()) return;
+    // The claim, its new snapshot time and the rest of the copy are one
+    // commit: a game killed a moment later neither pays it twice nor loses it.
+    Storage::LocalDatabase::Transaction commit(KeyStore());
+    PayClaim(multiplier);
+    SiloSaveValues();
+    if (SaveManagerScript* save = SaveManagerScript::Instance) save->SaveNow();
+}
+
+void GameSiloManager::PayClaim(int multiplier) {
     ManagerCalls::PlaySound("silocollect");
     gatheredAstronaut *= multiplier;
     gatheredMoney *= multiplier;
     AddAstronautsToColonies(gatheredAstronaut);
-    itemsGathered = true;
-    ManagerCalls::CloseScenes(false);
+    Settle();
     KeyStore().IncreaseInt(LocalData::SolarCounter, 1);
     const double money = gatheredMoney;
     ClearGathered();
-    if (RewardEffectView* effect = RewardEffectView::Instance) {
-        effect->GiveMoneyWithAnimation(money, {0, 0, 0}, Analytics::ResourceSource("welcome_back", "welcome_back"));
-    } else if (AnimalCreator::Instance != nullptr) {
-        AnimalCreator::Instance->AddMoney(money, true, Analytics::ResourceSource("welcome_back", "welcome_back"));
-    }
+    const Analytics::ResourceSource source("welcome_back", "welcome_back");
+    // Credited at once, so the commit holds it; the coins fly to a counter that has it.
+    if (AnimalCreator* wallet = AnimalCreator::Instance) wallet->AddMoney(money, true, source);
+    if (RewardEffectView* effect = RewardEffectView::Instance) effect->ShowMoneyFlyIn(money, {0, 0, 0});
     if (PrestigeManager* prestige = PrestigeManager::Instance) {
         prestige->prestigeGathered += SciencePointsFor(AnimalCreator::Instance != nullptr ? AnimalCreator::Instance->moneyPerSec : 0);
     }
+}
+
+void GameSiloManager::Settle() {
+    itemsGathered = true;
+    ManagerCalls::CloseScenes(false);
     hasGameStarted = true;
+}
+
+void GameSiloManager::CloseWithNothingToClaim() {
+    if (HasPendingClaim()) return;
+    ClearGathered();
+    Settle();
 }
 
 bool GameSiloManager::ClaimTripleForGems() {
     AnimalCreator* wallet = AnimalCreator::Instance;
     if (wallet == nullptr || !HasPendingClaim() || wallet->diamondNum < CLAIM_GEMS) return false;
+    Storage::LocalDatabase::Transaction commit(KeyStore());  // the gems go with the claim
     if (!wallet->RemoveGem(CLAIM_GEMS, Analytics::ResourceSource("welcome_back_3x", "welcome_back_3x"))) return false;
     CreateSavedAstronautAndAddSavedMoney(3);
     return true;
@@ -232,7 +262,10 @@ void GameSiloManager::OnApplicationPause(bool paused) {
     KeyStore().Set(LocalData::PauseTime, Engine::Text::FormatBinaryDate(Engine::Clock::UtcNow()));
 }
 
-void GameSiloManager::OnApplicationQuit() { SiloSaveValues(); }
+void GameSiloManager::OnApplicationQuit() {
+    // An unclaimed offer keeps its time for the next start.
+    if (itemsGathered) SiloSaveValues();
+}
 
 void GameSiloManager::BuildSolarPanel() {
     AnimalCreator* wallet = AnimalCreator::Instance;

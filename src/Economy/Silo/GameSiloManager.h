@@ -46,12 +46,19 @@ public:
     // The panels' time cap in seconds: (cooldown + epic minutes × 60) × panels.
     double StorageCapSeconds() const;
     void SiloSaveValues();
+    // The save cycle's snapshot: moves on only once the time away it measures
+    // is settled. Not while a claim waits (a game ended with the popup open
+    // offers it again) nor between a pause and the return that measures it.
+    void SiloSaveValuesIfSettled();
     void CalculateMoneyAndAstronaut();
     void StartGather();
     // Pays the offline earnings times multiplier (1 plain, 2 after an ad, 3 for gems).
     void CreateSavedAstronautAndAddSavedMoney(int multiplier);
     // The popup's gem claim: charges the 75 gems, then pays three times; false when the gems are short.
     bool ClaimTripleForGems();
+    // The popup's buttons once its amounts are gone (measured again as
+    // nothing): the popup closes and the start-up settlement is over.
+    void CloseWithNothingToClaim();
     // Whether offline earnings wait for a claim.
     bool HasPendingClaim() const { return !itemsGathered && (gatheredMoney > 0 || gatheredAstronaut > 0); }
     UI::Data::WelcomeBackData BuildWelcomeBackData() const;
@@ -75,6 +82,8 @@ protected:
 
 private:
     void ClearGathered();
+    void Settle();
+    void PayClaim(int multiplier);
     void LoadSiloLevel();
     double SciencePointsFor(double income) const;
 };

@@ -61,9 +61,9 @@ void StatsManager::UpdateValues() {
     }
     mineralValue *= PrestigeManager::IncomeFactor();
     UiWrite::SetText(colonyPopulationText, Format(colonyPopulation, NumberFormatType::TYPE_4));
-    UiWrite::SetText(mineralValueText, Format(mineralValue, NumberFormatType::TYPE_1) + "/Kg");
+    UiWrite::SetText(mineralValueText, Format(mineralValue, NumberFormatType::TYPE_1) + "/" + LocalizationFacade::GetText("unit_kg"));
     UiWrite::SetText(sciencePointBonusText, Engine::Text::Concat({"+", Format(banked * 10, NumberFormatType::TYPE_1), "%"}));
-    UiWrite::SetText(miningRatePerAstronautText, Format(miningRate * 60, NumberFormatType::TYPE_1) + "/Kg/" + UpperText(WordIDs::time_sec));
+    UiWrite::SetText(miningRatePerAstronautText, Format(miningRate * 60, NumberFormatType::TYPE_1) + "/" + LocalizationFacade::GetText("unit_kg") + "/" + UpperText(WordIDs::time_sec));
     UiWrite::SetText(astronautsCloningRateText, Format(astronautRate, NumberFormatType::TYPE_1) + "/" + UpperText(WordIDs::time_min));
     UiWrite::SetText(meteorTakeDownsText, std::to_string(meteorTakeDowns));
     UiWrite::SetText(timeTravelsText, std::to_string(timeTravelNum));

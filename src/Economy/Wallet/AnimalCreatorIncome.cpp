@@ -183,7 +183,7 @@ void AnimalCreator::UpdateShippingLoad() {
     ShippingManager* fleet = ShippingManager::Instance;
     if (fleet != nullptr) {
         UiWrite::SetText(fleet->MaxShippingRateUIObj,
-                         MoneyString::Instance().MoneyJustString(totalCarCapacityAsKgPerMin, 95) + " Kg/" +
+                         MoneyString::Instance().MoneyJustString(totalCarCapacityAsKgPerMin, 95) + " " + LocalizationFacade::GetText("unit_kg") + "/" +
                              Engine::Text::ToUpperInvariant(LocalizationFacade::GetText(WordIDs::time_min)));
     }
     const double minedKgPerMinute = astronautNum * (diggingRateAsGramPerSec * EpicN() * BasicB() * 60 / 1000);
@@ -194,7 +194,7 @@ void AnimalCreator::UpdateShippingLoad() {
     if (statsDisplay) statsDisplay->percentageShipping = load;
     if (fleet != nullptr) {
         const double spots = (Basic() != nullptr ? Basic()->kIncreaseFleetSizeByValue : 0) + fleet->maxVehicleSize;
-        UiWrite::SetText(fleet->FleetSizeUIObj, "<color=#398BFF>" + std::to_string(fleet->activeVehicleSize) + " of " +
+        UiWrite::SetText(fleet->FleetSizeUIObj, "<color=#398BFF>" + std::to_string(fleet->activeVehicleSize) + " " + LocalizationFacade::GetText("shipping_of") + " " +
                                                     EconomyMath::DoubleText(spots) + "</color>");
     }
     UpdateShippingWarning(load);

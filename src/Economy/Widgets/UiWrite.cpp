@@ -29,6 +29,10 @@ void SetSprite(const Engine::Ref<Engine::GameObject>& imageObject, const std::st
     if (auto* image = WidgetOf<Engine::Image>(imageObject)) image->sprite = sprite;
 }
 
+void SetFontSize(const Engine::Ref<Engine::GameObject>& textObject, float size) {
+    if (auto* text = WidgetOf<Engine::UIText>(textObject)) text->fontSize = size;
+}
+
 std::string GetSprite(const Engine::Ref<Engine::GameObject>& imageObject) {
     const auto* image = WidgetOf<Engine::Image>(imageObject);
     return image != nullptr ? image->sprite : std::string();

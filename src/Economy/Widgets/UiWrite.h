@@ -14,6 +14,7 @@ void SetText(const Engine::Ref<Engine::GameObject>& textObject, const std::strin
 // The text shown, empty when there is none.
 std::string GetText(const Engine::Ref<Engine::GameObject>& textObject);
 void SetSprite(const Engine::Ref<Engine::GameObject>& imageObject, const std::string& sprite);
+void SetFontSize(const Engine::Ref<Engine::GameObject>& textObject, float size);
 std::string GetSprite(const Engine::Ref<Engine::GameObject>& imageObject);
 // The alpha of the object's picture (0 without one).
 void SetAlpha(const Engine::Ref<Engine::GameObject>& imageObject, float alpha);

@@ -1,10 +1,13 @@
 #include "Engine/Platform/Application.h"
 
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <pwd.h>
 #include <unistd.h>
 
 #include <array>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
@@ -27,6 +30,9 @@ struct ApplicationState {
     std::optional<std::string> deviceId;
     std::optional<std::string> lastUrl;
     bool quitRequested = false;
+    // Panels ask every frame; the interfaces are read again after a second.
+    std::optional<NetworkReachability> reachability;
+    std::chrono::steady_clock::time_point reachabilityReadAt;
 };
 
 ApplicationState& State() {
@@ -242,6 +248,34 @@ bool Application::quitRequested() {
     if (const Runtime* runtime = Runtime::Current(); runtime != nullptr && runtime->QuitRequested()) return true;
     std::unique_lock<std::mutex> lock;
     return ConfiguredState(lock).quitRequested;
+}
+
+namespace {
+
+NetworkReachability ReadInterfaces() {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return NetworkReachability::NOT_REACHABLE;
+    bool up = false;
+    for (const ifaddrs* entry = interfaces; entry != nullptr && !up; entry = entry->ifa_next) {
+        const unsigned flags = entry->ifa_flags;
+        up = entry->ifa_addr != nullptr && (flags & IFF_UP) != 0 && (flags & IFF_RUNNING) != 0 && (flags & IFF_LOOPBACK) == 0;
+    }
+    freeifaddrs(interfaces);
+    return up ? NetworkReachability::REACHABLE_VIA_LOCAL_AREA_NETWORK : NetworkReachability::NOT_REACHABLE;
+}
+
+}  // namespace
+
+NetworkReachability Application::internetReachability() {
+    static constexpr std::chrono::seconds REREAD_AFTER{1};
+    ApplicationState& state = State();
+    const std::lock_guard<std::mutex> lock(state.mutex);
+    const auto now = std::chrono::steady_clock::now();
+    if (!state.reachability || now - state.reachabilityReadAt >= REREAD_AFTER) {
+        state.reachability = ReadInterfaces();
+        state.reachabilityReadAt = now;
+    }
+    return *state.reachability;
 }
 
 std::string Application::platform() {

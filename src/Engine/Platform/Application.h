@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+enum class NetworkReachability { NOT_REACHABLE = 0, REACHABLE_VIA_CARRIER_DATA_NETWORK = 1, REACHABLE_VIA_LOCAL_AREA_NETWORK = 2 };
+
 // The app's place on the device: its data folder, version, device id, URLs,
 // quit, environment. One process-wide instance, set up once by the front end
 // with Configure before the first scene (tests configure their own); it is the
@@ -59,6 +61,10 @@ public:
     // front end that runs without a runtime.
     static void Quit();
     static bool quitRequested();
+
+    // Whether the device has a network at all: an interface other than the
+    // loopback that is up and running. Not whether any server answers.
+    static NetworkReachability internetReachability();
 
     static std::string platform();
     static std::optional<std::string> GetEnvironmentVariable(const std::string& name);

@@ -21,6 +21,61 @@ std::string TrimEnd(const std::string& text) {
     return keep == std::string::npos ? std::string() : text.substr(0, keep + 1);
 }
 
+// The code point of the UTF-8 sequence at `at` and where the next one starts.
+char32_t CodePointAt(const std::string& text, std::size_t at, std::size_t& next) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+    next = std::min(text.size(), at + static_cast<std::size_t>(length));
+    if (length == 1) return lead;
+    char32_t point = lead & (0x3F >> (length - 1));
+    for (std::size_t i = at + 1; i < next; ++i) point = (point << 6) | (byte(i) & 0x3F);
+    return point;
+}
+
+// Chinese and Japanese are written without spaces: a line may break before and
+// after each of their characters.
+bool BreaksAround(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+           (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+// Marks that never begin a line: they stay with the character before them.
+bool StaysWithPrevious(char32_t c) {
+    static constexpr char32_t MARKS[] = {U'、', U'。', U'，', U'．', U'！', U'？', U'：', U'；', U'」', U'』', U'）', U'】',
+                                         U'〕', U'〉', U'》', U'ー', U'ぁ', U'ぃ', U'ぅ', U'ぇ', U'ぉ', U'っ', U'ゃ', U'ゅ',
+                                         U'ょ', U'ァ', U'ィ', U'ゥ', U'ェ', U'ォ', U'ッ', U'ャ', U'ュ', U'ョ', U'・', U'”', U'’'};
+    return std::find(std::begin(MARKS), std::end(MARKS), c) != std::end(MARKS) || c == '.' || c == ',' || c == '!' ||
+           c == '?' || c == ':' || c == ';' || c == ')';
+}
+
+// The end of the word that starts at `position`, its trailing spaces included:
+// a run up to the next space, or one character of a script written without spaces
+// (with the marks that must follow it).
+std::size_t WordEnd(const std::string& text, std::size_t position) {
+    std::size_t next = position;
+    std::size_t at = position;
+    bool first = true;
+    while (at < text.size() && text[at] != ' ') {
+        const char32_t c = CodePointAt(text, at, next);
+        if (BreaksAround(c) && !StaysWithPrevious(c)) {
+            if (!first) break;
+            at = next;
+            // The marks that may not begin a line come along.
+            while (at < text.size()) {
+                std::size_t after = at;
+                if (!StaysWithPrevious(CodePointAt(text, at, after))) break;
+                at = after;
+            }
+            break;
+        }
+        first = false;
+        at = next;
+    }
+    const std::size_t afterSpaces = text.find_first_not_of(' ', at);
+    return afterSpaces == std::string::npos ? text.size() : afterSpaces;
+}
+
 struct Line {
     std::vector<TextLayout::Piece> pieces;
     float width = 0;
@@ -93,8 +148,7 @@ private:
         float pieceWidth = 0;
         std::size_t position = 0;
         while (position < text.size()) {
-            std::size_t wordEnd = text.find_first_not_of(' ', text.find(' ', position));
-            if (wordEnd == std::string::npos) wordEnd = text.size();
+            const std::size_t wordEnd = WordEnd(text, position);
             std::string word = text.substr(position, wordEnd - position);
             position = wordEnd;
 

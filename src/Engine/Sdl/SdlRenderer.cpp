@@ -138,6 +138,11 @@ void SdlRenderer::DrawShape(const DrawCommand& command, SDL_Texture* texture) {
 }
 
 void SdlRenderer::DrawText(const DrawCommand& command) {
+    // Text shrunk below a pixel (a popup scaled to nothing) is not drawn: the
+    // fonts' smallest size in a box of no width would stack it into a column.
+    float largest = 0;
+    for (const TextRun& run : command.runs) largest = std::max(largest, run.fontSize);
+    if (!(largest * textCache.Scale() >= MIN_FONT_PIXELS)) return;
     // Fitting resizes a copy of the runs; the common case draws them as given.
     std::vector<TextRun> fitted;
     if (command.fitToRect) fitted = command.runs;

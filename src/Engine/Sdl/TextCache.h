@@ -54,6 +54,7 @@ public:
 
     // Output pixels per logical pixel.
     void SetScale(float pixelsPerLogical);
+    float Scale() const { return scale; }
 
     // Replaces the fallback fonts; drops what was drawn with the old ones.
     void SetFallbacks(std::vector<FontFace> regular, std::vector<FontFace> bold);

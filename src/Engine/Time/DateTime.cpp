@@ -115,6 +115,17 @@ DateTime DateTime::Add(TimeSpan span) const {
     return DateTime(ticks + delta, kind);
 }
 
+DateTime DateTime::AddUnits(double value, double millisecondsPerUnit) const {
+    // Whole milliseconds, scaled to ticks in integers: a product in ticks
+    // would be a double too coarse for the last ticks near year 9999.
+    static constexpr double MAX_MILLISECONDS = static_cast<double>((MAX_TICKS + 1) / TimeSpan::TICKS_PER_MILLISECOND);
+    const double milliseconds = std::trunc(value * millisecondsPerUnit + (value >= 0 ? 0.5 : -0.5));
+    if (!(milliseconds > -MAX_MILLISECONDS && milliseconds < MAX_MILLISECONDS)) {
+        throw std::out_of_range("DateTime arithmetic out of range");
+    }
+    return AddTicks(static_cast<std::int64_t>(milliseconds) * TimeSpan::TICKS_PER_MILLISECOND);
+}
+
 DateTime DateTime::AddMonths(int months) const {
     if (months < -120000 || months > 120000) throw std::out_of_range("Months out of range");
     const CivilDate date = CivilFromDays(ticks / TimeSpan::TICKS_PER_DAY);

@@ -102,11 +102,14 @@ public:
 
     DateTime Add(TimeSpan span) const;
     DateTime AddTicks(std::int64_t value) const { return Add(TimeSpan(value)); }
-    DateTime AddMilliseconds(double value) const { return Add(TimeSpan::FromMilliseconds(value)); }
-    DateTime AddSeconds(double value) const { return Add(TimeSpan::FromSeconds(value)); }
-    DateTime AddMinutes(double value) const { return Add(TimeSpan::FromMinutes(value)); }
-    DateTime AddHours(double value) const { return Add(TimeSpan::FromHours(value)); }
-    DateTime AddDays(double value) const { return Add(TimeSpan::FromDays(value)); }
+    // Rounded to a whole millisecond, halves away from zero, as the platform
+    // does (a span keeps its ticks); NaN and results beyond the range throw
+    // std::out_of_range.
+    DateTime AddMilliseconds(double value) const { return AddUnits(value, 1); }
+    DateTime AddSeconds(double value) const { return AddUnits(value, 1'000); }
+    DateTime AddMinutes(double value) const { return AddUnits(value, 60'000); }
+    DateTime AddHours(double value) const { return AddUnits(value, 3'600'000); }
+    DateTime AddDays(double value) const { return AddUnits(value, 86'400'000); }
     // Calendar months; the day is clipped to the end of the target month.
     DateTime AddMonths(int months) const;
     DateTime AddYears(int years) const { return AddMonths(years * 12); }
@@ -133,6 +136,7 @@ public:
 
 private:
     [[noreturn]] static void ThrowTicksOutOfRange();
+    DateTime AddUnits(double value, double millisecondsPerUnit) const;
 
     std::int64_t ticks = 0;
     DateTimeKind kind = DateTimeKind::UNSPECIFIED;

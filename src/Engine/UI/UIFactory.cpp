@@ -38,6 +38,9 @@ UIText* AddText(RectTransform* rect, const std::string& text, float fontSize, Co
     label->text = text;
     label->fontSize = fontSize;
     label->color = color;
+    // A longer translation shrinks to fit its box rather than running out of it.
+    label->resizeTextForBestFit = true;
+    label->resizeTextMinSize = fontSize * MIN_FIT_SHARE;
     return label;
 }
 

@@ -1,7 +1,16 @@
 #include "Foundation/Localization/FontFallbackController.h"
 
+#include <map>
+
+#include <nlohmann/json.hpp>
+#include <unicode/unistr.h>
+
 #include "Engine/Async/Async.h"
 #include "Engine/Fonts/FontLibrary.h"
+#include "Engine/Platform/Log.h"
+#include "Engine/Platform/Resources.h"
+#include "Foundation/Localization/CharacterProcessor.h"
+#include "Foundation/Localization/LocalizationFacade.h"
 
 namespace Ondara {
 
@@ -14,7 +23,28 @@ const Engine::FontAsset* FirstNamed(const std::vector<Engine::FontAsset*>& loade
     return nullptr;
 }
 
+// Every text of one language's table, one after the other; empty when it cannot be read.
+std::string TableTexts(const std::string& code) {
+    std::string all;
+    try {
+        const auto json = Engine::Resources::LoadText(std::string(LocalizationFacade::TABLES_FOLDER) + "/" + code);
+        if (!json) return all;
+        for (const auto& entry : nlohmann::json::parse(*json).get<std::map<std::string, std::string>>()) all += entry.second;
+    } catch (const std::exception&) {
+        all.clear();
+    }
+    return all;
+}
+
 }  // namespace
+
+// What the fallbacks are there for: the characters of the other languages that
+// the English texts, which the game's own fonts were made for, do not use.
+std::string FontFallbackController::FallbackCharacters() {
+    std::string others;
+    for (const char* code : {"de", "ru", "zh-Hans", "ja", "ko"}) others += TableTexts(code);
+    return CharacterProcessor::GetProcessed(others, {TableTexts("en")}, false);
+}
 
 void FontFallbackController::Awake() { LoadAndAttach(GetCancellationTokenOnDestroy()).Forget(); }
 
@@ -25,6 +55,9 @@ Engine::Task<void> FontFallbackController::LoadAndAttach(Engine::CancellationTok
     auto loaded = Engine::Async::WaitUntil([load] { return load->IsDone(); }, token);
     co_await loaded;
     AttachFallbacks(load->Result());
+    const std::string characters = FallbackCharacters();
+    Engine::Log::Info("[FontFallbackController] Fallback fonts attached for the " +
+                      std::to_string(icu::UnicodeString::fromUTF8(characters).countChar32()) + " characters of the other languages");
 }
 
 void FontFallbackController::AttachFallbacks(const std::vector<Engine::FontAsset*>& loaded) {

@@ -49,6 +49,9 @@ public:
     // second half, public for its tests).
     void AttachFallbacks(const std::vector<Engine::FontAsset*>& loaded);
 
+    // The characters of the string tables that only the fallback fonts draw.
+    static std::string FallbackCharacters();
+
 protected:
     void Awake() override;
     void OnDisable() override;

@@ -1,5 +1,7 @@
 #include "Foundation/Localization/LocalizationFacade.h"
 
+#include <string_view>
+
 #include "Engine/Core/Runtime.h"
 #include "Engine/Localization/LocalizationSettings.h"
 #include "Foundation/Localization/LocalizationManager.h"
@@ -17,6 +19,14 @@ std::string LocalizationFacade::GetText(const std::string& key) {
     if (Localization::LocalizationManager::Instance != nullptr) return Localization::LocalizationManager::Instance->GetText(key);
     if (Engine::Runtime::Current() == nullptr) return LocalizationSettings::MissingEntry(LocalizationSettings::DEFAULT_TABLE, key);
     return LocalizationSettings::Current().GetLocalizedString(key);
+}
+
+std::string LocalizationFacade::ReplacePlaceholder(std::string text, const std::string& value) {
+    static constexpr std::string_view PLACEHOLDER = "xxx";
+    for (std::size_t at = text.find(PLACEHOLDER); at != std::string::npos; at = text.find(PLACEHOLDER, at + value.size())) {
+        text.replace(at, PLACEHOLDER.size(), value);
+    }
+    return text;
 }
 
 }  // namespace Ondara

@@ -21,6 +21,9 @@ public:
     // text for unknown keys, and when no runtime runs.
     static std::string GetText(const std::string& key);
     static std::string GetText(WordIDs id) { return GetText(WordIDsName(id)); }
+
+    // The tables mark where a value goes with "xxx": every one of them shows `value`.
+    static std::string ReplacePlaceholder(std::string text, const std::string& value);
 };
 
 }  // namespace Ondara

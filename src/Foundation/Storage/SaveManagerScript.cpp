@@ -57,27 +57,25 @@ Engine::Coroutine SaveManagerScript::PeriodicRoutine() {
     }
 }
 
-void SaveManagerScript::OnApplicationPause(bool paused) {
-    (void)paused;
-    SaveOnAppEvent();
+void SaveManagerScript::OnApplicationPause(bool paused) { SaveOnAppEvent(paused); }
+
+void SaveManagerScript::OnApplicationFocus(bool focused) { SaveOnAppEvent(!focused); }
+
+void SaveManagerScript::OnApplicationQuit() { SaveOnAppEvent(true); }
+
+void SaveManagerScript::SaveOnAppEvent(bool always) {
+    if (Engine::Time::timeSinceLevelLoad() >= EVENT_GATE_SECONDS) Copy(!always);
 }
 
-void SaveManagerScript::OnApplicationFocus(bool focused) {
-    (void)focused;
-    SaveOnAppEvent();
-}
+void SaveManagerScript::SetSceneToSave() { Copy(true); }
 
-void SaveManagerScript::OnApplicationQuit() { SaveOnAppEvent(); }
+void SaveManagerScript::SaveNow() { Copy(false); }
 
-void SaveManagerScript::SaveOnAppEvent() {
-    if (Engine::Time::timeSinceLevelLoad() >= EVENT_GATE_SECONDS) SetSceneToSave();
-}
-
-void SaveManagerScript::SetSceneToSave() {
+void SaveManagerScript::Copy(bool throttled) {
     const SaveSteps& registry = Registry();
     if (IsPlanetChanging || !registry.sessionExists || !registry.sessionExists()) return;
     const double now = Engine::Clock::MonotonicSeconds();
-    if (hasSaved && now - lastSaveTime < SAVE_PERIOD_SECONDS) return;
+    if (throttled && hasSaved && now - lastSaveTime < SAVE_PERIOD_SECONDS) return;
     Storage::LocalDatabase* store = Storage::LocalDatabase::Instance;
     if (store == nullptr) return;
     hasSaved = true;

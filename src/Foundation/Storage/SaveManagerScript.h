@@ -16,8 +16,7 @@ namespace Ondara {
 // The parts of the periodic copy, in the order they write. Each is filled in
 // by the scene contributor of the subsystem that owns the values
 // (SaveManagerScript::SetStep); a part whose owner is not built yet, or whose
-// manager is absent from the scene, writes nothing. Still empty: the gem
-// collector, the tutorial states and the solar-panel snapshot.
+// manager is absent from the scene, writes nothing.
 enum class SaveStep {
     DIAMOND,
     MINERAL,
@@ -69,9 +68,11 @@ private:
 // The save cycle of the game scene: copies the managers' fast-changing values
 // into the key store every 10 s of game time (the first 10 s after the scene
 // starts), and on pause, resume, focus change and quit once the scene has run
-// 3 s. A copy less than 10 s after the previous one (monotonic clock, so a
-// clock set back never stops saving), during a planet change or without a
-// backend session does nothing. One copy is one commit of the store.
+// 3 s. A periodic, resume or focus-gain copy less than 10 s after the
+// previous one (monotonic clock, so a clock set back never stops saving) does
+// nothing; the copies at pause, focus loss and quit always run, since the
+// game may not come back from them. No copy during a planet change or without
+// a backend session. One copy is one commit of the store.
 class SaveManagerScript : public Engine::SceneSingleton<SaveManagerScript> {
 public:
     using Step = std::function<void(SaveWriter&)>;
@@ -83,6 +84,10 @@ public:
 
     // Runs one copy (see the class comment for when it is held back).
     void SetSceneToSave();
+    // Runs one copy whatever the time since the last: for the moments after
+    // which the process may end before the next one (quit, pause, focus loss,
+    // a claim that must be kept whole).
+    void SaveNow();
 
     // Fills in one part of the copy, replacing what it had. The registry
     // belongs to the runtime, so it outlives scene loads.
@@ -107,7 +112,8 @@ protected:
 
 private:
     Engine::Coroutine PeriodicRoutine();
-    void SaveOnAppEvent();
+    void SaveOnAppEvent(bool always);
+    void Copy(bool throttled);
 
     bool hasSaved = false;
     double lastSaveTime = 0;  // monotonic seconds of the last copy

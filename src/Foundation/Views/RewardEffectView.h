@@ -12,6 +12,8 @@ public:
     virtual void GiveMoneyWithAnimation(double amount, Engine::Vector3 origin, const Analytics::ResourceSource& source) = 0;
     virtual void GiveGemWithAnimation(double amount, Engine::Vector3 origin, const Analytics::ResourceSource& source,
                                       bool toGemCollector) = 0;
+    // The coins of money already credited, flying to the counter.
+    virtual void ShowMoneyFlyIn(double amount, Engine::Vector3 origin) = 0;
     // Whether a burst has particles in flight.
     virtual bool IsActive() const = 0;
 };

@@ -46,11 +46,11 @@ DesktopAdPanel* DesktopAdPanel::Build() {
     Icon("Planet", stage, HudIcons::PLANET, -260, -330, 300);
     Icon("Gem", stage, HudIcons::GEM, 250, 200, 180);
     panel->rocket = Icon("Rocket", stage, HudIcons::ROCKET, 0, -300, 240)->gameObject();
-    Label("Headline", stage, LocalizationFacade::GetText("ad_headline"), 0, 460, 880, 110, 56, HudIcons::TEXT,
+    KeyLabel("Headline", stage, "ad_headline", 0, 460, 880, 110, 56, HudIcons::TEXT,
           TextAlign::CENTER, true);
 
     auto* tag = Pill("AdTag", screen, -440, 880, 140, 70, HudIcons::ACCENT);
-    Label("Label", tag, LocalizationFacade::GetText("ad_tag"), 0, 0, 120, 60, 36, Engine::Color::FromBytes(20, 24, 44),
+    KeyLabel("Label", tag, "ad_tag", 0, 0, 120, 60, 36, Engine::Color::FromBytes(20, 24, 44),
           TextAlign::CENTER, true);
     panel->countdownText = Label("Countdown", screen, "", 0, -620, 900, 90, 48, HudIcons::TEXT, TextAlign::CENTER, true);
     panel->progress = ProgressBar("Progress", screen, 0, -710, 900, 28, HudIcons::ACCENT);

@@ -26,9 +26,9 @@ void BuildGemRewardPanel(GameSceneManager& navigator) {
     const float top = card.height / 2;
     auto* controller = card.root->gameObject()->AddComponent<GemRewardUIController>();
     Engine::Ref<GemRewardUIController> target(controller);
-    Label("Title", card.root, LocalizationFacade::GetText("gemreward_title"), 0, top - 80, 860, 90, 60, HudIcons::TEXT,
+    KeyLabel("Title", card.root, "gemreward_title", 0, top - 80, 860, 90, 60, HudIcons::TEXT,
           TextAlign::CENTER, true);
-    Label("Explain", card.root, LocalizationFacade::GetText("gemreward_desc"), 0, top - 190, 860, 110, 36,
+    KeyLabel("Explain", card.root, "gemreward_desc", 0, top - 190, 860, 110, 36,
           PanelLook::SOFT_TEXT, TextAlign::CENTER);
     AddImage(MakeBox("Glow", card.root, 0, 60, 420, 420), PanelLook::DISK, 210, false);
     Icon("Gem", card.root, HudIcons::GEM, 0, 70, 260);

@@ -38,7 +38,7 @@ RewardClaimCard BuildRewardClaimCard(const std::string& canvasName, const std::s
     AddImage(card.panel, Engine::Color::FromBytes(0, 0, 0, 170));
     auto* box = MakeBox("Card", card.panel, 0, 0, 900, 900);
     AddImage(box, Engine::Color::FromBytes(22, 30, 64, 245), 48);
-    Label("Title", box, LocalizationFacade::GetText("rewarded_ad_arrived"), 0, 340, 820, 100, 56, HudIcons::TEXT,
+    KeyLabel("Title", box, "rewarded_ad_arrived", 0, 340, 820, 100, 56, HudIcons::TEXT,
           TextAlign::CENTER, true);
     AddImage(MakeBox("Glow", box, 0, 80, 400, 400), PanelLook::DISK, 200, false);
     card.icon = Icon("RewardIcon", box, sprite, 0, 100, 240);

@@ -38,9 +38,9 @@ void BuildOfferPanel(GameSceneManager& navigator, NotifManager& rail) {
     if (card.root == nullptr) return;
     RectTransform* root = card.root;
     const float top = card.height / 2;
-    Label("Title", root, LocalizationFacade::GetText("rewarded_ad_title"), 0, top - 80, 860, 90, 60, HudIcons::TEXT,
+    KeyLabel("Title", root, "rewarded_ad_title", 0, top - 80, 860, 90, 60, HudIcons::TEXT,
           TextAlign::CENTER, true);
-    Label("Explain", root, LocalizationFacade::GetText("rewarded_ad_desc"), 0, top - 190, 860, 110, 36,
+    KeyLabel("Explain", root, "rewarded_ad_desc", 0, top - 190, 860, 110, 36,
           PanelLook::SOFT_TEXT, TextAlign::CENTER);
     AddImage(MakeBox("Glow", root, 0, 90, 420, 420), PanelLook::DISK, 210, false);
     rail.rewardedIcon = Icon("RewardIcon", root, HudIcons::COIN, 0, 110, 260);

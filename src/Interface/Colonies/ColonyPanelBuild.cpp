@@ -5,6 +5,7 @@
 #include "Economy/Colonies/GameColoniesManager.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/UIFactory.h"
+#include "Foundation/Localization/Display/LocalizationComponent.h"
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Interface/Colonies/ColoniesLineButton.h"
 #include "Interface/Colonies/ColoniesLineObjs.h"
@@ -39,7 +40,8 @@ void BuildSlotBox(RectTransform* parent, int slot, float x, float y) {
     TapButton(box, [target] {
         if (ColonyItemBoxDisplay* d = target.Get()) d->OpenColonyUpgradePanel();
     });
-    Label("Slot", box, "SLOT " + std::to_string(slot + 1), 0, 230, 400, 44, 30, HudIcons::TEXT, TextAlign::CENTER);
+    Localization::Display::ShowKey(Label("Slot", box, "", 0, 230, 400, 44, 30, HudIcons::TEXT, TextAlign::CENTER), "colonies_slot",
+                                   std::to_string(slot + 1));
     auto* disk = MakeBox("Disk", box, 0, 80, 220, 220);
     AddImage(disk, DISK, 110, false);
     Icon("House", disk, HudIcons::HOUSE, 0, 0, 150);
@@ -78,8 +80,8 @@ Engine::GameObject* BuildLineTemplate(RectTransform* parent) {
     return line->gameObject();
 }
 
-void Title(RectTransform* root, float top, const std::string& text) {
-    Label("Title", root, text, 0, top - 60, 800, 70, 52, HudIcons::TEXT, TextAlign::CENTER, true);
+void Title(RectTransform* root, float top, const std::string& key) {
+    KeyLabel("Title", root, key, 0, top - 60, 800, 70, 52, HudIcons::TEXT, TextAlign::CENTER, true);
 }
 
 }  // namespace
@@ -88,7 +90,7 @@ void BuildColonyPanels(GameSceneManager& navigator) {
     GameColoniesManager* colonies = GameColoniesManager::Instance;
     const PanelContent first = PanelContentRoot(navigator, "colonies", "ColoniesContent");
     if (first.root != nullptr) {
-        Title(first.root, first.height / 2, "COLONIES");
+        Title(first.root, first.height / 2, "colonies_title");
         for (int slot = 0; slot < GameColoniesManager::SLOT_COUNT; ++slot) {
             BuildSlotBox(first.root, slot, slot % 2 == 0 ? -232.0f : 232.0f, slot < 2 ? 220.0f : -340.0f);
         }
@@ -96,10 +98,10 @@ void BuildColonyPanels(GameSceneManager& navigator) {
     const PanelContent second = PanelContentRoot(navigator, "colonies2", "Colonies2Content");
     if (second.root == nullptr) return;
     const float top = second.height / 2;
-    Title(second.root, top, "BUILD A COLONY");
+    Title(second.root, top, "colonies_build_title");
     auto* back = MakeBox("BackButton", second.root, -second.width / 2 + 110, top - 60, 160, 80);
     AddImage(back, Color::FromBytes(52, 64, 110), 40);
-    Label("Label", back, "BACK", 0, 0, 140, 60, 32, HudIcons::TEXT, TextAlign::CENTER, true);
+    KeyLabel("Label", back, "colonies_back", 0, 0, 140, 60, 32, HudIcons::TEXT, TextAlign::CENTER, true);
     auto* backButton = back->gameObject()->AddComponent<ButtonColonies2>();
     Engine::Ref<ButtonColonies2> target(backButton);
     TapButton(back, [target] {

@@ -160,7 +160,7 @@ TopBarDisplay* TopBar(RectTransform* canvas) {
     AddImage(back, Color::white(), 0, true)->sprite = GalaxyIcons::BACK;
     TapButton(back, [] { GalaxyUIButtons::CloseGalaxyUI(); })->transition = Engine::Selectable::Transition::NONE;
 
-    Label("Title", bar, LocalizationFacade::GetText("galaxy_colonyvalue"), 0, 50, 560, 50, 34, HudIcons::DIM_TEXT, TextAlign::CENTER, true);
+    KeyLabel("Title", bar, "galaxy_colonyvalue", 0, 50, 560, 50, 34, HudIcons::DIM_TEXT, TextAlign::CENTER, true);
     auto* display = bar->gameObject()->AddComponent<TopBarDisplay>();
     display->valueText = Label("Value", bar, "0", 0, -20, 560, 96, 80, HudIcons::GOLD, TextAlign::CENTER, true);
     auto* info = MakeBox("InfoButton", bar, 330, -20, 76, 76);

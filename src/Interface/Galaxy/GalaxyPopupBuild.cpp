@@ -102,7 +102,7 @@ PlanetPopup* BuildPlanetPopup(RectTransform* galaxyCanvas) {
     popup->mineralValueText = Label("MineralValue", mineral, "", 20, -52, 440, 48, 34, HudIcons::TEXT, TextAlign::LEFT, true);
     IconButton("InfoButton", mineral, GalaxyIcons::INFO, 300, 48, 64)->onClick.AddListener(act(&PlanetPopup::OpenInfoPanel));
 
-    Label("RequiredLabel", card, LocalizationFacade::GetText("galaxy_required"), 0, -125, 700, 50, 32, DIM, TextAlign::CENTER, true);
+    KeyLabel("RequiredLabel", card, "galaxy_required", 0, -125, 700, 50, 32, DIM, TextAlign::CENTER, true);
     popup->requiredColonyValueText = Label("RequiredValue", card, "", 0, -185, 700, 76, 60, HudIcons::TEXT, TextAlign::CENTER, true);
     popup->progressBar = PercentBar(card, -265, 560);
     popup->completionTick = Icon("CompletionTick", card, GalaxyIcons::TICK, 320, -265, 80)->gameObject();
@@ -117,7 +117,7 @@ PlanetPopup* BuildPlanetPopup(RectTransform* galaxyCanvas) {
     popup->planetPassMoney = Icon("Money", pass, GalaxyIcons::MONEY_ACTIVE, -170, 4, 84);
     popup->planetPassMoneyActiveSprite = GalaxyIcons::MONEY_ACTIVE;
     popup->planetPassMoneyDisabledSprite = GalaxyIcons::MONEY_DISABLED;
-    Label("Label", pass, LocalizationFacade::GetText("galaxy_pass"), 40, 4, 340, 90, 56, Color::FromBytes(30, 20, 10), TextAlign::CENTER, true);
+    KeyLabel("Label", pass, "galaxy_pass", 40, 4, 340, 90, 56, Color::FromBytes(30, 20, 10), TextAlign::CENTER, true);
 
     card->transform()->SetLocalScale(Engine::Vector3::zero());
     card->gameObject()->SetActive(false);
@@ -134,7 +134,7 @@ Engine::GameObject* BuildTransitionGuide() {
     auto* guide = panel->gameObject()->AddComponent<TransitionGuideDisplay>();
     Engine::Ref<TransitionGuideDisplay> target(guide);
 
-    Label("Title", card, LocalizationFacade::GetText("info_planet_text3"), 0, 545, 760, 80, 52, HudIcons::GOLD, TextAlign::CENTER, true);
+    KeyLabel("Title", card, "info_planet_text3", 0, 545, 760, 80, 52, HudIcons::GOLD, TextAlign::CENTER, true);
     auto* planet = MakeBox("PlanetParent", card, 0, 330, MODEL_SIZE, MODEL_SIZE);
     guide->planetParent = planet->transform();
     guide->planetNameText = Label("PlanetName", card, "", 0, 130, 800, 80, 48, HudIcons::TEXT, TextAlign::CENTER, true);
@@ -145,7 +145,7 @@ Engine::GameObject* BuildTransitionGuide() {
 
     auto* go = MakeBox("GoButton", card, 0, -490, 520, 140);
     AddImage(go, Color::white(), 0, true)->sprite = GalaxyIcons::PASS_ACTIVE;
-    Label("Label", go, LocalizationFacade::GetText("galaxy_showme"), 0, 4, 480, 90, 54, Color::FromBytes(30, 20, 10), TextAlign::CENTER, true);
+    KeyLabel("Label", go, "galaxy_showme", 0, 4, 480, 90, 54, Color::FromBytes(30, 20, 10), TextAlign::CENTER, true);
     TapButton(go, [target] {
         if (TransitionGuideDisplay* g = target.Get()) g->Click();
     })->transition = Engine::Selectable::Transition::NONE;

@@ -69,6 +69,7 @@ void DeployAstronautButton::ButtonDownPhase() {
         // Above the creation interval, so the first astronaut leaves on the economy's next frame.
         wallet->timer2 = 1;
         wallet->astroCreateNum += 1;
+        pressUnserved = true;
     }
     ManagerCalls::SetUIBusy(true);
     PlayCreateSoundWhenDue();
@@ -80,7 +81,9 @@ void DeployAstronautButton::ButtonUpPhase() {
     creatorButtonPerm = false;
     ManagerCalls::SetUIBusy(false);
     if (AnimalCreator* wallet = AnimalCreator::Instance) {
-        wallet->timer2 = 0;
+        // A click can be down and up before the economy's next frame; the
+        // timer is left for that frame so the click still sends its astronaut.
+        if (!pressUnserved) wallet->timer2 = 0;
         wallet->AstroSoundTimer = 2;
     }
 }
@@ -91,6 +94,7 @@ void DeployAstronautButton::OnApplicationPause(bool paused) {
 }
 
 void DeployAstronautButton::TutorialChecker() {
+    pressUnserved = false;  // the economy served this frame's requests before calling
     if (creatorButtonPerm && BottomBarShown()) ButtonPressPhase();
 }
 

@@ -87,6 +87,8 @@ private:
     void SetNormalLook(bool active);
 
     bool disable = false;
+    // Pressed since the economy's last frame: its astronaut is not sent yet.
+    bool pressUnserved = false;
 };
 
 }  // namespace Ondara

@@ -1,5 +1,7 @@
 #include "Interface/Hud/HudBuild.h"
 
+#include <algorithm>
+
 #include "Foundation/Localization/Display/LocalizationComponent.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 
@@ -33,18 +35,14 @@ Engine::UIText* Label(const std::string& name, Engine::RectTransform* parent, co
                       float width, float height, float fontSize, Engine::Color color, Engine::TextAlign align, bool bold) {
     Engine::UIText* label = AddText(MakeBox(name, parent, x, y, width, height), text, fontSize, color);
     label->alignment = align;
-    label->resizeTextForBestFit = true;
-    label->resizeTextMinSize = 18;
+    label->resizeTextMinSize = std::min(18.0f, fontSize * Engine::UIFactory::MIN_FIT_SHARE);
     if (bold) label->fontStyle = Engine::UIText::FontStyle::BOLD;
     return label;
 }
 
 Engine::UIText* KeyLabel(const std::string& name, Engine::RectTransform* parent, const std::string& key, float x, float y,
                          float width, float height, float fontSize, Engine::Color color, Engine::TextAlign align, bool bold) {
-    Engine::UIText* label =
-        Label(name, parent, LocalizationFacade::GetText(key), x, y, width, height, fontSize, color, align, bold);
-    label->gameObject()->AddComponent<Localization::Display::LocalizationComponent>(key);
-    return label;
+    return Localization::Display::ShowKey(Label(name, parent, "", x, y, width, height, fontSize, color, align, bold), key);
 }
 
 Engine::Slider* ProgressBar(const std::string& name, Engine::RectTransform* parent, float x, float y, float width,

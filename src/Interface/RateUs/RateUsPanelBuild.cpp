@@ -59,11 +59,11 @@ void RegisterStars() {
     V::Register(STAR_OFF, Star(Engine::Color::FromBytes(60, 70, 110), Engine::Color::FromBytes(90, 100, 150)));
 }
 
-void Button(const std::string& name, RectTransform* parent, float y, float width, const std::string& text,
+void Button(const std::string& name, RectTransform* parent, float y, float width, const std::string& key,
             Engine::Color color, Engine::Color textColor, std::function<void()> tap) {
     auto* rect = MakeBox(name, parent, 0, y, width, 120);
     AddImage(rect, color, 60);
-    Label("Label", rect, text, 0, 0, width - 40, 84, 46, textColor, TextAlign::CENTER, true);
+    KeyLabel("Label", rect, key, 0, 0, width - 40, 84, 46, textColor, TextAlign::CENTER, true);
     TapButton(rect, std::move(tap));
 }
 
@@ -86,9 +86,9 @@ void BuildRateUsPanel(GameSceneManager& navigator) {
     };
 
     Icon("Rocket", root, HudIcons::ROCKET, 0, top - 170, 200);
-    Label("Title", root, LocalizationFacade::GetText("rateus_title"), 0, top - 330, 880, 90, 58, HudIcons::TEXT,
+    KeyLabel("Title", root, "rateus_title", 0, top - 330, 880, 90, 58, HudIcons::TEXT,
           TextAlign::CENTER, true);
-    Label("Explain", root, LocalizationFacade::GetText("rateus_desc"), 0, top - 440, 860, 110, 36, PanelLook::SOFT_TEXT,
+    KeyLabel("Explain", root, "rateus_desc", 0, top - 440, 860, 110, 36, PanelLook::SOFT_TEXT,
           TextAlign::CENTER);
     for (int i = 0; i < STAR_COUNT; ++i) {
         auto* star = MakeBox(Engine::Text::Concat({"Star", std::to_string(i)}), root, -300.0f + 150.0f * static_cast<float>(i), 0, 140, 140);
@@ -98,11 +98,11 @@ void BuildRateUsPanel(GameSceneManager& navigator) {
             if (RateUsScp* r = target.Get()) r->ClickStar(i);
         });
     }
-    Button("RateButton", root, -230, 560, LocalizationFacade::GetText("rateus_rate"), PanelLook::BUY, PanelLook::DARK_TEXT,
+    Button("RateButton", root, -230, 560, "rateus_rate", PanelLook::BUY, PanelLook::DARK_TEXT,
            call(&RateUsScp::RateUS));
-    Button("LaterButton", root, -380, 560, LocalizationFacade::GetText("rateus_later"), PanelLook::DISK, HudIcons::TEXT,
+    Button("LaterButton", root, -380, 560, "rateus_later", PanelLook::DISK, HudIcons::TEXT,
            call(&RateUsScp::RemindMeLater));
-    Button("NeverButton", root, -530, 560, LocalizationFacade::GetText("rateus_never"), PanelLook::CARD,
+    Button("NeverButton", root, -530, 560, "rateus_never", PanelLook::CARD,
            PanelLook::SOFT_TEXT, call(&RateUsScp::NeverShow));
 }
 

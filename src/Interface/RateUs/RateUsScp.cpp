@@ -104,10 +104,17 @@ void RateUsScp::RemindMeLaterNextLevel() {
     ContinuePlanetChange();
 }
 
-void RateUsScp::NeverShow() { Decided(); }
+void RateUsScp::NeverShow() {
+    // The one panel serves the planet pass too, whose change waits on it.
+    if (ShownByPlanetPass()) {
+        NeverShowNextLevel();
+        return;
+    }
+    Decided();
+}
 
 void RateUsScp::NeverShowNextLevel() {
-    NeverShow();
+    Decided();
     StoryManager* story = StoryManager::Instance;
     if (story == nullptr || !story->waitingForRateUs) return;
     story->waitingForRateUs = false;

@@ -91,7 +91,7 @@ View* BuildCellTemplate(RectTransform* parent, const std::string& name, float co
     buy->transition = Engine::Selectable::Transition::NONE;
     buy->view = view;
     view->researchButton = buy;
-    Label("Upgrade", buyRect, LocalizationFacade::GetText("research_upgrade"), 0, 34, 220, 40, 28, DARK_TEXT, TextAlign::CENTER, true);
+    KeyLabel("Upgrade", buyRect, "research_upgrade", 0, 34, 220, 40, 28, DARK_TEXT, TextAlign::CENTER, true);
     Icon("Currency", buyRect, currency, -82, -22, 44);
     view->priceText = Label("Price", buyRect, "", 22, -22, 170, 50, 38, HudIcons::TEXT, TextAlign::CENTER, true);
     return view;
@@ -108,7 +108,7 @@ BasicResearchCellView* BuildBasic(RectTransform* parent) {
     view->lockedBackground = shade->gameObject();
     auto* lock = MakeBox("LockIcon", content, CELL_WIDTH_HALF - 150, 0, 250, 140);
     AddImage(lock, Color::FromBytes(30, 34, 52, 245), 34, false);
-    Label("Locked", lock, LocalizationFacade::GetText("research_locked"), 0, 30, 220, 40, 30, SOFT_TEXT, TextAlign::CENTER, true);
+    KeyLabel("Locked", lock, "research_locked", 0, 30, 220, 40, 30, SOFT_TEXT, TextAlign::CENTER, true);
     view->lockIcon = lock->gameObject();
     auto* count = MakeBox("LockedResearchCount", lock, 0, -22, 230, 50);
     view->lockedResearchCountText = Label("Text", count, "", 0, 0, 230, 50, 26, HudIcons::GOLD, TextAlign::CENTER);
@@ -124,7 +124,7 @@ View* BuildEpic(RectTransform* parent, const std::string& name) {
     note->SetPivot({0.5f, 1});
     note->SetSizeDelta({0, 90});
     note->SetAnchoredPosition({0, 0});
-    Label("Text", note, LocalizationFacade::GetText("research_epic_note"), 0, 0, LIST_WIDTH - 60, 70, 30, SOFT_TEXT,
+    KeyLabel("Text", note, "research_epic_note", 0, 0, LIST_WIDTH - 60, 70, 30, SOFT_TEXT,
           TextAlign::CENTER);
     view->infoText = note->gameObject();
 
@@ -134,9 +134,9 @@ View* BuildEpic(RectTransform* parent, const std::string& name) {
     AddImage(bubble, Color::FromBytes(235, 72, 88), 30, false);
     auto* button = static_cast<EpicResearchButton*>(view->researchButton.Get());
     button->notEnoughBubble = bubble->gameObject();
-    button->notEnoughText = Label("Text", bubble, LocalizationFacade::GetText("research_gems_missing"), 0, 22, 290, 50, 34,
+    button->notEnoughText = KeyLabel("Text", bubble, "research_gems_missing", 0, 22, 290, 50, 34,
                                   HudIcons::TEXT, TextAlign::CENTER, true);
-    button->notEnoughText2 = Label("Text2", bubble, LocalizationFacade::GetText("research_gems_hint"), 0, -26, 290, 40, 26,
+    button->notEnoughText2 = KeyLabel("Text2", bubble, "research_gems_hint", 0, -26, 290, 40, 26,
                                    HudIcons::TEXT, TextAlign::CENTER);
     bubble->gameObject()->SetActive(false);
     return view;

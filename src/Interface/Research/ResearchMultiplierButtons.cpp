@@ -2,6 +2,7 @@
 
 #include "Economy/Research/EpicResearchManager.h"
 #include "Economy/Research/ResearchManager.h"
+#include "Engine/Async/Async.h"
 
 namespace Ondara {
 
@@ -46,8 +47,13 @@ void ResearchMultiplierButtons::UpdateMultiplierButtons() {
     if (lockOverlay) lockOverlay->SetActive(!MultipleResearchUnlocked());
 }
 
-void ResearchMultiplierButtons::Start() {
-    // Every scene starts at x1.
+void ResearchMultiplierButtons::Start() { StartWhenEpicResearchExists().Forget(); }
+
+// Every scene starts at x1, once the epic research can tell whether x5 and Max are owned.
+Engine::Task<void> ResearchMultiplierButtons::StartWhenEpicResearchExists() {
+    auto ready = Engine::Async::WaitUntil([] { return EpicResearchManager::Instance != nullptr; },
+                                          GetCancellationTokenOnDestroy());
+    co_await ready;
     if (lockOverlay) lockOverlay->SetActive(!MultipleResearchUnlocked());
     ChangeMultiplier(0);
 }

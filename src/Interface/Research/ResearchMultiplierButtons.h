@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Economy/Views/ResearchMultiplierView.h"
+#include "Engine/Async/Task.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Color.h"
@@ -31,6 +32,9 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    Engine::Task<void> StartWhenEpicResearchExists();
 };
 
 }  // namespace Ondara

@@ -5,6 +5,7 @@
 #include "Economy/Research/EpicResearchManager.h"
 #include "Economy/Research/ResearchManager.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Input/Input.h"
 #include "Engine/UI/RecycledList.h"
 #include "Engine/UI/UIFactory.h"
 #include "Foundation/Localization/LocalizationFacade.h"
@@ -17,6 +18,7 @@
 #include "Interface/Research/ResearchCellView.h"
 #include "Interface/Research/ResearchMultiplierButtons.h"
 #include "Interface/Research/ResearchPanelController.h"
+#include "Interface/Research/ResearchPointerDrag.h"
 
 namespace Ondara {
 
@@ -33,6 +35,7 @@ constexpr float LIST_WIDTH = ResearchCellBuild::LIST_WIDTH;
 
 const Color TAB_ON = Color::FromBytes(255, 170, 40);
 const Color TAB_OFF = Color::FromBytes(52, 64, 110);
+const Color SELECTOR_TRACK = Color::FromBytes(205, 212, 235);
 
 Engine::RecycledList* BuildList(RectTransform* parent, float centreY, float height) {
     RectTransform* content = nullptr;
@@ -53,25 +56,67 @@ Engine::Image* TabButton(RectTransform* parent, const std::string& name, const s
     return image;
 }
 
+// The buy-count selector: a light track with x1, x5 and Max on it and an
+// orange marker that slides under the chosen one; a swipe moves it a step.
 ResearchMultiplierButtons* BuildSelector(RectTransform* parent, float y) {
-    auto* rect = MakeBox("MultiplierButtons", parent, 0, y, 700, 84);
+    auto* rect = MakeBox("MultiplierButtons", parent, -40, y, 700, 84);
+    AddImage(rect, SELECTOR_TRACK, 42);
+    auto* marker = MakeBox("ActiveIndicator", rect, -230, 0, 216, 72);
+    AddImage(marker, TAB_ON, 36, false);
     auto* selector = rect->gameObject()->AddComponent<ResearchMultiplierButtons>();
-    Engine::Ref<ResearchMultiplierButtons> target(selector);
+    // The marker shows the choice; the labels' own backing only darkens a locked one.
+    selector->activeImage = Color::clear();
+    selector->passiveImage = Color::clear();
+    selector->lockedImage = Color::FromBytes(40, 44, 60, 140);
+    auto* slider = rect->gameObject()->AddComponent<ResearchPointerDrag>();
+    slider->activeIndicator = marker->gameObject();
+    slider->buttons = selector;
+    Engine::Ref<ResearchPointerDrag> target(slider);
+    const auto press = [target] {
+        if (ResearchPointerDrag* s = target.Get()) s->OnPointerDown();
+    };
+    const auto release = [target] {
+        if (ResearchPointerDrag* s = target.Get()) s->OnPointerUp();
+    };
     const char* labels[] = {"x1", "x5", "MAX"};
     Engine::Ref<Engine::Image>* images[] = {&selector->button1, &selector->button5, &selector->buttonMax};
+    Engine::Ref<Engine::GameObject>* slots[] = {&slider->button1, &slider->button5, &slider->buttonMax};
     for (int position = 0; position < 3; ++position) {
-        auto* button = MakeBox(std::string("Button") + labels[position], rect, -230.0f + 230.0f * position, 0, 200, 80);
-        *images[position] = AddImage(button, selector->passiveImage, 40);
-        Label("Label", button, labels[position], 0, 0, 180, 60, 38, HudIcons::TEXT, TextAlign::CENTER, true);
-        TapButton(button, [target, position] {
-            if (ResearchMultiplierButtons* s = target.Get()) s->ChangeMultiplier(position);
-        });
+        auto* button = MakeBox(std::string("Button") + labels[position], rect, -230.0f + 230.0f * position, 0, 216, 72);
+        Label("Label", button, labels[position], 0, 0, 180, 60, 38, Color::black(), TextAlign::CENTER, true);
+        *images[position] = AddImage(button, selector->passiveImage, 36);
+        *slots[position] = button->gameObject();
+        // A press released where it began is a tap on the label; a swipe is the slider's.
+        TapButton(
+            button,
+            [target, position] {
+                ResearchPointerDrag* s = target.Get();
+                if (s != nullptr && Engine::Input::mousePosition().x == s->initialMousePosition.x) s->ChangeMultiplier(position);
+            },
+            press, release);
     }
+    TapButton(rect, {}, press, release);
     // Over x5 and Max until multiple research is owned.
     auto* lock = MakeBox("Locked", rect, 115, 0, 430, 84);
     AddImage(lock, Color::FromBytes(10, 14, 30, 200), 42);
-    Label("Text", lock, LocalizationFacade::GetText("research_unlock_multiple"), 0, 0, 400, 56, 30, HudIcons::GOLD, TextAlign::CENTER, true);
+    KeyLabel("Text", lock, "research_unlock_multiple", 0, 0, 400, 56, 30, HudIcons::GOLD, TextAlign::CENTER, true);
     selector->lockOverlay = lock->gameObject();
+
+    // What the selector does, in a bubble that a tap puts away.
+    auto* info = MakeBox("MultiplierInfo", parent, 0, y - 124, 860, 124);
+    AddImage(info, Color::FromBytes(16, 22, 50, 245), 30);
+    KeyLabel("Text", info, "epic_desc_Multiple Upgrades", 0, 0, 800, 100, 32, HudIcons::TEXT, TextAlign::CENTER);
+    Engine::Ref<Engine::GameObject> bubble(info->gameObject());
+    TapButton(info, [bubble] {
+        if (Engine::GameObject* b = bubble.Get()) b->SetActive(false);
+    });
+    info->gameObject()->SetActive(false);
+    auto* infoButton = MakeBox("MultiplierInfoButton", parent, 380, y, 72, 72);
+    AddImage(infoButton, Color::FromBytes(60, 74, 130), 36);
+    Icon("Mark", infoButton, HudIcons::QUESTION_MARK, 0, 0, 50);
+    TapButton(infoButton, [target, bubble] {
+        if (ResearchPointerDrag* s = target.Get()) s->OpenInfoPanel(bubble.Get());
+    });
     return selector;
 }
 
@@ -85,7 +130,7 @@ void BuildResearchPanel(GameSceneManager& navigator) {
     const float top = height / 2;
     const float bottom = -height / 2;
 
-    Label("Title", root, LocalizationFacade::GetText("research_title"), 0, top - 60, 800, 70, 52, HudIcons::TEXT, TextAlign::CENTER, true);
+    KeyLabel("Title", root, "research_title", 0, top - 60, 800, 70, 52, HudIcons::TEXT, TextAlign::CENTER, true);
     Engine::Image* basicTabImage = TabButton(root, "BasicTab", LocalizationFacade::GetText("research_tab_basic"), HudIcons::FLASK, -232, top - 160);
     Engine::Image* epicTabImage = TabButton(root, "EpicTab", LocalizationFacade::GetText("research_tab_epic"), HudIcons::GEM, 232, top - 160);
 
@@ -96,6 +141,8 @@ void BuildResearchPanel(GameSceneManager& navigator) {
     const float epicTop = top - 222;
     const float listBottom = bottom + 24;
     Engine::RecycledList* basicList = BuildList(basicTab, (basicTop + listBottom) / 2, basicTop - listBottom);
+    // Over the list's first rows when shown.
+    if (Engine::Transform* info = basicTab->transform()->Find("MultiplierInfo")) info->SetAsLastSibling();
     Engine::RecycledList* epicList = BuildList(epicTab, (epicTop + listBottom) / 2, epicTop - listBottom);
 
     // The controllers live outside the panel so that the catalogue is there before it first opens.

@@ -30,12 +30,12 @@ void BuildRocketPanel(GameSceneManager& navigator) {
     const PanelContent card = PanelContentRoot(navigator, "spacerocketpanel", "SpaceRocketContent");
     if (card.root == nullptr) return;
     const float top = card.height / 2;
-    Label("Title", card.root, LocalizationFacade::GetText("rocket_research_title"), 0, top - 60, 800, 70, 52, HudIcons::TEXT,
+    KeyLabel("Title", card.root, "rocket_research_title", 0, top - 60, 800, 70, 52, HudIcons::TEXT,
           TextAlign::CENTER, true);
     auto* banner = MakeBox("Banner", card.root, 0, top - 200, ResearchCellBuild::LIST_WIDTH, 150);
     AddImage(banner, Engine::Color::FromBytes(28, 38, 78, 240), 30, false);
     Icon("Rocket", banner, HudIcons::ROCKET, -ResearchCellBuild::LIST_WIDTH / 2 + 90, 0, 120);
-    Label("Text", banner, LocalizationFacade::GetText("rocket_research_desc"), 60, 0, 760, 110, 32, PanelLook::SOFT_TEXT,
+    KeyLabel("Text", banner, "rocket_research_desc", 60, 0, 760, 110, 32, PanelLook::SOFT_TEXT,
           TextAlign::LEFT);
 
     const float listTop = top - 290;

@@ -20,11 +20,11 @@ LowResPanelChecker* AddLowResPanel() {
     if (card == nullptr) return checker;
     Title(card, "lowres_title");
     Icon("Bolt", card, HudIcons::BOLT, 0, 140, 150);
-    Label("Text", card, LocalizationFacade::GetText("lowres_desc"), 0, -40, ROW_WIDTH, 200, 30, HudIcons::TEXT,
+    KeyLabel("Text", card, "lowres_desc", 0, -40, ROW_WIDTH, 200, 30, HudIcons::TEXT,
           Engine::TextAlign::CENTER);
     auto* ok = MakeBox("OkButton", card, 0, BACK_Y, 240, 80);
     AddImage(ok, HudIcons::ACCENT, 40);
-    Label("Label", ok, LocalizationFacade::GetText("lowres_ok"), 0, 0, 200, 60, 32, Engine::Color::FromBytes(16, 20, 40),
+    KeyLabel("Label", ok, "lowres_ok", 0, 0, 200, 60, 32, Engine::Color::FromBytes(16, 20, 40),
           Engine::TextAlign::CENTER, true);
     Engine::Ref<LowResPanelChecker> target(checker);
     TapButton(ok, [target] {

@@ -49,4 +49,22 @@ void BackButton(RectTransform* card, std::function<void()> back) {
     TapButton(button, std::move(back));
 }
 
+Engine::GameObject* Switch(RectTransform* row, ToggleType type, float x, float scale) {
+    constexpr float TRACK_WIDTH = 104;
+    constexpr float TRACK_HEIGHT = 52;
+    constexpr float HANDLE_SIZE = 42;
+    constexpr float HANDLE_OFF_X = -26;
+    auto* track = MakeBox("Switch", row, x, 0, TRACK_WIDTH * scale, TRACK_HEIGHT * scale);
+    AddImage(track, Color::FromBytes(70, 78, 112), TRACK_HEIGHT * scale / 2);
+    auto* handle = MakeBox("Handle", track, HANDLE_OFF_X * scale, 0, HANDLE_SIZE * scale, HANDLE_SIZE * scale);
+    AddImage(handle, Color::FromBytes(190, 196, 220), HANDLE_SIZE * scale / 2, false);
+    // The controller wakes with the page.
+    auto* toggle = track->gameObject()->AddComponent<ToggleController>();
+    toggle->uiHandleRectTransform = handle;
+    toggle->backgroundActiveColor = Color::FromBytes(60, 190, 120);
+    toggle->handleActiveColor = Color::white();
+    toggle->toggleType = type;
+    return track->gameObject();
+}
+
 }  // namespace Ondara::SettingsPageParts

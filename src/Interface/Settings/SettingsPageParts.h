@@ -5,6 +5,7 @@
 
 #include "Engine/UI/Color.h"
 #include "Engine/UI/RectTransform.h"
+#include "Interface/Settings/ToggleController.h"
 
 // The pieces every settings page is made of. The panel canvas is one unit per
 // pixel; a page's card is 492 x 700 on a 540 x 960 window.
@@ -28,5 +29,8 @@ float RowY(int index);
 Engine::RectTransform* Row(Engine::RectTransform* card, const std::string& name, float y, const std::string& key,
                            float height = ROW_HEIGHT);
 void BackButton(Engine::RectTransform* card, std::function<void()> back);
+// An on/off switch for a stored setting at x on the row, its handle at the
+// left while off; `scale` sizes it for canvases in other units.
+Engine::GameObject* Switch(Engine::RectTransform* row, ToggleType type, float x, float scale);
 
 }  // namespace Ondara::SettingsPageParts

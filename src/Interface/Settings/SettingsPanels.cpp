@@ -33,29 +33,39 @@ using Engine::Color;
 using Engine::RectTransform;
 using namespace SettingsPageParts;
 
+constexpr float MENU_ROW_STEP = 84;
+constexpr float MENU_ROW_HEIGHT = 74;
+constexpr float MENU_SHORTCUTS_Y = -312;
 constexpr float ABOUT_FIRST_ROW_Y = 118;
-constexpr float ABOUT_ROW_STEP = 80;
-constexpr float ABOUT_ROW_HEIGHT = 68;
-constexpr float ABOUT_LINKS_Y = -200;
+constexpr float ABOUT_ROW_STEP = 72;
+constexpr float ABOUT_ROW_HEIGHT = 62;
+constexpr float ABOUT_LINKS_Y = -170;
+constexpr float ABOUT_LEGAL_Y = -226;
 constexpr float LANGUAGE_FIRST_ROW_Y = 195;
 constexpr float LANGUAGE_ROW_STEP = 76;
 constexpr float LANGUAGE_ROW_HEIGHT = 66;
 constexpr float CHECK_SIZE = 44;
-constexpr float TRACK_WIDTH = 104;
-constexpr float TRACK_HEIGHT = 52;
-constexpr float HANDLE_SIZE = 42;
-constexpr float HANDLE_OFF_X = -26;
 
-const Color TRACK_OFF = Color::FromBytes(70, 78, 112);
 const Color TRACK_ON = Color::FromBytes(60, 190, 120);
-const Color HANDLE_OFF = Color::FromBytes(190, 196, 220);
-const Color HANDLE_ON = Color::white();
 
 struct MenuEntry {
     const char* name;
     const char* key;
     void (SettingsMain::*open)();
 };
+
+// A small rounded button with a centred label, for the shortcuts and links.
+RectTransform* Chip(RectTransform* card, const std::string& name, const std::string& key, float x, float y, float width,
+                    float height, float fontSize, SettingsMain* menu, void (SettingsMain::*open)()) {
+    auto* chip = MakeBox(name, card, x, y, width, height);
+    AddImage(chip, ROW_COLOR, height / 2);
+    KeyLabel("Label", chip, key, 0, 0, width - 16, height - 8, fontSize, HudIcons::DIM_TEXT, Engine::TextAlign::CENTER);
+    Engine::Ref<SettingsMain> target(menu);
+    TapButton(chip, [target, open] {
+        if (SettingsMain* m = target.Get()) (m->*open)();
+    });
+    return chip;
+}
 
 void FillMenu(RectTransform* card, SettingsMain* menu) {
     Title(card, "settings_title");
@@ -69,27 +79,18 @@ void FillMenu(RectTransform* card, SettingsMain* menu) {
     };
     Engine::Ref<SettingsMain> target(menu);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        auto* row = Row(card, entries[i].name, RowY(static_cast<int>(i)), entries[i].key);
+        auto* row = Row(card, entries[i].name, FIRST_ROW_Y - MENU_ROW_STEP * static_cast<float>(i), entries[i].key,
+                        MENU_ROW_HEIGHT);
         Icon("Go", row, HudIcons::CHEVRON_DOWN, 180, 0, 36)->transform()->SetLocalEulerAngles({0, 0, 90});
         const auto open = entries[i].open;
         TapButton(row, [target, open] {
             if (SettingsMain* m = target.Get()) (m->*open)();
         });
     }
-}
-
-// A track with a round handle at its left; the controller wakes with the page.
-Engine::GameObject* Switch(RectTransform* row, ToggleType type) {
-    auto* track = MakeBox("Switch", row, 150, 0, TRACK_WIDTH, TRACK_HEIGHT);
-    AddImage(track, TRACK_OFF, TRACK_HEIGHT / 2);
-    auto* handle = MakeBox("Handle", track, HANDLE_OFF_X, 0, HANDLE_SIZE, HANDLE_SIZE);
-    AddImage(handle, HANDLE_OFF, HANDLE_SIZE / 2, false);
-    auto* toggle = track->gameObject()->AddComponent<ToggleController>();
-    toggle->uiHandleRectTransform = handle;
-    toggle->backgroundActiveColor = TRACK_ON;
-    toggle->handleActiveColor = HANDLE_ON;
-    toggle->toggleType = type;
-    return track->gameObject();
+    // Shortcuts to the turret and the gem store, side by side under the pages.
+    Chip(card, "TurretButton", "menu_turret", -111, MENU_SHORTCUTS_Y, 210, 56, 28, menu, &SettingsMain::Turret);
+    Chip(card, "UfoStoreButton", "settings_main_ufostore", 111, MENU_SHORTCUTS_Y, 210, 56, 28, menu,
+         &SettingsMain::UfoStore);
 }
 
 void FillSwitches(RectTransform* card, GameSettings* settings, SettingsMain* menu) {
@@ -108,7 +109,7 @@ void FillSwitches(RectTransform* card, GameSettings* settings, SettingsMain* men
     };
     for (std::size_t i = 0; i < entries.size(); ++i) {
         auto* row = Row(card, entries[i].name, RowY(static_cast<int>(i)), entries[i].key);
-        Engine::GameObject* toggle = Switch(row, entries[i].type);
+        Engine::GameObject* toggle = Switch(row, entries[i].type, 150, 1);
         Engine::Ref<Engine::GameObject> toggleRef(toggle);
         std::function<void()> flip;
         switch (entries[i].type) {
@@ -146,6 +147,13 @@ void FillAbout(RectTransform* card, SettingsMain* menu) {
     hidden->gameObject()->AddComponent<SendLogClicker>();
     menu->ID_2 = Label("AccountId", card, "", 0, 195, ROW_WIDTH, 56, 30, HudIcons::TEXT,
                        Engine::TextAlign::CENTER);
+    // A tap on the id line shows the about page afresh.
+    Engine::Ref<SettingsMain> idTarget(menu);
+    auto* idArea = MakeBox("AccountIdArea", card, 0, 195, ROW_WIDTH, 56);
+    AddImage(idArea, Engine::Color::FromBytes(0, 0, 0, 0));
+    TapButton(idArea, [idTarget] {
+        if (SettingsMain* m = idTarget.Get()) m->IdClose();
+    });
     const std::vector<MenuEntry> entries = {
         {"ReportButton", "settings_report", &SettingsMain::SendEmail},
         {"FeedbackButton", "settings_feedback", &SettingsMain::SendFeedbacks},
@@ -163,17 +171,19 @@ void FillAbout(RectTransform* card, SettingsMain* menu) {
         });
     }
     const std::vector<std::pair<const char*, void (SettingsMain::*)()>> links = {
-        {"Facebook", &SettingsMain::Facebook}, {"Discord", &SettingsMain::Discord}, {"Instagram", &SettingsMain::Instagram}};
+        {"link_facebook", &SettingsMain::Facebook}, {"link_discord", &SettingsMain::Discord}, {"link_instagram", &SettingsMain::Instagram}};
     for (std::size_t i = 0; i < links.size(); ++i) {
         auto* link = MakeBox(std::string(links[i].first) + "Button", card, -150 + 150 * static_cast<float>(i),
-                             ABOUT_LINKS_Y, 136, 60);
-        AddImage(link, ROW_COLOR, 32);
-        Label("Label", link, links[i].first, 0, 0, 124, 50, 26, HudIcons::DIM_TEXT, Engine::TextAlign::CENTER);
+                             ABOUT_LINKS_Y, 136, 56);
+        AddImage(link, ROW_COLOR, 28);
+        KeyLabel("Label", link, links[i].first, 0, 0, 124, 48, 26, HudIcons::DIM_TEXT, Engine::TextAlign::CENTER);
         const auto open = links[i].second;
         TapButton(link, [target, open] {
             if (SettingsMain* m = target.Get()) (m->*open)();
         });
     }
+    Chip(card, "TermsButton", "settings_terms", -111, ABOUT_LEGAL_Y, 210, 38, 20, menu, &SettingsMain::TermsPage);
+    Chip(card, "PrivacyButton", "settings_privacy", 111, ABOUT_LEGAL_Y, 210, 38, 20, menu, &SettingsMain::PrivacyPage);
     BackButton(card, [target] {
         if (SettingsMain* m = target.Get()) m->OpenSettingsMain();
     });
@@ -218,6 +228,7 @@ SettingsMain* AddSettingsPanels(GameSettings* settings) {
     if (RectTransform* aboutCard = Card("settingsabout")) FillAbout(aboutCard, menu);
     if (RectTransform* statsCard = Card("settingsstats")) FillStatsPage(statsCard, menu);
     if (RectTransform* timeCard = Card("settingstimetravel")) FillTimeMachinePage(timeCard, menu);
+    if (RectTransform* sureCard = Card("timetravelsure")) FillSureScreen(sureCard, menu);
     if (RectTransform* languageCard = Card("language")) FillLanguages(languageCard, menu);
     AddLowResPanel();
     return menu;

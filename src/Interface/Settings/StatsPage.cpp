@@ -97,9 +97,10 @@ void AddFigures(RectTransform* card, StatsManager* stats) {
     for (std::size_t i = 0; i < figures.size(); ++i) {
         const float y = FIGURES_FIRST_Y - FIGURE_STEP * static_cast<float>(i);
         const std::string name = figures[i].key;
-        KeyLabel(name + "_label", card, figures[i].key, -105, y, 230, 24, 19, HudIcons::DIM_TEXT,
+        // The names are the long part of a row (most of all in German and Russian); the figures stay short.
+        KeyLabel(name + "_label", card, figures[i].key, -80, y, 280, 24, 19, HudIcons::DIM_TEXT,
               Engine::TextAlign::LEFT);
-        Engine::UIText* value = Label(name + "_value", card, "", 115, y, 210, 24, 19, HudIcons::TEXT,
+        Engine::UIText* value = Label(name + "_value", card, "", 140, y, 160, 24, 19, HudIcons::TEXT,
                                       Engine::TextAlign::RIGHT, true);
         if (stats != nullptr) stats->*(figures[i].text) = value->gameObject();
     }

@@ -26,7 +26,7 @@ const Color DARK_LABEL = Color::FromBytes(16, 20, 40);
 
 Engine::UIText* Figure(RectTransform* parent, const char* name, const char* key, float x, float y, float width,
                        float valueSize) {
-    Label(std::string(name) + "Label", parent, LocalizationFacade::GetText(key), x, y + 26, width, 30, 20, HudIcons::DIM_TEXT,
+    KeyLabel(std::string(name) + "Label", parent, key, x, y + 26, width, 30, 20, HudIcons::DIM_TEXT,
           Engine::TextAlign::CENTER);
     return Label(name, parent, "", x, y - 12, width, valueSize + 8, valueSize, HudIcons::TEXT, Engine::TextAlign::CENTER, true);
 }
@@ -35,38 +35,16 @@ Engine::RectTransform* WideButton(RectTransform* parent, const char* name, const
                                   float width, const char* sprite) {
     auto* button = MakeBox(name, parent, x, y, width, 76);
     AddImage(button, Color::white())->sprite = sprite;
-    Label("Label", button, LocalizationFacade::GetText(key), 0, 4, width - 30, 56, 30, DARK_LABEL, Engine::TextAlign::CENTER,
+    KeyLabel("Label", button, key, 0, 4, width - 30, 56, 30, DARK_LABEL, Engine::TextAlign::CENTER,
           true);
     return button;
-}
-
-// Covers the page until the player confirms or declines the trip.
-Engine::GameObject* SurePanel(RectTransform* card, SettingsMain* menu) {
-    auto* panel = MakeStretched("PrestigeSurePanel", card);
-    AddImage(panel, Color::FromBytes(8, 12, 30, 240), 30);
-    Icon("Planet", panel, HudIcons::PLANET, 0, 150, 130);
-    Label("Text", panel, LocalizationFacade::GetText("timemachine_sure_text"), 0, 0, ROW_WIDTH, 150, 30, HudIcons::TEXT,
-          Engine::TextAlign::CENTER);
-    Engine::Ref<SettingsMain> target(menu);
-    TapButton(WideButton(panel, "YesButton", "yes", -110, -170, 200, HudIcons::BUTTON_READY), [target] {
-        if (SettingsMain* m = target.Get()) m->ClosePrestigeSurePanel();
-        if (PrestigeManager* prestige = PrestigeManager::Instance) prestige->PrestigeButton();
-    });
-    auto* no = MakeBox("NoButton", panel, 110, -170, 200, 76);
-    AddImage(no, ROW_COLOR, 38);
-    Label("Label", no, LocalizationFacade::GetText("no"), 0, 0, 170, 56, 30, HudIcons::TEXT, Engine::TextAlign::CENTER, true);
-    TapButton(no, [target] {
-        if (SettingsMain* m = target.Get()) m->ClosePrestigeSurePanel();
-    });
-    panel->gameObject()->SetActive(false);
-    return panel->gameObject();
 }
 
 }  // namespace
 
 void FillTimeMachinePage(RectTransform* card, SettingsMain* menu) {
     Title(card, "settings_timemachine");
-    Label("Text", card, LocalizationFacade::GetText("settings_timemachine_text"), 0, 205, ROW_WIDTH, 70, 22,
+    KeyLabel("Text", card, "settings_timemachine_text", 0, 205, ROW_WIDTH, 70, 22,
           HudIcons::DIM_TEXT, Engine::TextAlign::CENTER);
 
     auto* gainBox = MakeBox("Gain", card, 0, 105, ROW_WIDTH, 110);
@@ -84,19 +62,21 @@ void FillTimeMachinePage(RectTransform* card, SettingsMain* menu) {
     auto* dailyGem = MakeBox("DailyGem", card, 0, -122, 300, 44);
     AddImage(dailyGem, Color::FromBytes(40, 120, 200, 200), 22, false);
     Icon("Gem", dailyGem, HudIcons::GEM, -118, 0, 36);
-    Label("Label", dailyGem, LocalizationFacade::GetText("prestige_20gems"), 20, 0, 230, 38, 22, HudIcons::TEXT,
+    KeyLabel("Label", dailyGem, "prestige_20gems", 20, 0, 230, 38, 22, HudIcons::TEXT,
           Engine::TextAlign::CENTER, true);
 
     RectTransform* travel = WideButton(card, "TravelButton", "settings_timemachine_button", 0, -200, 300, HudIcons::BUTTON_GREYED);
     Engine::Ref<SettingsMain> target(menu);
     Engine::Button* travelButton = TapButton(travel, [target] {
-        if (SettingsMain* m = target.Get()) m->OpenPrestigeSurePanel();
+        if (SettingsMain* m = target.Get()) {
+            m->SureScreen();
+            m->OpenPrestigeSurePanel();
+        }
     });
 
     BackButton(card, [target] {
         if (SettingsMain* m = target.Get()) m->OpenSettingsMain();
     });
-    menu->prestigeSurePanel = SurePanel(card, menu);
 
     if (PrestigeManager* prestige = PrestigeManager::Instance) {
         prestige->prestigeGO = card->gameObject();
@@ -110,6 +90,37 @@ void FillTimeMachinePage(RectTransform* card, SettingsMain* menu) {
         prestige->currentIncomeText = current->gameObject();
         prestige->nextIncomeText = next->gameObject();
     }
+}
+
+// The sure screen: the trip starts only once the player confirms it here; no
+// goes back to the time machine page.
+void FillSureScreen(RectTransform* card, SettingsMain* menu) {
+    auto* panel = MakeStretched("PrestigeSurePanel", card);
+    Icon("Planet", panel, HudIcons::PLANET, 0, 150, 130);
+    KeyLabel("Text", panel, "timemachine_sure_text", 0, 0, ROW_WIDTH, 150, 30, HudIcons::TEXT, Engine::TextAlign::CENTER);
+    Engine::Ref<SettingsMain> target(menu);
+    TapButton(WideButton(panel, "YesButton", "yes", -110, -170, 200, HudIcons::BUTTON_READY), [target] {
+        SettingsMain* m = target.Get();
+        if (m != nullptr) m->ClosePrestigeSurePanel();
+        // The screen cannot be tapped away: without points to bank, back to the page.
+        PrestigeManager* prestige = PrestigeManager::Instance;
+        if (prestige != nullptr && prestige->prestigeGathered > 1) {
+            prestige->PrestigeButton();
+        } else if (m != nullptr) {
+            m->OpenTimeMachine();
+        }
+    });
+    auto* no = MakeBox("NoButton", panel, 110, -170, 200, 76);
+    AddImage(no, ROW_COLOR, 38);
+    KeyLabel("Label", no, "no", 0, 0, 170, 56, 30, HudIcons::TEXT, Engine::TextAlign::CENTER, true);
+    TapButton(no, [target] {
+        if (SettingsMain* m = target.Get()) {
+            m->ClosePrestigeSurePanel();
+            m->OpenTimeMachine();
+        }
+    });
+    panel->gameObject()->SetActive(false);
+    menu->prestigeSurePanel = panel->gameObject();
 }
 
 }  // namespace Ondara

@@ -68,7 +68,7 @@ void ShippingCellView::ShowModel(const ShippingManager::CarModel& model) {
                                                                : LocalizationFacade::GetText(model.carNameLocId);
     SetText(vehicleNameText, name, vehicleNameColor);
     SetText(vehicleDescriptionText,
-            MoneyString::Instance().MoneyJustString(model.carCapacity, AMOUNT_STYLE) + " Kg/" +
+            MoneyString::Instance().MoneyJustString(model.carCapacity, AMOUNT_STYLE) + " " + LocalizationFacade::GetText("unit_kg") + "/" +
                 Engine::Text::ToUpperInvariant(MinuteWord()),
             vehicleDescriptionColor);
 }
@@ -93,7 +93,7 @@ void ShippingCellView::RefreshCellView() {
     if (cellData.State == VehicleState::NOT_BOUGHT || model == nullptr) {
         if (Engine::Image* image = vehicleImage.Get()) image->sprite = noVehicleSprite;
         SetText(vehicleNameText, LocalizationFacade::GetText("shipping_emptyslot"), noVehicleNameColor);
-        SetText(vehicleDescriptionText, "0 Kg/" + MinuteWord(), noVehicleDescriptionColor);
+        SetText(vehicleDescriptionText, "0 " + LocalizationFacade::GetText("unit_kg") + "/" + MinuteWord(), noVehicleDescriptionColor);
         SetText(vehicleButtonText, Engine::Text::ToUpperInvariant(LocalizationFacade::GetText("colony_getnew")));
         if (Engine::Image* image = vehicleButtonImage.Get()) image->color = noVehicleButtonSprite;
         Show(vehicleButtonArrow.Get(), false);

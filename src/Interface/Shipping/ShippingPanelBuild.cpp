@@ -15,6 +15,7 @@
 #include "Interface/Hud/HudIcons.h"
 #include "Interface/Shipping/ShippingCellButton.h"
 #include "Interface/Shipping/ShippingCellView.h"
+#include "Interface/Hud/InfoSheets.h"
 #include "Interface/Shipping/ShippingPanelController.h"
 #include "Interface/Shipping/VehicleIcons.h"
 
@@ -107,20 +108,23 @@ void BuildFleetSummary(RectTransform* root, float y, ShippingManager* fleet) {
     auto* strip = MakeBox("FleetSummary", root, 0, y, LIST_WIDTH, 130);
     AddImage(strip, Color::FromBytes(28, 38, 78, 240), 30, false);
     Icon("Truck", strip, HudIcons::TRUCK, -HALF + 70, 0, 80);
-    Label("CapacityTitle", strip, LocalizationFacade::GetText("shipping_capacity"), -HALF + 310, 28, 360, 40, 28, SOFT_TEXT,
+    KeyLabel("CapacityTitle", strip, "shipping_capacity", -HALF + 310, 28, 360, 40, 28, SOFT_TEXT,
           TextAlign::LEFT);
     auto* capacity = Label("Capacity", strip, "", -HALF + 310, -20, 360, 56, 42, HudIcons::TEXT, TextAlign::LEFT, true);
-    Label("FleetTitle", strip, LocalizationFacade::GetText("shipping_fleet"), HALF - 180, 28, 300, 40, 28, SOFT_TEXT,
+    KeyLabel("FleetTitle", strip, "shipping_fleet", HALF - 220, 28, 300, 40, 28, SOFT_TEXT,
           TextAlign::RIGHT);
-    auto* size = Label("FleetSize", strip, "", HALF - 180, -20, 300, 56, 42, HudIcons::TEXT, TextAlign::RIGHT, true);
+    auto* size = Label("FleetSize", strip, "", HALF - 220, -20, 300, 56, 42, HudIcons::TEXT, TextAlign::RIGHT, true);
+    // What each figure means: a badge on the truck, and one beside the vehicles.
+    InfoSheets::AddInfoButton(strip, "MaxShippingInfo", -HALF + 94, 40, 40, &MenuButtons::MaxShippingOpen);
+    InfoSheets::AddInfoButton(strip, "FleetSizeInfo", HALF - 40, 28, 42, &MenuButtons::FleetSizeOpen);
     if (fleet != nullptr) {
         fleet->MaxShippingRateUIObj = capacity->gameObject();
         fleet->FleetSizeUIObj = size->gameObject();
     }
 }
 
-void Title(RectTransform* root, float top, const std::string& text) {
-    Label("Title", root, text, 0, top - 60, 800, 70, 52, HudIcons::TEXT, TextAlign::CENTER, true);
+void Title(RectTransform* root, float top, const std::string& key) {
+    KeyLabel("Title", root, key, 0, top - 60, 800, 70, 52, HudIcons::TEXT, TextAlign::CENTER, true);
 }
 
 }  // namespace
@@ -134,7 +138,7 @@ void BuildShippingPanels(GameSceneManager& navigator) {
     const PanelContent spots = PanelContentRoot(navigator, "shipping", "ShippingContent");
     if (spots.root != nullptr) {
         const float top = spots.height / 2;
-        Title(spots.root, top, LocalizationFacade::GetText("shipping_title"));
+        Title(spots.root, top, "shipping_title");
         BuildFleetSummary(spots.root, top - 180, fleet);
         auto* view = controllers->AddComponent<ShippingPanelController>(ShippingPanelType::VIEW);
         view->list = BuildList(spots.root, top - 260, -spots.height / 2 + 24);
@@ -144,10 +148,10 @@ void BuildShippingPanels(GameSceneManager& navigator) {
     const PanelContent models = PanelContentRoot(navigator, "shipping2", "Shipping2Content");
     if (models.root == nullptr) return;
     const float top = models.height / 2;
-    Title(models.root, top, LocalizationFacade::GetText("shipping_buytitle"));
+    Title(models.root, top, "shipping_buytitle");
     auto* back = MakeBox("BackButton", models.root, -models.width / 2 + 110, top - 60, 160, 80);
     AddImage(back, BACK_BUTTON, 40);
-    Label("Label", back, LocalizationFacade::GetText("shipping_back"), 0, 0, 140, 60, 32, HudIcons::TEXT, TextAlign::CENTER,
+    KeyLabel("Label", back, "shipping_back", 0, 0, 140, 60, 32, HudIcons::TEXT, TextAlign::CENTER,
           true);
     TapButton(back, [] { ManagerCalls::OpenScene("shipping", 0, true); });
     auto* buy = controllers->AddComponent<ShippingPanelController>(ShippingPanelType::BUY);

@@ -13,6 +13,8 @@
 #include "Foundation/Localization/NumberFormatType.h"
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Foundation/Storage/LocalData.h"
+#include "Economy/Widgets/SliderPercentageBar.h"
+#include "Interface/Settings/SettingsSeams.h"
 #include "Interface/Silo/SolarPanelPopupDisplay.h"
 
 namespace Ondara {
@@ -20,6 +22,9 @@ namespace Ondara {
 namespace {
 
 using Storage::LocalData;
+
+// The batteries show full: what is stored does not drain while the game runs.
+constexpr float FULL_CHARGE = 100;
 
 void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
     if (Engine::GameObject* o = object.Get()) {
@@ -71,6 +76,9 @@ void SolarPanelDisplay::UpdateSolarData() {
 }
 
 void SolarPanelDisplay::SetData() {
+    for (const auto& slider : sliders) {
+        if (SliderPercentageBar* bar = slider.Get()) bar->percentage = FULL_CHARGE;
+    }
     for (std::size_t i = 0; i < sliderOverlayImages.size(); ++i) {
         Engine::Image* overlay = sliderOverlayImages[i].Get();
         if (overlay == nullptr) continue;
@@ -89,6 +97,8 @@ void SolarPanelDisplay::SetData() {
     if (Engine::UIText* text = passivePriceText.Get()) text->text = priceText;
     if (Engine::UIText* text = maxAwayTimeText.Get()) text->text = MaxTimeText(solarMaxLimit);
 }
+
+void SolarPanelDisplay::Reminder() { SettingsSeams::SettingReminderButton(reminderToggle.Get()); }
 
 void SolarPanelDisplay::Build() {
     if (GameSiloManager::Instance != nullptr) GameSiloManager::Instance->BuildSolarPanel();

@@ -11,6 +11,7 @@
 
 namespace Ondara {
 
+class SliderPercentageBar;
 class SolarPanelPopupDisplay;
 
 // The owned solar panels as the panel reads them every frame.
@@ -30,7 +31,9 @@ public:
     enum class Battery { OWNED, UNLOCKED, LOCKED };
     enum class Buttons { BUILD, BUILD_GREYED, UNLOCK, NONE };
 
+    std::vector<Engine::Ref<SliderPercentageBar>> sliders;  // one per battery
     std::vector<Engine::Ref<Engine::Image>> sliderOverlayImages;
+    Engine::Ref<Engine::GameObject> reminderToggle;  // the switch Reminder redraws
     Engine::Color unlockedSprite = Engine::Color::FromBytes(60, 70, 110);
     Engine::Color lockedSprite = Engine::Color::FromBytes(30, 30, 40);
     Engine::Ref<Engine::UIText> maxAwayTimeText;
@@ -52,6 +55,8 @@ public:
     void Build();
     void IAP();
     void Close();
+    // Flips the stored reminder setting and redraws its switch.
+    void Reminder();
 
 protected:
     void Update() override;

@@ -210,17 +210,17 @@ Json WriteJsonValue(const T& value) {
 // text is replaced (U+FFFD) rather than failing the write.
 std::string ToJsonText(const Json& json);
 
+// The JSON document of a text read as UTF-8: an ill-formed byte sequence
+// becomes U+FFFD instead of failing the document. Errors of the JSON reader
+// come as JsonSerializationException.
+Json ParseJsonDocument(std::string_view text);
+
 // The record read from JSON text; none for an empty body or the literal null.
 // Errors of the JSON reader come as JsonSerializationException.
 template <typename T>
 std::optional<T> ParseJsonText(std::string_view text) {
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::nullopt;
-    Json json;
-    try {
-        json = Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& error) {
-        throw JsonSerializationException(error.what());
-    }
+    const Json json = ParseJsonDocument(text);
     if (json.is_null()) return std::nullopt;
     return ReadJsonValue<T>(json);
 }

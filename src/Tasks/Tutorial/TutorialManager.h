@@ -5,7 +5,7 @@
 
 namespace Ondara::Tasks::Tutorial {
 
-// Stand-in until its subsystem is built: the tutorial's step in progress, its switch and the two phase questions.
+// Stand-in until its subsystem is built: the tutorial's step in progress (read from "TutorialIndex"), its switch and the two phase questions.
 // The tutorial, as far as other parts ask about it: the step in progress and
 // the switch. The steps themselves come with the tutorial.
 class TutorialManager : public Engine::SceneSingleton<TutorialManager, TutorialView> {
@@ -20,6 +20,9 @@ public:
 
     bool IsLockedPhaseOver() const override { return currentTutorialIndex > LOCKED_PHASE_LAST_STEP || disableTutorial; }
     bool IsTutorialFinished() const override { return currentTutorialIndex >= tutorialStepCount || disableTutorial; }
+
+protected:
+    void Awake() override;
 };
 
 }  // namespace Ondara::Tasks::Tutorial

@@ -112,6 +112,12 @@ Engine::Vector3 gathererPref::OffsetToAim(const Engine::GameObject& particle) co
 }
 
 void gathererPref::Credit(double share) const {
+    if (!credits) {
+        if (AnimalCreator* wallet = AnimalCreator::Instance; wallet != nullptr && loadType == MoneyGatherEffect::LoadType::money) {
+            wallet->moneySize = wallet->moneyStartSize * 1.3f;
+        }
+        return;
+    }
     switch (loadType) {
         case MoneyGatherEffect::LoadType::vault:
             if (GemCollectorView::Instance != nullptr) GemCollectorView::Instance->SavedGemPlus(share);

@@ -34,6 +34,8 @@ public:
     int phase = 0;
     int y = 0;
     int loopSize = MAX_PARTICLES;
+    // False for a burst whose reward was credited before it started.
+    bool credits = true;
 
     // The number of particles a reward is split into: 30 above 30, else the
     // largest count from 30 down that divides its whole part (30 for less than 1).

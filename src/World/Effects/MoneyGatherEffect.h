@@ -19,8 +19,9 @@ public:
     // The gatherer template (inactive), carrying a gathererPref.
     Engine::Ref<Engine::GameObject> gathererPref;
 
-    // One burst carrying amount; nothing for 0.
-    void PlayEffect(LoadType loadType, double amount);
+    // One burst carrying amount; nothing for 0. Without credit its particles
+    // only show an amount the wallet already holds.
+    void PlayEffect(LoadType loadType, double amount, bool credit = true);
 };
 
 }  // namespace Ondara

@@ -31,6 +31,10 @@ void ResourceGatherEffect::GiveMoneyWithAnimation(double amount, Engine::Vector3
     AnalyticsManager::CurrencyEarnEvent.Fire(CurrencyType::MONEY, amount, source);
 }
 
+void ResourceGatherEffect::ShowMoneyFlyIn(double amount, Engine::Vector3 origin) {
+    if (PlaceStartPoint(origin)) MoneyGatherEffect::Instance->PlayEffect(MoneyGatherEffect::LoadType::money, amount, false);
+}
+
 void ResourceGatherEffect::GiveGemWithAnimation(double amount, Engine::Vector3 origin, const Analytics::ResourceSource& source,
                                                 bool toGemCollector) {
     if (!PlaceStartPoint(origin)) {

@@ -16,6 +16,7 @@ public:
     void GiveMoneyWithAnimation(double amount, Engine::Vector3 origin, const Analytics::ResourceSource& source) override;
     void GiveGemWithAnimation(double amount, Engine::Vector3 origin, const Analytics::ResourceSource& source,
                               bool toGemCollector) override;
+    void ShowMoneyFlyIn(double amount, Engine::Vector3 origin) override;
     bool IsActive() const override { return isActive; }
 };
 

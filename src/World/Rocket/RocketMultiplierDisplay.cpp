@@ -5,6 +5,7 @@
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Text/NumberFormat.h"
 #include "Engine/Text/TextUtil.h"
+#include "Foundation/Localization/LocalizationFacade.h"
 
 namespace Ondara {
 
@@ -24,7 +25,7 @@ void RocketMultiplierDisplay::Update() {
     const AnimalCreator* wallet = AnimalCreator::Instance;
     if (wallet == nullptr) return;
     if (Engine::UIText* text = currentMultiplierText.Get()) text->text = Engine::Text::Concat({"x", MultiplierText(wallet->astroMultiplier)});
-    if (Engine::UIText* text = maxMultiplierText.Get()) text->text = Engine::Text::Concat({"Max: x", MultiplierText(MaxMultiplier())});
+    if (Engine::UIText* text = maxMultiplierText.Get()) text->text = LocalizationFacade::ReplacePlaceholder(LocalizationFacade::GetText("rocket_multiplier_max"), "x" + MultiplierText(MaxMultiplier()));
 }
 
 }  // namespace Ondara

@@ -36,7 +36,6 @@ public:
     Engine::DateTime turretDailySavedTime;
     double TurretActiveCooldownInMinutes = 5;
     double TurretDailyCooldownInHours = 24;
-    bool refreshPage = false;
     Engine::Ref<Engine::GameObject> turretGO;
     Engine::Ref<Engine::Animator> craneAnim;
     Engine::Ref<Engine::UIText> moneyEarningsText;

@@ -43,8 +43,9 @@ public:
     Engine::Ref<Engine::UIText> timeRemainingText, progressText, tempActivateButtonText;
     int counter = 3;
     bool premiumActive = false;
-    // The device's network reachability: false when it has no network at all.
-    std::function<bool()> networkReachable = [] { return true; };
+    // The device's network reachability: false when it has no network at all;
+    // unset counts as reachable.
+    std::function<bool()> networkReachable;
     // Starts the purchase of the permanent turret (filled in by the shop).
     std::function<void()> buyTurret;
 

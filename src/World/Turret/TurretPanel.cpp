@@ -1,8 +1,10 @@
 #include "World/Turret/TurretPanel.h"
 
+#include "Engine/Platform/Application.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/UIFactory.h"
+#include "Foundation/Localization/Display/LocalizationComponent.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/Panels/GameSceneManager.h"
 #include "World/Turret/BoostManagement.h"
@@ -15,6 +17,7 @@ namespace {
 using namespace Engine::UIFactory;
 using Engine::Color;
 using Engine::RectTransform;
+using Localization::Display::ShowKey;
 using UI::Display::MeteorTurretDisplay;
 using UI::Display::MilestoneSlider;
 
@@ -66,15 +69,18 @@ void AddTurretPanel(BoostManagement* activation) {
     display->activateWithPremiumSprite = "Ondara/Ui/premium";
     display->deactivateWithPremiumSprite = "Ondara/Ui/premium_off";
     display->noConnectionSprite = "Ondara/Ui/no_connection";
+    display->networkReachable = [] {
+        return Engine::Application::internetReachability() != Engine::NetworkReachability::NOT_REACHABLE;
+    };
 
-    Label(cardRect, "Title", 0, 300, 420, 60, LocalizationFacade::GetText("turret_title"), 40, LIGHT);
+    ShowKey(Label(cardRect, "Title", 0, 300, 420, 60, "", 40, LIGHT), "turret_title");
     auto* status = MakeBox("Status", cardRect, 0, 220, 360, 64);
     display->statusImages.push_back(AddImage(status, display->inactiveColor, 30, false));
     display->timeRemainingText = Label(status, "Time Remaining", 0, 0, 340, 60, "", 32, INK);
 
     auto* earnings = MakeBox("Earnings", cardRect, 0, 120, 420, 90);
     AddImage(earnings, display->midBoxActiveColor, 18, false);
-    Label(earnings, "Earned", 0, 24, 400, 36, LocalizationFacade::GetText("turret_earnings"), 24, MUTED);
+    ShowKey(Label(earnings, "Earned", 0, 24, 400, 36, "", 24, MUTED), "turret_earnings");
     activation->moneyEarningsText = Label(earnings, "Money", -100, -16, 190, 40, "0", 30, Color::FromBytes(255, 214, 90));
     activation->gemEarningsText = Label(earnings, "Gems", 100, -16, 190, 40, "0", 30, Color::FromBytes(110, 240, 190));
 
@@ -109,18 +115,18 @@ void AddTurretPanel(BoostManagement* activation) {
     Engine::Image* buyFace = nullptr;
     auto* buyButton = MakeButton(*display, buttons, "Buy Turret", 110, 0, &buyFace);
     buyFace->color = display->permActiveColor;
-    Label(RectTransform::Of(buyButton->gameObject()), "Label", 0, 2, 180, 60, LocalizationFacade::GetText("turret_buy"), 26, INK);
+    ShowKey(Label(RectTransform::Of(buyButton->gameObject()), "Label", 0, 2, 180, 60, "", 26, INK), "turret_buy");
     buyButton->onClick.AddListener([display] { display->PermActivate(); });
     display->permActivateButton = buyButton;
     auto* badge = MakeBox("Active Badge", buttons, 0, 0, 420, 96);
     AddImage(badge, display->permActiveColor, 24, false);
-    Label(badge, "Label", 0, 0, 400, 60, LocalizationFacade::GetText("turret_forever"), 32, INK);
+    ShowKey(Label(badge, "Label", 0, 0, 400, 60, "", 32, INK), "turret_forever");
     badge->gameObject()->SetActive(false);
     display->activeButton = badge->gameObject();
 
     auto* close = MakeBox("Close", cardRect, 0, -290, 220, 70);
     AddImage(close, Color::FromBytes(70, 76, 120), 20);
-    Label(close, "Label", 0, 0, 200, 60, LocalizationFacade::GetText("close"), 28, LIGHT);
+    ShowKey(Label(close, "Label", 0, 0, 200, 60, "", 28, LIGHT), "close");
     close->gameObject()->AddComponent<Engine::Button>()->onClick.AddListener([display] { display->ClosePanel(); });
 }
 

@@ -38,6 +38,12 @@ GameColoniesManager::ColoniesInGameModel* AnimalRunningAI::TargetColony() const 
     return &colonies->GetColony(targetColony);
 }
 
+const Route& AnimalRunningAI::TargetColonyWaypoints() const {
+    static const Route none;
+    const auto* colony = TargetColony();
+    return colony != nullptr ? colony->colonyWayPoints : none;
+}
+
 bool AnimalRunningAI::SetRandomHouseIndex() {
     GameColoniesManager* colonies = GameColoniesManager::Instance;
     if (colonies == nullptr) return false;
@@ -52,16 +58,13 @@ bool AnimalRunningAI::SetRandomHouseIndex() {
     }
     if (candidates.empty()) return false;
     targetColony = candidates[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(candidates.size())))];
-    targetColonyWaypoints = TargetColony()->colonyWayPoints;
     return true;
 }
 
 Route AnimalRunningAI::ColonyPath() const {
     Route path;
-    const auto* colony = TargetColony();
-    if (colony == nullptr) return path;
     const AnimalCreator* wallet = AnimalCreator::Instance;
-    for (const auto& point : colony->colonyWayPoints) {
+    for (const auto& point : TargetColonyWaypoints()) {
         const bool onRoad = wallet != nullptr && std::any_of(wallet->waypoints.begin(), wallet->waypoints.end(),
                                                              [&point](const auto& road) { return road == point; });
         if (!onRoad) path.push_back(point);
@@ -69,7 +72,7 @@ Route AnimalRunningAI::ColonyPath() const {
     return path;
 }
 
-std::size_t AnimalRunningAI::BuildIdleRoute() {
+std::size_t AnimalRunningAI::BuildIdleRoute(bool walking) {
     Route route;
     std::size_t colonyPart = 0;
     switch (astroSitu) {
@@ -77,7 +80,7 @@ std::size_t AnimalRunningAI::BuildIdleRoute() {
             Route path = ColonyPath();
             std::reverse(path.begin(), path.end());
             const auto* colony = TargetColony();
-            if (colony != nullptr && colony->colonyLevel == TOP_LEVEL && path.size() >= 3) {
+            if (walking && colony != nullptr && colony->colonyLevel == TOP_LEVEL && path.size() >= 3) {
                 path.erase(path.begin() + 2);
                 path.erase(path.begin());
             }
@@ -121,7 +124,7 @@ void AnimalRunningAI::Start() {
             Engine::Destroy(gameObject());
             return;
         }
-        if (astroSitu != 4) BuildIdleRoute();
+        if (astroSitu != 4) BuildIdleRoute(false);
     } else if (!SetRandomHouseIndex()) {
         Engine::Log::Error(NO_COLONY);
         Engine::Destroy(gameObject());
@@ -146,7 +149,7 @@ void AnimalRunningAI::Update() {
         randomPos = Vector3::zero();
         if (wpIndex == 0) wpIndex = 1;
         if (astroSitu != 4) {
-            const std::size_t colonyPart = BuildIdleRoute();
+            const std::size_t colonyPart = BuildIdleRoute(true);
             const auto index = static_cast<std::size_t>(wpIndex);
             if ((astroSitu == 1 && index >= colonyPart) || (astroSitu == 2 && wpIndex <= 3) || astroSitu == 3) {
                 randomPos = RandomOffset(WANDER_OFFSET);
@@ -155,7 +158,7 @@ void AnimalRunningAI::Update() {
             turnRate = BULLET_TURN_RATE;
         }
     } else {
-        route = &targetColonyWaypoints;
+        route = &TargetColonyWaypoints();
         if (wallet != nullptr && wpIndex >= static_cast<int>(wallet->waypoints.size())) randomPos = Vector3::zero();
     }
     if (route->empty()) {
@@ -185,7 +188,7 @@ void AnimalRunningAI::Update() {
 void AnimalRunningAI::Arrive() {
     ++wpIndex;
     if (!idle) {
-        const int size = static_cast<int>(targetColonyWaypoints.size());
+        const int size = static_cast<int>(TargetColonyWaypoints().size());
         if (wpIndex < size) {
             randomPos = 1 < wpIndex && wpIndex < size - 3 ? RandomOffset(WANDER_OFFSET) : Vector3::zero();
             return;
@@ -230,7 +233,16 @@ Engine::Coroutine AnimalRunningAI::ResetBulletWaypoints() {
     idle = false;
 }
 
+// A walker that leaves before arriving (its way lost, the scene closing)
+// gives its place in the colony back.
+void AnimalRunningAI::ReleasePlace() {
+    if (!counted) return;
+    counted = false;
+    if (auto* colony = TargetColony()) colony->colonyOnTheWayPopulation = std::max(0.0, colony->colonyOnTheWayPopulation - 1);
+}
+
 void AnimalRunningAI::OnDestroy() {
+    ReleasePlace();
     if (isBulletAstronaut && AnimalCreator::Instance != nullptr) AnimalCreator::Instance->bulletAstronautExist = false;
 }
 

@@ -33,7 +33,6 @@ public:
     Engine::Ref<Engine::GameObject> rocketGO;
     Engine::Ref<Engine::GameObject> caveGO;
     int targetColony = -1;  // slot index; -1: none
-    std::vector<Engine::Ref<Engine::Transform>> targetColonyWaypoints;
     bool move = true;
     bool goingBack = false;
     Engine::Vector3 initialSphereCollider;
@@ -44,6 +43,9 @@ public:
     // at least 5) uniformly; false when there is none.
     bool SetRandomHouseIndex();
     GameColoniesManager::ColoniesInGameModel* TargetColony() const;
+    // The chosen colony's own waypoints, read live: an upgrade replaces the
+    // building and its path while walkers are on their way.
+    const std::vector<Engine::Ref<Engine::Transform>>& TargetColonyWaypoints() const;
     // After a tap on the jumping bullet astronaut: back along its way, then
     // into a colony. Started as a routine by whoever took the tap.
     Engine::Coroutine ResetBulletWaypoints();
@@ -56,8 +58,10 @@ protected:
 private:
     // The chosen colony's own path, without the shared road.
     std::vector<Engine::Ref<Engine::Transform>> ColonyPath() const;
-    // Rebuilds wPoints for an idle walker; returns the length of its colony part.
-    std::size_t BuildIdleRoute();
+    // Rebuilds wPoints for an idle walker; returns the length of its colony
+    // part. While walking, a top-level colony's reversed path is trimmed.
+    std::size_t BuildIdleRoute(bool walking);
+    void ReleasePlace();
     void Arrive();
     void SetJumping(bool jumping);
     static Engine::Vector3 RandomOffset(float range);

@@ -107,16 +107,33 @@ void WelcomeBackDisplay::SetTexts(const UI::Data::WelcomeBackData& data) {
 }
 
 void WelcomeBackDisplay::ContinueButton() {
-    if (GameSiloManager::Instance != nullptr) GameSiloManager::Instance->CreateSavedAstronautAndAddSavedMoney(1);
+    GameSiloManager* silo = GameSiloManager::Instance;
+    if (silo == nullptr) return;
+    if (!silo->HasPendingClaim()) {
+        silo->CloseWithNothingToClaim();
+        return;
+    }
+    silo->CreateSavedAstronautAndAddSavedMoney(1);
 }
 
 void WelcomeBackDisplay::Get2xButton() {
+    GameSiloManager* silo = GameSiloManager::Instance;
+    if (silo != nullptr && !silo->HasPendingClaim()) {
+        silo->CloseWithNothingToClaim();
+        return;
+    }
     if (RewardedAdManager::Instance != nullptr) RewardedAdManager::Instance->ShowRewardedAd(RewardedAdType::WelcomeBack2X);
 }
 
 void WelcomeBackDisplay::Get3xButton() {
     GameSiloManager* silo = GameSiloManager::Instance;
-    if (silo != nullptr && silo->ClaimTripleForGems()) return;
+    if (silo == nullptr) return;
+    // Nothing left to triple: no gems to ask for either.
+    if (!silo->HasPendingClaim()) {
+        silo->CloseWithNothingToClaim();
+        return;
+    }
+    if (silo->ClaimTripleForGems()) return;
     // Short of gems: the shop opens over the popup, which stays.
     if (MainUIView::Instance != nullptr) MainUIView::Instance->DisableUI();
     ManagerCalls::OpenScene("ufostore", 0, false);

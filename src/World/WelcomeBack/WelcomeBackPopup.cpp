@@ -7,6 +7,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/UIFactory.h"
+#include "Foundation/Localization/Display/LocalizationComponent.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/Panels/GameSceneManager.h"
 #include "World/WelcomeBack/WelcomeBackDisplay.h"
@@ -18,6 +19,7 @@ namespace {
 using namespace Engine::UIFactory;
 using Engine::Color;
 using Engine::RectTransform;
+using Localization::Display::ShowKey;
 using UI::Display::WelcomeBackDisplay;
 
 const Color GOLD = Color::FromBytes(255, 206, 64);
@@ -109,7 +111,7 @@ void AddWelcomeBackPopup() {
     display->unlockedSprite = UNLOCKED_LOOK;
     display->lockedSprite = LOCKED_LOOK;
 
-    Label(card, "Title", 296, 60, 44, GOLD, LocalizationFacade::GetText("welcomeback_title"), true);
+    ShowKey(Label(card, "Title", 296, 60, 44, GOLD, "", true)->GetComponent<Engine::UIText>(), "welcomeback_title");
     display->colonyText = RichLabel(card, "AwayText", 0, 246, 460, 44, 18, Color::white());
 
     auto* batteries = MakeBox("Batteries", card, 0, 140, 440, 110);
@@ -137,7 +139,7 @@ void AddWelcomeBackPopup() {
     display->infoMessage = RichLabel(card, "InfoMessage", 0, -114, 440, 56, 18, PALE);
     auto* unlock = MakeBox("Unlock", card, 150, 66, 130, 30);
     AddImage(unlock, Color::FromBytes(250, 235, 33), 15);
-    AddText(MakeBox("Label", unlock, 0, 0, 130, 30), LocalizationFacade::GetText("welcomeback_unlock"), 18, INK);
+    ShowKey(AddText(MakeBox("Label", unlock, 0, 0, 130, 30), "", 18, INK), "welcomeback_unlock");
     unlock->gameObject()->AddComponent<Engine::Button>()->onClick.AddListener([] {
         if (WelcomeBackDisplay::Instance != nullptr) WelcomeBackDisplay::Instance->UnlockButton();
     });
@@ -159,13 +161,14 @@ void AddWelcomeBackPopup() {
     AddImage(gem, Color::FromBytes(90, 230, 255), 6, false);
     AddText(MakeBox("Price", x3Rect, 172, 0, 40, 40), "75", 24, INK);
     auto* x2Rect = RectTransform::Of(display->x2Button->gameObject());
-    auto* adMark = MakeBox("AdMark", x2Rect, 150, 0, 54, 34);
+    // Room for the longer words of the tag ("WERBUNG", "РЕКЛАМА").
+    auto* adMark = MakeBox("AdMark", x2Rect, 136, 0, 104, 34);
     AddImage(adMark, INK, 10, false);
-    AddText(MakeBox("Label", adMark, 0, 0, 54, 34), "AD", 22, CHARGE);
+    ShowKey(AddText(MakeBox("Label", adMark, 0, 0, 96, 34), "", 22, CHARGE), "ad_tag");
 
     auto* skip = MakeBox("ContinueButton", card, 0, -328, 260, 40);
     AddImage(skip, Color::clear());
-    AddText(MakeBox("Label", skip, 0, 0, 260, 40), LocalizationFacade::GetText("welcomeback_continue"), 26, Color(1, 1, 1, 0.7f));
+    ShowKey(AddText(MakeBox("Label", skip, 0, 0, 260, 40), "", 26, Color(1, 1, 1, 0.7f)), "welcomeback_continue");
     skip->gameObject()->AddComponent<Engine::Button>()->onClick.AddListener([] {
         if (WelcomeBackDisplay::Instance != nullptr) WelcomeBackDisplay::Instance->ContinueButton();
     });

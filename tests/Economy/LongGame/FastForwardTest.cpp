@@ -3,7 +3,11 @@
 #include "Economy/Views/PushNotificationView.h"
 #include "Engine/Text/DateText.h"
 #include "Engine/Time/Clock.h"
+#include "Engine/UI/UIText.h"
+#include "Engine/World/Animator.h"
+#include "Economy/Widgets/UiWrite.h"
 #include "Foundation/Ads/RewardedAdManager.h"
+#include "Foundation/Localization/LocalizationFacade.h"
 #include "support/ScriptedRewardedVideo.h"
 #include "Foundation/ManagerCalls.h"
 #include "World/Effects/ResourceGatherEffect.h"
@@ -120,6 +124,87 @@ TEST_F(FastForwardTest, AClaimFillsTheColoniesAndDropsTheAstronautsWithoutRoom) 
     }
     EXPECT_GT(room, 0);
     EXPECT_DOUBLE_EQ(population, capacity);
+}
+
+// Every step shows its own clock, check marks and hour label, and plays its animations.
+TEST_F(FastForwardTest, EachStepShowsItsClockChecksAndAnimations) {
+    using Ondara::UiWrite::GetSprite;
+    auto animator = [](const char* name) {
+        auto* a = Engine::GameObject::Create(name)->AddComponent<Engine::Animator>();
+        for (const char* state : {"Empty", "FFClock1Animation", "FFClock2Animation", "FFClock3Animation", "OneHoursAnimation",
+                                  "TwoHoursAnimation", "ThreeHoursAnimation"}) {
+            a->AddState({state, 1, true});
+        }
+        return a;
+    };
+    reboot->clockIconImage = Ondara::UiWrite::CreateImage("Clock", nullptr);
+    reboot->clockTailImage = Ondara::UiWrite::CreateImage("Tail", nullptr);
+    reboot->checkImage1H = Ondara::UiWrite::CreateImage("Check1", nullptr);
+    reboot->checkImage2H = Ondara::UiWrite::CreateImage("Check2", nullptr);
+    reboot->checkImage4H = Ondara::UiWrite::CreateImage("Check4", nullptr);
+    reboot->rebootInfoPanelHoursText = Ondara::UiWrite::CreateText("Hours", nullptr);
+    reboot->fastForwardClockAnim = animator("ClockAnim");
+    reboot->fastForwardHoursAnim = animator("HoursAnim");
+    reboot->fastForwardClaimPanelAnim = animator("ClaimAnim");
+    reboot->clock1HSprite = "c1";
+    reboot->clock2HSprite = "c2";
+    reboot->clock4HSprite = "c4";
+    reboot->tail1HSprite = "t1";
+    reboot->tail2HSprite = "t2";
+    reboot->tail4HSprite = "t4";
+    reboot->activeCheckSprite = "on";
+    reboot->disabledCheckSprite = "off";
+    engine.RunFor(0.3);
+
+    struct Case {
+        int situ;
+        const char* clock;
+        const char* tail;
+        const char* checks[3];
+        float fontSize;
+        const char* clockState;
+        const char* hoursState;
+        int travelState;
+    };
+    const Case cases[] = {
+        {2, "c1", "t1", {"off", "off", "off"}, 52, "FFClock1Animation", "OneHoursAnimation", 0},
+        {3, "c2", "t2", {"on", "off", "off"}, 64, "FFClock2Animation", "TwoHoursAnimation", 1},
+        {4, "c4", "t4", {"on", "on", "off"}, 74, "FFClock3Animation", "ThreeHoursAnimation", 2},
+    };
+    reboot->rebootSitu = 1;
+    reboot->SituDecider();  // the cooldown is over: every mark is cleared
+    ASSERT_EQ(reboot->rebootSitu, 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situ);
+        reboot->rebootSitu = c.situ;
+        reboot->SituDecider();
+        reboot->SetAnimationStates();
+        EXPECT_EQ(GetSprite(reboot->clockIconImage), c.clock);
+        EXPECT_EQ(GetSprite(reboot->clockTailImage), c.tail);
+        EXPECT_EQ(GetSprite(reboot->checkImage1H), c.checks[0]);
+        EXPECT_EQ(GetSprite(reboot->checkImage2H), c.checks[1]);
+        EXPECT_EQ(GetSprite(reboot->checkImage4H), c.checks[2]);
+        EXPECT_EQ(reboot->rebootInfoPanelHoursText->GetComponent<Engine::UIText>()->fontSize, c.fontSize);
+        EXPECT_EQ(reboot->fastForwardClockAnim->currentState(), c.clockState);
+        EXPECT_EQ(reboot->fastForwardHoursAnim->currentState(), c.hoursState);
+        EXPECT_EQ(reboot->fastForwardClaimPanelAnim->GetInteger(ReBootManager::TravelState), c.travelState);
+    }
+
+    // Cooling down: every step is checked and the clock rests.
+    reboot->rebootSitu = 1;
+    reboot->savedTime = Engine::Clock::UtcNow().AddHours(1);
+    reboot->SituDecider();
+    reboot->SetAnimationStates();
+    EXPECT_EQ(GetSprite(reboot->checkImage4H), "on");
+    EXPECT_EQ(reboot->fastForwardClockAnim->currentState(), "Empty");
+    EXPECT_EQ(reboot->fastForwardHoursAnim->currentState(), "Empty");
+
+    // The popup's swell moves its label on with the step's size.
+    Ondara::UiWrite::SetText(reboot->rebootInfoPanelHoursText, "1" + Ondara::LocalizationFacade::GetText("countdown_hour_ab"));
+    reboot->ChangeFastForwardHoursText();
+    EXPECT_EQ(reboot->rebootInfoPanelHoursText->GetComponent<Engine::UIText>()->fontSize, 64);
+    reboot->ChangeFastForwardHoursText();
+    EXPECT_EQ(reboot->rebootInfoPanelHoursText->GetComponent<Engine::UIText>()->fontSize, 74);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "Economy/Prestige/PrestigeManager.h"
 #include "Economy/Silo/GameSiloManager.h"
 #include "Engine/Text/DateText.h"
+#include "Engine/Text/InvariantNumber.h"
+#include "Foundation/Storage/SaveManagerScript.h"
 #include "Engine/Time/Clock.h"
 
 namespace Testing {
@@ -153,10 +155,25 @@ TEST_F(OfflineEarningsTest, APanelCostsItsPriceAndTheEighthIsTheLast) {
 namespace Testing {
 namespace {
 
+// Seconds from the stored snapshot time to now; -1 without one.
+double SnapshotAge(Engine::PreferencesStore& prefs) {
+    Engine::DateTime then;
+    if (!Engine::Text::TryParseBinaryDate(prefs.GetString("silotime").value_or(""), then)) return -1;
+    return (Engine::Clock::UtcNow() - then).TotalSeconds();
+}
+
+// The save cycle copies as it does in the game, past its 3 s start.
+void RunTheSaveCycle(TestEngine& engine) {
+    Ondara::SaveManagerScript::SetSessionCheck([] { return true; });
+    engine.RunFor(2);
+}
+
 // A return to the foreground after more than 5 minutes in the background.
 TEST_F(OfflineEarningsTest, AReturnFromTheBackgroundOffersItsTimeAwayOnceAndAShortOrBackwardOneNothing) {
     // No tutorial in this scene: it counts as finished.
     auto panelOpen = [] { return Ondara::GameSceneManager::Instance->CheckSceneOpen("welcome back"); };
+    // Its resume copy comes before the solar panels measure the time away.
+    RunTheSaveCycle(engine);
     database->Set(LocalData::MoneyPerSecond, "10");
     database->Set(LocalData::AstronautFrequency, "10");
     silo->itemsGathered = true;
@@ -187,6 +204,63 @@ TEST_F(OfflineEarningsTest, AReturnFromTheBackgroundOffersItsTimeAwayOnceAndASho
         engine.RunFor(0.6);
         EXPECT_FALSE(panelOpen()) << row.awaySeconds;
     }
+}
+
+// A game killed right after a claim (before the next periodic copy) finds
+// the claim stored whole: the money paid, the astronauts in their colonies
+// and the snapshot time of the claim, so nothing is offered again.
+TEST_F(OfflineEarningsTest, AClaimIsStoredWholeAtOnce) {
+    RunTheSaveCycle(engine);
+    engine.clock().Advance(Engine::TimeSpan::FromSeconds(20));  // the last copy is recent: a throttled one would wait
+    Ondara::SaveManagerScript::Instance->SetSceneToSave();
+    for (int multiplier : {1, 3}) {
+        SCOPED_TRACE(multiplier);
+        wallet->diamondNum = 100;
+        Snapshot(1000, 2);
+        silo->CalculateMoneyAndAstronaut();
+        const double money = wallet->moneyNum;
+        if (multiplier == 1) {
+            silo->CreateSavedAstronautAndAddSavedMoney(1);
+        } else {
+            ASSERT_TRUE(silo->ClaimTripleForGems());
+        }
+        // No frame has run: what the store holds now is what a restart finds.
+        auto& prefs = engine.preferences();
+        double storedMoney = 0;
+        ASSERT_TRUE(Engine::Text::TryParseInvariantDouble(prefs.GetString("money").value_or(""), storedMoney));
+        EXPECT_DOUBLE_EQ(storedMoney, money + 10000.0 * multiplier);
+        EXPECT_EQ(prefs.GetInt("colony0pop").value_or(0), static_cast<int>(colonies->GetColony(0).colonyPopulation));
+        EXPECT_NEAR(SnapshotAge(prefs), 0, 1e-6);
+        EXPECT_EQ(prefs.GetString("diamond"), std::optional<std::string>(multiplier == 3 ? "25" : "100"));
+        silo->CalculateMoneyAndAstronaut();
+        EXPECT_FALSE(silo->gatheredMoney > 0) << "a restart would offer it again";
+        engine.RunFor(3);
+    }
+}
+
+// An unclaimed offer is the player's: the copies leave its snapshot time, so
+// a game killed with the popup open offers it again, and a return from the
+// background while it waits adds its time to it.
+TEST_F(OfflineEarningsTest, WhileAClaimWaitsTheSnapshotKeepsItsTime) {
+    RunTheSaveCycle(engine);
+    Snapshot(2000, 2);
+    silo->CalculateMoneyAndAstronaut();
+    silo->StartGather();
+    ASSERT_TRUE(silo->HasPendingClaim());
+    engine.RunFor(12);  // a periodic copy (the device clock stands still here)
+    EXPECT_EQ(SnapshotAge(engine.preferences()), 2000);
+
+    engine.runtime().SendApplicationPause(true);
+    engine.runtime().SendApplicationFocus(false);
+    engine.clock().Advance(Engine::TimeSpan::FromSeconds(600));
+    engine.runtime().SendApplicationPause(false);
+    engine.runtime().SendApplicationFocus(true);
+    engine.RunFor(0.6);
+    EXPECT_EQ(silo->totalSec, 2600);
+    EXPECT_DOUBLE_EQ(silo->gatheredMoney, 26000);
+    EXPECT_TRUE(Ondara::GameSceneManager::Instance->CheckSceneOpen("welcome back"));
+    silo->CreateSavedAstronautAndAddSavedMoney(1);
+    EXPECT_NEAR(SnapshotAge(engine.preferences()), 0, 1e-6);
 }
 
 }  // namespace

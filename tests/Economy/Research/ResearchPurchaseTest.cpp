@@ -251,8 +251,6 @@ TEST_F(ResearchPurchaseTest, BasicRowsCarryTiersLocksAndMarkedUpDescriptions) {
     const auto rows = ResearchDataController::GetBasicResearchPanelLines();
     ASSERT_EQ(rows.size(), 13u);
     EXPECT_TRUE(rows[0]->IsHeader);
-    EXPECT_EQ(rows[0]->HeaderName, "TIER I");
-    EXPECT_EQ(rows[5]->HeaderName, "TIER II");
     EXPECT_TRUE(rows[4]->IsSeparator && rows[4]->IsLastItem);
     EXPECT_TRUE(rows[12]->IsLastItem);
     EXPECT_FALSE(rows[12]->IsSeparator);
@@ -269,8 +267,6 @@ TEST_F(ResearchPurchaseTest, BasicRowsCarryTiersLocksAndMarkedUpDescriptions) {
 TEST_F(ResearchPurchaseTest, EpicRowsUseTheTierLooks) {
     const auto rows = ResearchDataController::GetEpicResearchPanelLines();
     ASSERT_EQ(rows.size(), 23u);
-    EXPECT_EQ(rows[0]->HeaderName, "UNIQUE");
-    EXPECT_EQ(rows[2]->HeaderName, "SUPER");
     EXPECT_EQ(rows[2]->HeaderBackgroundColor, (Engine::Color{0.95f, 0.8f, 0.05f, 1}));
     EXPECT_EQ(rows[2]->CellBackgroundColor, rows[2]->HeaderBackgroundColor);
     EXPECT_EQ(rows[0]->Price, 500);
@@ -298,19 +294,21 @@ TEST_F(ResearchPurchaseTest, CompletionAndIncreaseTextsFollowTheLevel) {
     EXPECT_EQ(ResearchDataController::GetEpicResearchIncreaseText(*auctions), "%30");
 }
 
-// Descriptions read from a small English table.
+// Descriptions and tier headers read from small English and German tables.
 class ResearchTextTest : public EconomyTest {
 protected:
     void SetUp() override {
         EconomyTest::SetUp();
         Engine::Localization::LocalizationSettings::Options options;
         options.loadText = [](const std::string& path) -> std::optional<std::string> {
-            if (path.ends_with("/locales")) return R"([{"code": "en", "name": "English"}])";
+            if (path.ends_with("/locales")) return R"([{"code": "en", "name": "English"}, {"code": "de", "name": "Deutsch"}])";
             if (path.ends_with("/en")) {
                 return R"({"research_desc_Mineral Value": "Mineral worth +xxx", "research_desc_Fleet Size": "xxx more spots",
                            "research_desc_Deep Mineral Value": "xxx the value", "research_doubles": "Doubles",
-                           "epic_desc_Video Boost": "Boost +xxx min", "epic_desc_Rocket Multiplier": "xxx a launch"})";
+                           "epic_desc_Video Boost": "Boost +xxx min", "epic_desc_Rocket Multiplier": "xxx a launch",
+                           "reserach_tier": "Tier", "unique": "Unique", "super": "Super"})";
             }
+            if (path.ends_with("/de")) return R"({"reserach_tier": "Stufe", "unique": "Einzigartig", "super": "Super"})";
             return std::nullopt;
         };
         auto& localization = Engine::Localization::LocalizationSettings::Current();
@@ -328,6 +326,22 @@ TEST_F(ResearchTextTest, ThePlaceholderCarriesTheEffectInTheTiersColour) {
     const auto epicRows = ResearchDataController::GetEpicResearchPanelLines();
     EXPECT_EQ(epicRows[15]->Description, "Boost +<color=#398AFF><font-weight=900>+10</font-weight></color> min");
     EXPECT_EQ(epicRows[21]->Description, "<color=#398AFF><font-weight=900>1%</font-weight></color> a launch");
+}
+
+TEST_F(ResearchTextTest, TierHeadersAreInTheSelectedLanguageAndFollowAChange) {
+    auto basic = ResearchDataController::GetBasicResearchPanelLines();
+    auto epicRows = ResearchDataController::GetEpicResearchPanelLines();
+    EXPECT_EQ(basic[0]->HeaderName, "TIER I");
+    EXPECT_EQ(basic[5]->HeaderName, "TIER II");
+    EXPECT_EQ(epicRows[0]->HeaderName, "UNIQUE");
+    EXPECT_EQ(epicRows[2]->HeaderName, "SUPER");
+
+    auto& localization = Engine::Localization::LocalizationSettings::Current();
+    localization.SetSelectedLocale(localization.GetLocale("de"));
+    for (const auto& row : basic) ResearchUtils::RefreshResearchLanguage(row.get());
+    for (const auto& row : epicRows) ResearchUtils::RefreshResearchLanguage(row.get());
+    EXPECT_EQ(basic[5]->HeaderName, "STUFE II");
+    EXPECT_EQ(epicRows[0]->HeaderName, "EINZIGARTIG");
 }
 
 }  // namespace

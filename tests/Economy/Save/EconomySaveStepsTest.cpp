@@ -1,6 +1,7 @@
 #include "Economy/EconomyFixture.h"
 #include "Economy/Prestige/PrestigeManager.h"
 #include "Foundation/Storage/SaveManagerScript.h"
+#include "LiveOps/Rewards/UfoBank.h"
 
 namespace Testing {
 namespace {
@@ -29,6 +30,8 @@ TEST_F(EconomySaveStepsTest, TheCopyWritesTheManagersValuesToTheirKeys) {
     colonies->UpgradeTheColonyHouse(1, 2);
     colonies->GetColony(0).colonyPopulation = 12.9;
     epic->tierList[1].tierSpec[0]->currentResearchNum = 6;
+    Ondara::UfoBank::Instance->gatheredGem = 42.5;
+    Ondara::UfoBank::Instance->ufoBankLevel = 2;
     save->SetSceneToSave();
 
     EXPECT_EQ(database->GetString(LocalData::Money), "1234.5");
@@ -45,6 +48,8 @@ TEST_F(EconomySaveStepsTest, TheCopyWritesTheManagersValuesToTheirKeys) {
     EXPECT_EQ(database->GetInt(epic->tierList[1].tierSpec[0]->StoredKey), 6);
     EXPECT_EQ(database->GetInt(LocalData::VehicleSize), fleet->createdVehicleSize);
     EXPECT_EQ(database->GetInt(fleet->vehicleStoredKeys[0]), fleet->carSpotList[0]->carLevel);
+    EXPECT_EQ(database->GetString(LocalData::GatheredGem), "42.5");
+    EXPECT_EQ(database->GetInt(LocalData::BankLevel), 2);
 }
 
 // "Buy with the exact balance, then quit" must not bring the old money back.

@@ -8,6 +8,7 @@
 #include "Foundation/Analytics/QuillonAnalytics.h"
 #include "Economy/Widgets/UiWrite.h"
 #include "Engine/Text/TextUtil.h"
+#include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/Storage/SaveManagerScript.h"
 #include "Interface/Galaxy/GalaxyPanelController.h"
 #include "World/Rocket/RocketAnimation.h"
@@ -103,7 +104,7 @@ TEST_F(StatsTest, ThePanelsTextsChangeOnlyWhileItIsShown) {
     EXPECT_EQ(Ondara::UiWrite::GetText(stats.timeTravelsText), "3");
     auto& money = MoneyString::Instance();
     // 2 a gram × 3 × (2 × 0.1 + 1)
-    EXPECT_EQ(Ondara::UiWrite::GetText(stats.mineralValueText), money.Format(2 * 3 * 1.2, NumberFormatType::TYPE_1) + "/Kg");
+    EXPECT_EQ(Ondara::UiWrite::GetText(stats.mineralValueText), money.Format(2 * 3 * 1.2, NumberFormatType::TYPE_1) + "/" + Ondara::LocalizationFacade::GetText("unit_kg"));
     EXPECT_EQ(Ondara::UiWrite::GetText(stats.sciencePointBonusText), Engine::Text::Concat({"+", money.Format(20, NumberFormatType::TYPE_1), "%"}));
 }
 

@@ -191,8 +191,10 @@ TEST_F(IncomeLoopTest, TheFleetTextsShowCapacityAndSize) {
     research->kIncreaseFleetSizeByValue = 3;
     engine.Step();
     const std::string minute = Engine::Text::ToUpperInvariant(Ondara::LocalizationFacade::GetText("time_min"));
-    EXPECT_EQ(Ondara::UiWrite::GetText(fleet->MaxShippingRateUIObj), "1,234,567 Kg/" + minute);
-    EXPECT_EQ(Ondara::UiWrite::GetText(fleet->FleetSizeUIObj), "<color=#398BFF>1 of 7</color>");
+    const std::string kg = Ondara::LocalizationFacade::GetText("unit_kg");
+    EXPECT_EQ(Ondara::UiWrite::GetText(fleet->MaxShippingRateUIObj), "1,234,567 " + kg + "/" + minute);
+    EXPECT_EQ(Ondara::UiWrite::GetText(fleet->FleetSizeUIObj),
+              "<color=#398BFF>1 " + Ondara::LocalizationFacade::GetText("shipping_of") + " 7</color>");
 }
 
 TEST_F(IncomeLoopTest, TheFleetsMeanCountsOnlySpotsHoldingAVehicle) {

@@ -105,6 +105,40 @@ TEST(DateTime, ArithmeticWithSpans) {
     EXPECT_THROW(TimeSpan::FromSeconds(std::numeric_limits<double>::infinity()), std::overflow_error);
 }
 
+// Adding a double of units to a date rounds it to a whole millisecond
+// (halves away from zero) and scales that to ticks in integers, as the
+// platform does; a product in ticks would lose the last ticks near year 9999.
+TEST(DateTime, AddingUnitsRoundsToWholeMillisecondsNearTheLastYear) {
+    using Adder = DateTime (DateTime::*)(double) const;
+    struct Case {
+        const char* name;
+        DateTime start;
+        Adder add;
+        double value;
+        std::int64_t ticks;  // -1: out of range
+    };
+    const DateTime lastSecond(9999, 12, 31, 23, 59, 59);
+    const DateTime lastDay(9999, 12, 31);
+    const Case cases[] = {
+        {"every second since the first day", DateTime::MinValue, &DateTime::AddSeconds, 315537897599.0, lastSecond.Ticks()},
+        {"back to the first day's tenth of a tick", DateTime::MaxValue, &DateTime::AddSeconds, -315537897599.0, 9'999'999},
+        {"every millisecond", DateTime::MinValue, &DateTime::AddMilliseconds, 315537897599999.0, DateTime::MAX_TICKS - 9'999},
+        {"less than half a millisecond", lastSecond, &DateTime::AddSeconds, 0.0004, lastSecond.Ticks()},
+        {"a half millisecond back rounds away", lastDay, &DateTime::AddMilliseconds, -1.5, lastDay.Ticks() - 20'000},
+        {"hours to the last whole millisecond", DateTime::MinValue, &DateTime::AddHours, 87649415.99, 3'155'378'975'640'000'000},
+        {"rounded up past the last day", lastDay, &DateTime::AddSeconds, 86399.9999, -1},
+        {"minutes past the last year", DateTime::MinValue, &DateTime::AddMinutes, 5259031199.99, -1},
+        {"not a number", lastDay, &DateTime::AddSeconds, std::nan(""), -1},
+    };
+    for (const Case& c : cases) {
+        if (c.ticks < 0) {
+            EXPECT_THROW((c.start.*c.add)(c.value), std::out_of_range) << c.name;
+        } else {
+            EXPECT_EQ((c.start.*c.add)(c.value).Ticks(), c.ticks) << c.name;
+        }
+    }
+}
+
 TEST(DateTime, EqualityIgnoresKind) {
     const DateTime utc(2026, 5, 1, 8, 0, 0, DateTimeKind::UTC);
     const DateTime local = DateTime::SpecifyKind(utc, DateTimeKind::LOCAL);

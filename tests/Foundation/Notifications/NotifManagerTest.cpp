@@ -58,6 +58,7 @@ struct FakeEffect : Engine::SceneSingleton<FakeEffect, Ondara::RewardEffectView>
         paid.push_back(std::string(toGemCollector ? "collector " : "gem ") + std::to_string(static_cast<long long>(amount)) +
                        " " + source.Source);
     }
+    void ShowMoneyFlyIn(double, Engine::Vector3) override {}
     bool IsActive() const override { return false; }
 };
 

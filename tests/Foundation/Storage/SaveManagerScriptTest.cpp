@@ -57,17 +57,20 @@ TEST_F(SaveManagerScriptTest, CopiesEveryTenSecondsOfGameTimeTheFirstAfterTen) {
     EXPECT_EQ(Stored(), 2);
 }
 
-TEST_F(SaveManagerScriptTest, AppEventsCopyOnceTheSceneHasRunThreeSecondsAndTenSecondsApart) {
+// The game may end after a pause, a focus loss or a quit: their copy always
+// runs. A return (resume, focus gained) is held back like the periodic copy.
+TEST_F(SaveManagerScriptTest, AppEventsCopyOnceTheSceneHasRunThreeSecondsLeavingOnesAlways) {
     using Send = void (*)(Engine::Runtime&);
     const struct {
         const char* name;
         Send send;
+        bool always;
     } events[] = {
-        {"pause", [](Engine::Runtime& r) { r.SendApplicationPause(true); }},
-        {"resume", [](Engine::Runtime& r) { r.SendApplicationPause(false); }},
-        {"focus lost", [](Engine::Runtime& r) { r.SendApplicationFocus(false); }},
-        {"focus gained", [](Engine::Runtime& r) { r.SendApplicationFocus(true); }},
-        {"quit", [](Engine::Runtime& r) { r.SendApplicationQuit(); }},
+        {"pause", [](Engine::Runtime& r) { r.SendApplicationPause(true); }, true},
+        {"resume", [](Engine::Runtime& r) { r.SendApplicationPause(false); }, false},
+        {"focus lost", [](Engine::Runtime& r) { r.SendApplicationFocus(false); }, true},
+        {"focus gained", [](Engine::Runtime& r) { r.SendApplicationFocus(true); }, false},
+        {"quit", [](Engine::Runtime& r) { r.SendApplicationQuit(); }, true},
     };
     for (const auto& event : events) {
         SCOPED_TRACE(event.name);
@@ -92,14 +95,15 @@ TEST_F(SaveManagerScriptTest, AppEventsCopyOnceTheSceneHasRunThreeSecondsAndTenS
         EXPECT_EQ(count, 1) << "at 3 s";
         play(5);
         event.send(fresh.runtime());
-        EXPECT_EQ(count, 1) << "5 s after the last copy";
+        EXPECT_EQ(count, event.always ? 2 : 1) << "5 s after the last copy";
         play(5);
         event.send(fresh.runtime());
-        EXPECT_EQ(count, 2) << "10 s after it";
+        EXPECT_EQ(count, event.always ? 3 : 2) << "10 s after the first";
+        const int afterEvents = count;
         play(9);
-        EXPECT_EQ(count, 2) << "the periodic copy at 20 s is within 10 s of the event's copy at 13 s";
+        EXPECT_EQ(count, afterEvents) << "the periodic copy at 20 s is within 10 s of the event's copy at 13 s";
         play(10);
-        EXPECT_EQ(count, 3);
+        EXPECT_EQ(count, afterEvents + 1);
     }
 }
 

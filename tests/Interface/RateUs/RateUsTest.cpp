@@ -7,7 +7,9 @@
 #include "Economy/Planets/StoryManager.h"
 #include "Economy/Prestige/PrestigeManager.h"
 #include "Engine/Text/DateText.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Time/Clock.h"
+#include "Engine/Time/Time.h"
 #include "Interface/Hud/HudFixture.h"
 #include "Interface/RateUs/RateUsScp.h"
 
@@ -119,7 +121,7 @@ TEST_F(RateUsTest, OutsideThePlanetPassTheButtonsDecideWithoutMovingOn) {
 struct PassCase {
     const char* name;
     int star;
-    void (RateUsScp::*button)();
+    const char* button;  // the panel's button, tapped
     int stored;
     std::vector<std::string> review;
 };
@@ -132,19 +134,26 @@ TEST_P(RateUsPlanetPassTest, EveryButtonCarriesTheHeldChangeOn) {
     HoldPlanetPass();
     RateUsScp* rate = Open();
     rate->ClickStar(c.star);
-    (rate->*c.button)();
+    Engine::Time::SetTimeScale(0);  // the fade holds the game under the cover
+    Engine::Transform* button = rate->transform()->Find(c.button);
+    ASSERT_NE(button, nullptr);
+    const Engine::ScreenRect rect = Engine::RectTransform::Of(button->gameObject())->screenRect();
+    Engine::Input::SimulatePointerDown(rect.x + rect.w / 2, rect.y + rect.h / 2);
+    engine.Step();
+    Engine::Input::SimulatePointerUp(rect.x + rect.w / 2, rect.y + rect.h / 2);
+    engine.Step();
     EXPECT_TRUE(Ondara::StoryManager::Instance->mapChanging) << "the change goes on";
+    EXPECT_EQ(Engine::Time::timeScale(), 1) << "the game runs again";
     EXPECT_EQ(Ondara::StoryManager::Instance->mapIndex, 2);
     EXPECT_EQ(Displayable(), c.stored);
-    engine.Step();
     EXPECT_EQ(review->calls, c.review);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, RateUsPlanetPassTest,
-                         ::testing::Values(PassCase{"FiveStarsRate", 4, &RateUsScp::RateUS, 1, {"request", "launch token"}},
-                                           PassCase{"ThreeStarsRate", 2, &RateUsScp::RateUS, 1, {}},
-                                           PassCase{"Later", 4, &RateUsScp::RemindMeLater, 0, {}},
-                                           PassCase{"Never", 4, &RateUsScp::NeverShowNextLevel, 1, {}}),
+                         ::testing::Values(PassCase{"FiveStarsRate", 4, "RateButton", 1, {"request", "launch token"}},
+                                           PassCase{"ThreeStarsRate", 2, "RateButton", 1, {}},
+                                           PassCase{"Later", 4, "LaterButton", 0, {}},
+                                           PassCase{"Never", 4, "NeverButton", 1, {}}),
                          [](const ::testing::TestParamInfo<PassCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RateUsTest, AStoreThatRefusesEndsTheFlowQuietly) {

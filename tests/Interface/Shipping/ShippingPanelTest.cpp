@@ -100,12 +100,13 @@ TEST_F(ShippingPanelTest, RowsShowAnEmptySpotAVehicleAndTheLastModel) {
     view->UpdateViewData();
     view->list->ReloadData();
     const std::string minutes = Ondara::LocalizationFacade::GetText("time_min");
+    const std::string kg = Ondara::LocalizationFacade::GetText("unit_kg");
 
     ShippingCellView* vehicle = RowOf(view, 0);
     ASSERT_NE(vehicle, nullptr);
     EXPECT_EQ(vehicle->gameObject()->name(), "Shipping Cell 0");
     EXPECT_EQ(Text(vehicle->vehicleNameText), Ondara::LocalizationFacade::GetText("vehicle_1"));
-    EXPECT_EQ(Text(vehicle->vehicleDescriptionText), "1 Kg/" + Engine::Text::ToUpperInvariant(minutes));
+    EXPECT_EQ(Text(vehicle->vehicleDescriptionText), "1 " + kg + "/" + Engine::Text::ToUpperInvariant(minutes));
     EXPECT_EQ(vehicle->vehicleImage->sprite, "vehicles/vehicle1");
     EXPECT_EQ(Text(vehicle->vehicleButtonText),
               "     " + Ondara::LocalizationFacade::GetText("transportation_1_upgradebutton"));
@@ -117,7 +118,7 @@ TEST_F(ShippingPanelTest, RowsShowAnEmptySpotAVehicleAndTheLastModel) {
     ShippingCellView* empty = RowOf(view, 1);
     EXPECT_EQ(Text(empty->vehicleNameText), Ondara::LocalizationFacade::GetText("shipping_emptyslot"));
     EXPECT_EQ(empty->vehicleNameText->color, empty->noVehicleNameColor);
-    EXPECT_EQ(Text(empty->vehicleDescriptionText), "0 Kg/" + minutes);
+    EXPECT_EQ(Text(empty->vehicleDescriptionText), "0 " + kg + "/" + minutes);
     EXPECT_EQ(Text(empty->vehicleButtonText),
               Engine::Text::ToUpperInvariant(Ondara::LocalizationFacade::GetText("colony_getnew")));
     EXPECT_EQ(empty->vehicleButtonImage->color, empty->noVehicleButtonSprite);
@@ -208,8 +209,10 @@ TEST_F(ShippingPanelTest, TheFleetSummaryShowsCapacityAndSize) {
     OpenPanel();
     fleet->SpotUpgrader(1, 2);
     engine.RunFor(0.2);
-    EXPECT_EQ(Ondara::UiWrite::GetText(fleet->FleetSizeUIObj), "<color=#398BFF>2 of 4</color>");
-    EXPECT_NE(Ondara::UiWrite::GetText(fleet->MaxShippingRateUIObj).find(" Kg/"), std::string::npos);
+    EXPECT_EQ(Ondara::UiWrite::GetText(fleet->FleetSizeUIObj),
+              "<color=#398BFF>2 " + Ondara::LocalizationFacade::GetText("shipping_of") + " 4</color>");
+    EXPECT_NE(Ondara::UiWrite::GetText(fleet->MaxShippingRateUIObj).find(" " + Ondara::LocalizationFacade::GetText("unit_kg") + "/"),
+              std::string::npos);
 }
 
 }  // namespace

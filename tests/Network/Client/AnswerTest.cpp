@@ -237,6 +237,37 @@ TEST_F(AnswerTest, RecordsKeepWhatTheyDoNotDeclareAndReadWhatMayBeAbsent) {
     EXPECT_EQ(promo.Patch, Json::parse(R"([1,"a"])"));
 }
 
+// The body is read as UTF-8 text: each ill-formed part of it becomes one
+// U+FFFD, and the record around it still reads.
+TEST_F(AnswerTest, IllFormedUtf8InARecordIsReplacedWhileReading) {
+    struct Row {
+        const char* name;
+        std::string sent;
+        std::string read;
+    };
+    const std::string R = "\xEF\xBF\xBD";
+    const std::vector<Row> rows = {
+        {"a Latin-1 letter", "Ren\xE9", "Ren" + R},
+        {"a cut four-byte sequence", "\xF0\x9F\x98x", R + "x"},
+        {"an overlong slash", "\xC0\xAF", R + R},
+        {"an encoded surrogate", "\xED\xA0\x80", R + R + R},
+        {"well formed", "\xE2\x82\xAC \xC3\xBC", "\xE2\x82\xAC \xC3\xBC"},
+    };
+    for (const Row& row : rows) {
+        std::string body = USER_JSON;
+        body.replace(body.find("\"DE\""), 4, "\"" + row.sent + "\"");
+        backend.Script("GET", "/users/me", BackendAnswer::Json(200, body));
+        const User user = Await(clients.users.FindMeAsync());
+        EXPECT_EQ(user.Region, row.read) << row.name;
+        EXPECT_EQ(user.User_id, 7) << row.name;
+    }
+    // Outside a text it is still no JSON.
+    backend.Script("GET", "/users/me", BackendAnswer::Json(200, "{\"user_id\":7\xFF}"));
+    const auto broken = Failure<ApiException>(clients.users.FindMeAsync());
+    ASSERT_TRUE(broken);
+    EXPECT_TRUE(std::string(broken->what()).starts_with("Could not deserialize the response body stream as Ondara.Network.Client.User."));
+}
+
 TEST_F(AnswerTest, TextResultsAreTheBodyAsItCame) {
     struct Row {
         BackendAnswer answer;

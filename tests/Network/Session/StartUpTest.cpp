@@ -122,7 +122,8 @@ TEST_F(SessionTest, ASlowRegionLookUpHoldsTheSignUpForFourSecondsAtMost) {
     EXPECT_GE(framesAfterLookUp, 4 * 60 - 2);
     const auto created = Requests("POST", "/users");
     ASSERT_EQ(created.size(), 1u);
-    EXPECT_EQ(created[0].body.find("region"), std::string::npos);
+    // The device's empty answer is what the sign-up has; it is sent as it is.
+    EXPECT_NE(created[0].body.find(R"("region":"")"), std::string::npos) << created[0].body;
 }
 
 TEST_F(SessionTest, ATokenWithoutAnAccountWaitsBeforeSigningInAgain) {
@@ -156,6 +157,7 @@ TEST_F(SessionTest, ASceneLoadRepeatsTheLoginUpdatesAndServerTimeOnly) {
     settings.deviceRegion = [] { return std::string(); };
     settings.regionLookupUrl = backend.baseUrl() + "/geo";
     backend.Script("GET", "/geo", BackendAnswer::Json(200, R"({"countryCode":null})"));
+    settings.pushServiceInitialized = [] { return true; };
     settings.pushServiceId = [] { return std::string("push-1"); };
     Start(std::move(settings));
     ASSERT_TRUE(RunUntil([&] { return session->IsDataLoaded; }, 5));

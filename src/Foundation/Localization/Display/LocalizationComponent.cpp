@@ -8,6 +8,7 @@
 #include "Engine/Localization/LocalizationSettings.h"
 #include "Engine/Localization/TitleCase.h"
 #include "Engine/UI/UIText.h"
+#include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/Localization/LocalizationManager.h"
 
 namespace Ondara::Localization::Display {
@@ -61,9 +62,18 @@ void LocalizationComponent::Refresh() {
     if (boundByText && !StillBound()) return;
     std::string text = LocalizationManager::Instance->GetText(Key());
     if (isCapitalized) text = Capitalize(text);
+    if (!placeholderValue.empty()) text = LocalizationFacade::ReplacePlaceholder(std::move(text), placeholderValue);
     // Plain, rich and world texts are one element kind here; each one present gets the text.
     for (Engine::UIText* element : gameObject()->GetComponents<Engine::UIText>()) element->text = text;
     lastShown = text;
+}
+
+Engine::UIText* ShowKey(Engine::UIText* label, const std::string& key, const std::string& placeholderValue) {
+    if (label == nullptr) return label;
+    auto* component = label->gameObject()->AddComponent<LocalizationComponent>(key);
+    component->placeholderValue = placeholderValue;
+    label->text = LocalizationFacade::ReplacePlaceholder(LocalizationFacade::GetText(key), placeholderValue);
+    return label;
 }
 
 }  // namespace Ondara::Localization::Display

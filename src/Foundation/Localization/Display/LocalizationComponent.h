@@ -6,6 +6,10 @@
 #include "Engine/Core/Behaviour.h"
 #include "Foundation/Localization/WordIDs.h"
 
+namespace Engine {
+class UIText;
+}
+
 namespace Ondara::Localization::Display {
 
 // Fills the text elements of its object with the text of its key, once
@@ -17,6 +21,8 @@ public:
     WordIDs wordID = WordIDs::none;
     // Show the text in title case.
     bool isCapitalized = false;
+    // When not empty, every "xxx" of the text (the tables' placeholder) shows it.
+    std::string placeholderValue;
 
     LocalizationComponent();
     // With its key from the start, so that its first refresh already shows it.
@@ -43,6 +49,9 @@ private:
     bool boundByText = false;
     std::string lastShown;
 };
+
+// Shows the key's text on the label from now on, in whatever language is selected.
+Engine::UIText* ShowKey(Engine::UIText* label, const std::string& key, const std::string& placeholderValue = "");
 
 // The same component, named for the kind of text element it sits on.
 class WorldTextLocalizationComponent final : public LocalizationComponent {
