@@ -26,7 +26,8 @@ void BoostDoubleEarningCellView::OnEnable() { StartCoroutine(RefreshEverySecond(
 Engine::Coroutine BoostDoubleEarningCellView::RefreshEverySecond() {
     while (true) {
         RefreshCellView();
-        co_await Engine::WaitForSeconds(1);
+        auto second = Engine::WaitForSeconds(1);
+        co_await second;
     }
 }
 

@@ -73,7 +73,8 @@ void BoostManager::Awake() { Initialize().Forget(); }
 Engine::Task<void> BoostManager::Initialize() {
     Initialized = false;
     Engine::Ref<BoostManager> self(this);
-    std::shared_ptr<BoostsYaml> document = co_await BoostSerializer::CachedData();
+    auto catalogue = BoostSerializer::CachedData();
+    std::shared_ptr<BoostsYaml> document = co_await catalogue;
     BoostManager* manager = self.Get();
     if (manager == nullptr) co_return;
     if (!document) {
@@ -299,12 +300,14 @@ std::shared_ptr<Boost> BoostManager::Shared(const Boost& boost) const {
 
 Engine::Task<void> BoostManager::WaitAndFinishBoost(std::shared_ptr<Boost> boost) {
     if (!boost) co_return;
-    // The waits capture no owning handle: a temporary of a co_await must stay trivial to destroy.
+    // Awaiters are named: a temporary in a co_await is not destroyed reliably by this compiler.
     Boost* const counted = boost.get();
-    co_await Engine::Async::WaitUntil([counted] { return !counted->CountdownTaskRunning; });
+    auto earlierStopped = Engine::Async::WaitUntil([counted] { return !counted->CountdownTaskRunning; });
+    co_await earlierStopped;
     counted->CountdownTaskRunning = true;
     // The activation's own entry stands until the next frame.
-    co_await Engine::Async::Yield();
+    auto nextFrame = Engine::Async::Yield();
+    co_await nextFrame;
     // The entry lives in whichever manager the scene holds at each step, and it
     // is the time left: an extension while this countdown runs counts at once.
     const auto entryOf = [counted]() -> double* {
@@ -327,7 +330,8 @@ Engine::Task<void> BoostManager::WaitAndFinishBoost(std::shared_ptr<Boost> boost
         }
         if (*entry <= 0) break;
         *entry -= 1;
-        co_await Engine::Async::Delay(1, Engine::DelayType::UNSCALED);
+        auto second = Engine::Async::Delay(1, Engine::DelayType::UNSCALED);
+        co_await second;
     }
     counted->CountdownTaskRunning = false;
     Instance->DisableBoost(*counted);

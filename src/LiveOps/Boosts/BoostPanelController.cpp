@@ -43,7 +43,8 @@ const Ondara::Boosts::Boost* BoostOf(const Data::IBoostCellData& row) {
 void BoostPanelController::Start() { StartWhenBoostsReady().Forget(); }
 
 Engine::Task<void> BoostPanelController::StartWhenBoostsReady() {
-    co_await Engine::Async::WaitUntil(BoostsReady, GetCancellationTokenOnDestroy());
+    auto ready = Engine::Async::WaitUntil(BoostsReady, GetCancellationTokenOnDestroy());
+    co_await ready;
     if (Engine::RecycledList* list = scroller.Get()) list->SetDataSource(this);
     InitializeData();
 }
@@ -135,7 +136,8 @@ void BoostPanelController::OpenBoostPanelWithScroll(const std::string& boostName
 Engine::Coroutine BoostPanelController::ScrollWhenReady(int dataIndex) {
     if (GameSceneManager* navigator = GameSceneManager::Instance) navigator->OpenScene(navigator->GetScene("boosts"), true);
     const Engine::Ref<Engine::RecycledList> list = scroller;
-    co_await Engine::WaitUntil([&list] { return list.Get() == nullptr || list.Get()->isInitialized(); });
+    auto listReady = Engine::WaitUntil([&list] { return list.Get() == nullptr || list.Get()->isInitialized(); });
+    co_await listReady;
     if (Engine::RecycledList* shown = list.Get()) {
         shown->JumpToDataIndex(dataIndex, 0, 0, true, Engine::Ease::LINEAR, SCROLL_SECONDS);
     }

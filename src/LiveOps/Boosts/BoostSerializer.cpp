@@ -118,9 +118,11 @@ Engine::Task<std::shared_ptr<BoostsYaml>> BoostSerializer::CachedData() {
     CatalogueCache& cache = Cache();
     if (!cache.loaded) {
         if (cache.loading) {
-            co_await Engine::Async::WaitUntil([] { return Cache().loaded; });
+            auto loaded = Engine::Async::WaitUntil([] { return Cache().loaded; });
+            co_await loaded;
         } else {
-            co_await Instance().LoadBoosts();
+            auto load = Instance().LoadBoosts();
+            co_await load;
         }
     }
     co_return Cache().cached;
@@ -130,11 +132,12 @@ Engine::Task<void> BoostSerializer::LoadBoosts() {
     Cache().loading = true;
     // Game time: the wait stands still while the game is paused.
     const double start = Engine::Detail::ClockSeconds(Engine::DelayType::SCALED);
-    co_await Engine::Async::WaitUntil([start] {
+    auto fetchedOrLate = Engine::Async::WaitUntil([start] {
         const CrashlyticsInit* config = CrashlyticsInit::Instance;
         return (config != nullptr && config->RemoteConfigFetched()) ||
                Engine::Detail::ClockSeconds(Engine::DelayType::SCALED) - start >= REMOTE_WAIT_SECONDS - 1e-6;
     });
+    co_await fetchedOrLate;
     const CrashlyticsInit* config = CrashlyticsInit::Instance;
     const std::string remote = config != nullptr ? config->GetString(REMOTE_KEY) : std::string();
 

@@ -22,16 +22,19 @@ void DoubleEarningBoostIconDisplay::Start() {
 }
 
 Engine::Task<void> DoubleEarningBoostIconDisplay::FindBoost() {
-    co_await Engine::Async::WaitUntil(BoostsReady, GetCancellationTokenOnDestroy());
+    auto ready = Engine::Async::WaitUntil(BoostsReady, GetCancellationTokenOnDestroy());
+    co_await ready;
     doubleEarningBoost = &BoostManager::Instance->GetBoostByName(Ondara::Boosts::DOUBLE_EARNING);
 }
 
 Engine::Task<void> DoubleEarningBoostIconDisplay::Refresh() {
     const Engine::CancellationToken token = GetCancellationTokenOnDestroy();
     while (true) {
-        co_await Engine::Async::WaitUntil(BoostsReady, token);
+        auto ready = Engine::Async::WaitUntil(BoostsReady, token);
+        co_await ready;
         if (!gameObject()->activeInHierarchy()) {
-            co_await Engine::Async::WaitUntil([this] { return gameObject()->activeInHierarchy(); }, token);
+            auto shown = Engine::Async::WaitUntil([this] { return gameObject()->activeInHierarchy(); }, token);
+            co_await shown;
             continue;
         }
         const BoostManager* manager = BoostManager::Instance;
@@ -42,7 +45,8 @@ Engine::Task<void> DoubleEarningBoostIconDisplay::Refresh() {
                 text->text = Ondara::Boosts::BoostTexts::Countdown(manager->GetRemainingBoostTime(*doubleEarningBoost));
             }
         }
-        co_await Engine::Async::Delay(1, Engine::DelayType::SCALED, token);
+        auto second = Engine::Async::Delay(1, Engine::DelayType::SCALED, token);
+        co_await second;
     }
 }
 

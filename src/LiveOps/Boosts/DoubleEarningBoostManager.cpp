@@ -180,7 +180,8 @@ void DoubleEarningBoostManager::CollectGemReward() {
 
 Engine::Task<void> DoubleEarningBoostManager::CheckAnimationTask() {
     const Engine::CancellationToken token = GetCancellationTokenOnDestroy();
-    co_await Engine::Async::WaitUntil(ManagerReady, token);
+    auto ready = Engine::Async::WaitUntil(ManagerReady, token);
+    co_await ready;
     while (true) {
         BoostManager* boosts = BoostManager::Instance;
         BoostManagement* turret = BoostManagement::Instance;
@@ -189,7 +190,8 @@ Engine::Task<void> DoubleEarningBoostManager::CheckAnimationTask() {
                 crane->SetEnabled(boosts->IsActive(boosts->GetBoostByName(DOUBLE_EARNING)));
             }
         }
-        co_await Engine::Async::Delay(1, Engine::DelayType::SCALED, token);
+        auto second = Engine::Async::Delay(1, Engine::DelayType::SCALED, token);
+        co_await second;
     }
 }
 
