@@ -145,10 +145,7 @@ void AddWorldToGameScene() {
         Route("Bullet Back", root, look.bulletBack, wallet->bulletAstronautGoBackWaypoints);
     }
     AddMultiplierHud(wallet);
-    GameObject* garage = nullptr;
-    if (ShippingManager* fleet = ShippingManager::Instance; fleet != nullptr && fleet->garageObj) {
-        garage = ColonyScenery::AddGarage(look, kit, fleet->garageObj->transform());
-    }
+    GameObject* garage = ColonyScenery::AddFleet(look, kit, root);
     ChangeableObjects* decorations = ColonyScenery::AddDecorations(look, kit, root);
     ColonyScenery::AddBuildings(look, kit, root, models, garage, turret, *decorations);
     ColonyScenery::AddSeasonalActors(look, kit, root, models, static_cast<int>(EconomySceneData::Planets().size()),

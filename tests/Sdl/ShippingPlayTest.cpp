@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "Economy/Shipping/ShippingBoxManager.h"
 #include "Economy/Shipping/ShippingManager.h"
+#include "Engine/World/Camera.h"
+#include "Engine/World/Collider.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Platform/Log.h"
@@ -194,6 +197,95 @@ TEST(ShippingPlay, TheModelListScrollsWithTheWheelADragAndAFling) {
         EXPECT_EQ(levelAfterDrag, levelBeforeDrag) << "a drag over a price button buys nothing";
         EXPECT_GT(flingSpeed, 500) << "a fast flick flings";
         EXPECT_GT(afterFling, atLift + 50) << "the list glides on after the finger lifts";
+        game.app.Shutdown(true);
+    }
+    Engine::Log::CloseFile();
+}
+
+}  // namespace
+
+namespace {
+
+// Where a world object's tap area shows in the window.
+Engine::ScreenRect WorldTapArea(Engine::Transform* holder) {
+    Engine::Transform* area = holder != nullptr ? holder->Find("Tap Area") : nullptr;
+    if (area == nullptr) return {};
+    const auto* box = area->gameObject()->GetComponent<Engine::BoxCollider>();
+    const Engine::Vector3 at = Engine::Camera::main()->WorldToScreenPoint(area->TransformPoint(box->center));
+    return {at.x, at.y, 1, 1};
+}
+
+bool OnScreen(const Engine::GameObject* object) {
+    const Engine::Vector3 at = Engine::Camera::main()->WorldToScreenPoint(object->transform()->position());
+    return at.x > 0 && at.x < 540 && at.y > 200 && at.y < 860;
+}
+
+// The player taps the shipping building, buys a second vehicle, closes the
+// panel and watches it leave the garage, drive along the road to the
+// conveyor, take its boxes and drive off.
+TEST(ShippingPlay, ABoughtVehicleDrivesAlongTheRoadToTheConveyor) {
+    TempDir data;
+    const std::filesystem::path shots = std::filesystem::current_path() / "fleet-play";
+    std::filesystem::create_directories(shots);
+    {
+        PlayedGame game(data, shots);
+        Ondara::ShippingManager* fleet = nullptr;
+        bool panelOpened = false;
+        int levelAfter = -1;
+        bool newVehicleOut = false;
+        bool drivingOnScreen = false;
+        int loadingSitu = -1;
+        bool loadingOnScreen = false;
+        int boxesOnBelt = 0;
+        bool drivenOff = false;
+        Engine::ScreenRect building;
+        std::vector<PlayStep> steps = {
+            {"41-policy", 2.5, {}, {}},
+            {"42-accepted", 2, [] { Tap({270, 690, 1, 1}); },
+             [&] {
+                 Ondara::AnimalCreator::Instance->moneyNum = 2e5;
+                 fleet = Ondara::ShippingManager::Instance;
+             }},
+            // The world takes a press and a release in frames of their own.
+            {"43-press", 0.1, [&] {
+                 building = WorldTapArea(fleet->shippingBuildingList[0].shippingBuilding->transform()->parent());
+                 PushMouse(SDL_MOUSEBUTTONDOWN, building.x, building.y);
+             }, {}},
+            {"43-shipping-tapped", 0.8, [&] { PushMouse(SDL_MOUSEBUTTONUP, building.x, building.y); },
+             [&] { panelOpened = Ondara::GameSceneManager::Instance->CheckSceneOpen("shipping"); }},
+            {"44-models", 0.8, [] { Tap(ActionButton(1)); }, {}},
+            {"45-bought", 0.8, [] { Tap(PriceButton(1)); }, [&] { levelAfter = SpotLevel(1); }},
+            {"46-out-of-the-garage", 2.6,
+             [&] {
+                 Ondara::GameSceneManager::Instance->CloseScenes(false);
+                 // The vehicle already on its way finishes its round first.
+                 for (int frame = 0; frame < 60 * 60 && fleet->handlingCar.Get() != fleet->cars[1].Get(); ++frame) {
+                     game.app.runtime().Step(1.0 / 60, 1.0 / 60);
+                 }
+             },
+             [&] {
+                 newVehicleOut = fleet->handlingCar.Get() == fleet->cars[1].Get() && fleet->situ >= 1;
+                 drivingOnScreen = fleet->handlingCar && OnScreen(fleet->handlingCar.Get());
+             }},
+            {"47-loading", 2.4, {},
+             [&] {
+                 loadingSitu = fleet->situ;
+                 loadingOnScreen = fleet->handlingCar && OnScreen(fleet->handlingCar.Get());
+                 for (const auto& box : Ondara::ShippingBoxManager::activeInstance->OnTheWayList) boxesOnBelt += box.isActive ? 1 : 0;
+             }},
+            {"48-driven-off", 5, {}, [&] { drivenOff = fleet->situ >= 4; }},
+            {"49-end", 0.1, {}, {}},
+        };
+        ASSERT_EQ(RunPlay(game.host, game.source, PlayedGame::GAME_FRAMES_PER_DRAWN_FRAME, steps, shots), 0);
+
+        EXPECT_TRUE(panelOpened) << "a tap on the shipping building opens its panel";
+        EXPECT_EQ(levelAfter, 2);
+        EXPECT_TRUE(newVehicleOut) << "the new vehicle is the next to drive";
+        EXPECT_TRUE(drivingOnScreen) << "and it drives in view";
+        EXPECT_EQ(loadingSitu, 3) << "it stands at the conveyor";
+        EXPECT_TRUE(loadingOnScreen);
+        EXPECT_GT(boxesOnBelt, 0) << "boxes run along the belt";
+        EXPECT_TRUE(drivenOff);
         game.app.Shutdown(true);
     }
     Engine::Log::CloseFile();

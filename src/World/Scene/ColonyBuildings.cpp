@@ -258,7 +258,7 @@ ConstructionAnimation* AddBuildings(const ColonyLook& look, MeshKit& kit, Transf
         (*part)->transform()->SetPosition(look.turretBase);
     }
     AddSite(look, kit, lab, {8, 5.5f, 6.5f}, {&sites->research, &sites->researchConstruction, &sites->researchSmoke});
-    if (garage != nullptr) AddSite(look, kit, garage, {9.6f, 5, 6.6f}, {&sites->shipping, &sites->shippingConstruction, &sites->shippingSmoke});
+    if (garage != nullptr) AddSite(look, kit, garage, {6.6f, 5, 9.6f}, {&sites->shipping, &sites->shippingConstruction, &sites->shippingSmoke});
     AddSite(look, kit, portal, {6, 5.6f, 2.6f}, {&sites->portal, &sites->portalConstruction, &sites->portalSmoke});
     return sites;
 }

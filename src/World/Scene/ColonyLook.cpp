@@ -33,7 +33,7 @@ ColonyLook ColonyLook::Default() {
         look.props.push_back({Shape::CYLINDER, craters[i], {size, 0.04f, size}, {}, {0, 0, 0, 0}, true});
     }
     // Crystals between the rocket, the cave and the colonies, in clusters of three.
-    const Engine::Vector3 clusters[] = {{-15, 0, 3}, {-3, 0, 14}, {9, 0, 5}, {-8, 0, -4}};
+    const Engine::Vector3 clusters[] = {{-15, 0, 3}, {9, 0, 5}, {-8, 0, -4}};
     const Engine::Color32 crystal{120, 230, 255, 255};
     for (std::size_t i = 0; i < std::size(clusters); ++i) {
         for (int k = 0; k < 3; ++k) {

@@ -81,6 +81,19 @@ struct ColonyLook {
     Engine::Color32 fire{255, 170, 60, 255};
     Engine::Color32 caveRock{122, 98, 86, 255};
     Engine::Color32 caveMouth{30, 22, 26, 255};
+    // The fleet's road runs along x at this z; the garage stands at its west
+    // end with its door to the east, the shipping building beside it.
+    float vehicleRoadZ = 17.2f;
+    float vehicleRoadFrom = -48;
+    float vehicleRoadTo = 48;
+    Engine::Vector3 garageDoorAt{-26, 0, 17.2f};
+    Engine::Vector3 shippingBuilding{3, 0, 11};
+    Engine::Color32 asphalt{70, 72, 84, 255};
+    Engine::Color32 roadMark{236, 222, 190, 255};
+    Engine::Color32 belt{52, 56, 70, 255};
+    Engine::Color32 tyre{36, 38, 46, 255};
+    std::vector<Engine::Color32> vehicleColors{{230, 90, 60, 255}, {70, 150, 230, 255}, {250, 190, 50, 255}, {90, 190, 120, 255},
+                                               {170, 100, 220, 255}};
     Engine::Color32 garageWall{196, 204, 214, 255};
     Engine::Color32 garageRoof{70, 120, 190, 255};
     Engine::Color32 garageDoor{60, 66, 80, 255};
@@ -135,7 +148,7 @@ struct ColonyLook {
 
     // Research decorations: where each group stands (world space).
     struct DecorationPlaces {
-        Engine::Vector3 greenHouse{-19, 0, 13}, caveUpgrades{-6.5f, 0, 19.5f}, trophy{-1.5f, 0, 9},
+        Engine::Vector3 greenHouse{-19, 0, 13}, caveUpgrades{-6.5f, 0, 19.5f}, trophy{-2.5f, 0, 7.2f},
             cheaperLogistics{14, 0, 13}, astroClock{-5, 0, 8.5f}, betterAmmunition{11.5f, 0, 1},
             cheaperUpgrades{-13, 0, -7}, lunarCommunication{-20, 0, 1}, paymentTech{24, 0, 26.7f},
             portal{18, 0, 7}, smartAim{11.5f, 0, 7.5f}, highOctane{-10, 0, -1}, largerStorage{-1, 0, -3},
@@ -164,8 +177,8 @@ struct ColonyLook {
     Engine::Color32 scaffold{255, 170, 40, 255};
     Engine::Color32 gear{255, 214, 60, 255};
     // Seasonal figures.
-    Engine::Vector3 halloweenSite{-5, 0, 17};
-    Engine::Vector3 christmasSite{3, 0, 17};
+    Engine::Vector3 halloweenSite{-5, 0, 21};
+    Engine::Vector3 christmasSite{3, 0, 20.5f};
     Engine::Vector3 sleighFlight{1, 6.5f, 11};  // the centre of its round
     float sleighRadius = 8;
     Engine::Vector3 ufo{-9, 9, 23};

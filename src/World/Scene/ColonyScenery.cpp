@@ -132,7 +132,9 @@ GameObject* AddGarage(const ColonyLook& look, MeshKit& kit, Transform* garage) {
     GameObject* building = GameObject::Create("Garage Building", garage->parent());
     Vector3 at = garage->position();
     at.y = 0;
-    building->transform()->SetPosition(at + Vector3(0, 0, 3));
+    // Built with its door on the local -z face, turned so the door looks down the road (+x).
+    building->transform()->SetPosition(at - Vector3(3, 0, 0));
+    building->transform()->SetLocalEulerAngles({0, -90, 0});
     Transform* place = building->transform();
     kit.Part("Walls", place, Shape::BOX, look.garageWall, {0, 2, 0}, {9, 4, 6});
     kit.Part("Roof", place, Shape::BOX, look.garageRoof, {0, 4.2f, 0}, {9.6f, 0.5f, 6.6f});

@@ -41,8 +41,11 @@ void AddCave(const ColonyLook& look, const ColonyLook::Palette& palette, MeshKit
 // A box the world-tap router can hit, on a child of the object carrying the
 // tag the router routes by (local centre and size).
 void AddTapArea(Engine::GameObject* object, const std::string& tag, Engine::Vector3 center, Engine::Vector3 size);
-// A garage building at the given place.
+// A garage building behind the given door, the door looking east.
 Engine::GameObject* AddGarage(const ColonyLook& look, MeshKit& kit, Engine::Transform* garage);
+// The fleet's road, its vehicles' figures, the shipping building's stages
+// with their conveyors and box, and the garage; returns the garage building.
+Engine::GameObject* AddFleet(const ColonyLook& look, MeshKit& kit, Engine::Transform* parent);
 // A colony building of a level (1 .. 20) and width, its path in front of it
 // towards the road (its own HouseWaypoints). Returned inactive, a template.
 Engine::GameObject* ColonyBuilding(const ColonyLook& look, MeshKit& kit, int level, float measure,
