@@ -24,15 +24,7 @@ namespace {
 
 using Ondara::Boosts::BoostManager;
 
-Engine::Transform* FindDeep(Engine::Transform* root, const std::string& name) {
-    if (root == nullptr) return nullptr;
-    for (int i = 0; i < root->childCount(); ++i) {
-        Engine::Transform* child = root->GetChild(i);
-        if (child->gameObject()->name() == name && child->gameObject()->activeInHierarchy()) return child;
-        if (Engine::Transform* found = FindDeep(child, name)) return found;
-    }
-    return nullptr;
-}
+using Testing::FindShown;
 
 // Window pixels per logical pixel: the screen is 540 x 960 whatever the window.
 float pixelScale = 1;
@@ -45,7 +37,7 @@ void TapAt(const Engine::ScreenRect& rect) {
 }
 
 void TapFound(Engine::Transform* root, const std::string& name) {
-    Engine::Transform* found = FindDeep(root, name);
+    Engine::Transform* found = FindShown(root, name);
     ASSERT_NE(found, nullptr) << name;
     TapAt(Engine::RectTransform::Of(found->gameObject())->screenRect());
 }
@@ -83,6 +75,7 @@ void PlayWithRunningBoosts(int width, int height, const std::string& folder) {
     bool doubleEarningShown = false;
     bool limitShown = false;
     bool stillOwned = false;
+    bool forwardShown = false;
     std::vector<Testing::PlayStep> steps = {
         {"01-colony", 6.5,
          [] {
@@ -103,14 +96,17 @@ void PlayWithRunningBoosts(int width, int height, const std::string& folder) {
          {}},
         {"03-claimed", 1.2, {}, {}},
         {"04-boost-panel", 1.0, [] { TapAt(Testing::HudRect("BottomHud/BottomBar/BoostsButton")); }, {}},
-        {"05-limit-popup", 1.0, [] { TapFound(FindDeep(Panel("boosts"), "Boost Cell 1"), "ActivateButton"); },
+        {"04-fast-forward-tab", 1.0, [] { TapFound(Panel("boosts"), "FastForwardTab"); },
+         [&] { forwardShown = FindShown(Panel("boosts"), "FastForwardPage") != nullptr && FindShown(Panel("boosts"), "BoostPage") == nullptr; }},
+        {"04-boosts-tab", 1.0, [] { TapFound(Panel("boosts"), "BoostsTab"); }, {}},
+        {"05-limit-popup", 1.0, [] { TapFound(FindShown(Panel("boosts"), "Boost Cell 1"), "ActivateButton"); },
          [&] {
              auto* popup = BoostManager::Instance->boostPanelInfoPopupDisplay.Get();
              limitShown = popup != nullptr && popup->boostInfoPanel->activeSelf();
              const BoostManager* boosts = BoostManager::Instance;
              stillOwned = boosts->GetOwnedBoostCount(boosts->GetBoostByName("Gem Detector")) == 2;
          }},
-        {"06-closed", 1.0, [] { TapFound(FindDeep(Panel("boosts"), "BoostLimitPopup"), "CloseButton"); }, {}},
+        {"06-closed", 1.0, [] { TapFound(FindShown(Panel("boosts"), "BoostLimitPopup"), "CloseButton"); }, {}},
         {"07-hud", 1.0, [] { TapFound(Panel("boosts"), "CloseButton"); },
          [&] {
              strip = StripViews();
@@ -127,6 +123,7 @@ void PlayWithRunningBoosts(int width, int height, const std::string& folder) {
     ASSERT_EQ(Testing::RunPlay(host, source, framesPerDrawn, steps, shots), 0);
     EXPECT_TRUE(limitShown) << "two boosts run, the third waits for premium";
     EXPECT_TRUE(stillOwned);
+    EXPECT_TRUE(forwardShown) << "the tab shows the fast-forward page alone";
     EXPECT_EQ(strip, 2);
     EXPECT_TRUE(doubleEarningShown);
 }

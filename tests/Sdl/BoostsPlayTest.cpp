@@ -22,16 +22,7 @@ namespace {
 using Ondara::Boosts::BoostManager;
 using Testing::PlayStep;
 
-// The first object of that name below the root, at any depth.
-Engine::Transform* FindDeep(Engine::Transform* root, const std::string& name) {
-    if (root == nullptr) return nullptr;
-    for (int i = 0; i < root->childCount(); ++i) {
-        Engine::Transform* child = root->GetChild(i);
-        if (child->gameObject()->name() == name && child->gameObject()->activeInHierarchy()) return child;
-        if (Engine::Transform* found = FindDeep(child, name)) return found;
-    }
-    return nullptr;
-}
+using Testing::FindShown;
 
 Engine::Transform* BoostsPanel() {
     const auto scene = Ondara::GameSceneManager::Instance->GetScene("boosts");
@@ -40,9 +31,9 @@ Engine::Transform* BoostsPanel() {
 
 // A button of a visible row of the boost list.
 void TapRowButton(const std::string& row, const std::string& button) {
-    Engine::Transform* cell = FindDeep(BoostsPanel(), row);
+    Engine::Transform* cell = FindShown(BoostsPanel(), row);
     ASSERT_NE(cell, nullptr) << row;
-    Engine::Transform* part = FindDeep(cell, button);
+    Engine::Transform* part = FindShown(cell, button);
     ASSERT_NE(part, nullptr) << row << "/" << button;
     Testing::Tap(Engine::RectTransform::Of(part->gameObject())->screenRect());
 }
@@ -52,7 +43,7 @@ std::string StripTime() {
     const Ondara::MainUIController* frame = Ondara::MainUIController::Instance;
     Engine::Transform* strip = frame != nullptr && frame->hudUi ? frame->hudUi->transform()->Find("ActiveBoosts") : nullptr;
     if (strip == nullptr || strip->childCount() == 0) return {};
-    Engine::Transform* time = FindDeep(strip->GetChild(0), "Time");
+    Engine::Transform* time = FindShown(strip->GetChild(0), "Time");
     return time != nullptr ? time->gameObject()->GetComponent<Engine::UIText>()->text : std::string();
 }
 

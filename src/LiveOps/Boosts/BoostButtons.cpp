@@ -2,6 +2,8 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/UIText.h"
+#include "Interface/Components/PanelLook.h"
 #include "Foundation/ManagerCalls.h"
 #include "Interface/Hud/HudIcons.h"
 
@@ -16,6 +18,8 @@ void BoostButtons::Show(bool boosts) {
     if (Engine::GameObject* page = boostPanel.Get()) page->SetActive(boosts);
     if (Engine::Image* tab = boostTab.Get()) tab->color = boosts ? HudIcons::ACCENT : HudIcons::PANEL;
     if (Engine::Image* tab = fastForwardTab.Get()) tab->color = boosts ? HudIcons::PANEL : HudIcons::ACCENT;
+    if (Engine::UIText* label = boostTabLabel.Get()) label->color = boosts ? PanelLook::DARK_TEXT : HudIcons::TEXT;
+    if (Engine::UIText* label = fastForwardTabLabel.Get()) label->color = boosts ? HudIcons::TEXT : PanelLook::DARK_TEXT;
 }
 
 }  // namespace Ondara::Panels::Boost::View

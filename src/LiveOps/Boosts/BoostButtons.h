@@ -7,6 +7,7 @@
 namespace Engine {
 class GameObject;
 class Image;
+class UIText;
 }  // namespace Engine
 
 namespace Ondara::Panels::Boost::View {
@@ -19,6 +20,8 @@ public:
     // The tabs' faces: the chosen one is lit.
     Engine::Ref<Engine::Image> boostTab;
     Engine::Ref<Engine::Image> fastForwardTab;
+    Engine::Ref<Engine::UIText> boostTabLabel;
+    Engine::Ref<Engine::UIText> fastForwardTabLabel;
 
     void OpenBoost() override;
     void OpenFastForward() override;

@@ -236,14 +236,15 @@ void BoostsPanel(GameSceneManager& navigator, BoostManager* manager) {
     // The tabs, and the close cross beside them.
     auto* boostTab = MakeBox("BoostsTab", panel.root, -230, top - 70, 400, TABS_HEIGHT - 20);
     tabs->boostTab = AddImage(boostTab, HudIcons::ACCENT, 30);
-    KeyLabel("Label", boostTab, "menu_boosts", 0, 0, 380, 70, 38, DARK_TEXT, TextAlign::CENTER, true);
+    tabs->boostTabLabel = KeyLabel("Label", boostTab, "menu_boosts", 0, 0, 380, 70, 38, DARK_TEXT, TextAlign::CENTER, true);
     Engine::Ref<BoostButtons> pages(tabs);
     TapButton(boostTab, [pages] {
         if (BoostButtons* p = pages.Get()) p->OpenBoost();
     });
     auto* forwardTab = MakeBox("FastForwardTab", panel.root, 190, top - 70, 400, TABS_HEIGHT - 20);
     tabs->fastForwardTab = AddImage(forwardTab, HudIcons::PANEL, 30);
-    KeyLabel("Label", forwardTab, "boosts_rebootheader", 0, 0, 380, 70, 38, HudIcons::TEXT, TextAlign::CENTER, true);
+    tabs->fastForwardTabLabel =
+        KeyLabel("Label", forwardTab, "boosts_rebootheader", 0, 0, 380, 70, 38, HudIcons::TEXT, TextAlign::CENTER, true);
     TapButton(forwardTab, [pages] {
         if (BoostButtons* p = pages.Get()) p->OpenFastForward();
     });
@@ -268,12 +269,12 @@ void BoostsPanel(GameSceneManager& navigator, BoostManager* manager) {
     controller->doubleEarningCellView = DoubleEarningTemplate(listRect);
     tabs->boostPanel = boostPage->gameObject();
 
-    // The fast-forward page belongs to the fast-forward feature; its text until then.
-    auto* forwardPage = MakeStretched("FastForwardPage", panel.root);
-    forwardPage->SetOffsetMax({0, -TABS_HEIGHT - 20});
-    KeyLabel("Description", forwardPage, "boosts_reboot_text", 0, 200, 800, 200, 38, SOFT_TEXT, TextAlign::CENTER);
-    tabs->fastForwardPanel = forwardPage->gameObject();
-    forwardPage->gameObject()->SetActive(false);
+    // The fast-forward page is the fast-forward feature's own; the tabs switch to it, and name it.
+    const GameSceneManager::Scene scene = navigator.GetScene("boosts");
+    if (Engine::Transform* forward = scene->panelObject->transform()->Find("FastForwardPage")) {
+        tabs->fastForwardPanel = forward->gameObject();
+        if (Engine::Transform* title = forward->Find("Title")) title->gameObject()->SetActive(false);
+    }
 
     LimitPopup(panel.root, manager);
 }
