@@ -76,6 +76,7 @@ void PlayWithRunningBoosts(int width, int height, const std::string& folder) {
     bool limitShown = false;
     bool stillOwned = false;
     bool forwardShown = false;
+    bool reopened = false;
     std::vector<Testing::PlayStep> steps = {
         {"01-colony", 6.5,
          [] {
@@ -87,8 +88,8 @@ void PlayWithRunningBoosts(int width, int height, const std::string& folder) {
          [] {
              BoostManager* boosts = BoostManager::Instance;
              for (const char* name : {"Super Drill Coating", "Clon-O-Mat"}) boosts->ActivateBoost(boosts->GetBoostByName(name), false, 0);
-             boosts->GiveBoostByName("Gem Detector");
-             boosts->GiveBoostByName("Gem Detector");
+             boosts->GiveBoost(boosts->GetBoostByName("Gem Detector"));
+             boosts->GiveBoost(boosts->GetBoostByName("Gem Detector"));
              // The double earning from a watched video, ads being off for this player.
              Ondara::RewardedAdManager::Instance->RemoveAds = true;
              Ondara::Boosts::DoubleEarningBoostManager::Instance->WatchAd();
@@ -104,7 +105,7 @@ void PlayWithRunningBoosts(int width, int height, const std::string& folder) {
              auto* popup = BoostManager::Instance->boostPanelInfoPopupDisplay.Get();
              limitShown = popup != nullptr && popup->boostInfoPanel->activeSelf();
              const BoostManager* boosts = BoostManager::Instance;
-             stillOwned = boosts->GetOwnedBoostCount(boosts->GetBoostByName("Gem Detector")) == 2;
+             stillOwned = boosts->OwnedBoosts.size() == 1 && boosts->OwnedBoosts[0].second == 2;
          }},
         {"06-closed", 1.0, [] { TapFound(FindShown(Panel("boosts"), "BoostLimitPopup"), "CloseButton"); }, {}},
         {"07-hud", 1.0, [] { TapFound(Panel("boosts"), "CloseButton"); },
@@ -113,7 +114,10 @@ void PlayWithRunningBoosts(int width, int height, const std::string& folder) {
              Engine::Transform* icon = Ondara::MainUIController::Instance->hudUi->transform()->Find("DoubleEarningIcon/Content");
              doubleEarningShown = icon != nullptr && icon->gameObject()->activeSelf();
          }},
-        {"08-last", 0.1, {}, {}},
+        {"08-strip-tap", 1.0,
+         [] { TapAt(Engine::RectTransform::Of(Ondara::MainUIController::Instance->hudUi->transform()->Find("ActiveBoosts")->GetChild(0)->gameObject())->screenRect()); },
+         [&] { reopened = Ondara::GameSceneManager::Instance->CheckSceneOpen("boosts"); }},
+        {"09-last", 0.1, {}, {}},
     };
     // The claim button of the panel that the paid watch opened.
     steps[2].start = [] {
@@ -126,6 +130,7 @@ void PlayWithRunningBoosts(int width, int height, const std::string& folder) {
     EXPECT_TRUE(forwardShown) << "the tab shows the fast-forward page alone";
     EXPECT_EQ(strip, 2);
     EXPECT_TRUE(doubleEarningShown);
+    EXPECT_TRUE(reopened) << "a tap on a running boost opens the panel at its row";
 }
 
 TEST(BoostsLayoutPlay, ThePanelThePopupAndTheStripFitASmallPhone) { PlayWithRunningBoosts(540, 960, "boosts-layout-540"); }

@@ -91,7 +91,7 @@ TEST(BoostsPlay, ADrillCoatingBoughtAndActivatedCountsDownOnTheHudAndResumesAfte
              {"05-bought", 0.8, [] { TapRowButton("Boost Cell 1", "BuyButton"); },
               [&] {
                   const BoostManager* manager = BoostManager::Instance;
-                  owned = manager->GetOwnedBoostCount(manager->GetBoostByName("Drill Coating"));
+                  for (const auto& [boost, count] : manager->OwnedBoosts) owned += boost->Name == "Drill Coating" ? count : 0;
                   gemsAfterBuying = Ondara::AnimalCreator::Instance->diamondNum;
               }},
              {"06-activated", 0.8, [] { TapRowButton("Boost Cell 1", "ActivateButton"); }, [&] { leftAfterActivating = DrillLeft(); }},

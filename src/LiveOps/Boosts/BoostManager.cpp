@@ -142,23 +142,6 @@ Engine::TimeSpan BoostManager::GetRemainingBoostTime(const Boost& boost) const {
     return entry != ActiveBoosts.end() ? Engine::TimeSpan::FromSeconds(entry->second) : Engine::TimeSpan();
 }
 
-bool BoostManager::HasBoost(const Boost& boost) const { return Find(OwnedBoosts, &boost) != OwnedBoosts.end(); }
-
-bool BoostManager::HasBoost() const {
-    return std::any_of(OwnedBoosts.begin(), OwnedBoosts.end(), [](const auto& entry) { return entry.second > 0; });
-}
-
-int BoostManager::GetOwnedBoostCount() const {
-    int total = 0;
-    for (const auto& entry : OwnedBoosts) total += entry.second;
-    return total;
-}
-
-int BoostManager::GetOwnedBoostCount(const Boost& boost) const {
-    const auto entry = Find(OwnedBoosts, &boost);
-    return entry != OwnedBoosts.end() ? entry->second : 0;
-}
-
 int BoostManager::GetOwnedActiveBoostCount() const {
     return static_cast<int>(std::count_if(ActiveBoosts.begin(), ActiveBoosts.end(),
                                           [](const auto& entry) { return !IsDoubleEarning(*entry.first); }));
@@ -186,8 +169,6 @@ void BoostManager::GiveBoost(Boost& boost) {
     // A reward or a pack may come before the panel is built; it reads the inventory when it is.
     if (BoostPanelController::Instance != nullptr) BoostPanelController::Instance->InitializeData();
 }
-
-void BoostManager::GiveBoostByName(const std::string& name) { GiveBoost(GetBoostByName(name)); }
 
 bool BoostManager::TakeBoost(Boost& boost) {
     const auto entry = Find(OwnedBoosts, &boost);

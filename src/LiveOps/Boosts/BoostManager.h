@@ -39,16 +39,11 @@ public:
     Boost& GetBoostByName(const std::string& name) const;
     bool IsActive(const Boost& boost) const;
     Engine::TimeSpan GetRemainingBoostTime(const Boost& boost) const;
-    bool HasBoost(const Boost& boost) const;
-    bool HasBoost() const;
-    int GetOwnedBoostCount() const;
-    int GetOwnedBoostCount(const Boost& boost) const;
     // Running boosts other than "Double Earning".
     int GetOwnedActiveBoostCount() const;
 
     bool BuyBoost(Boost& boost, bool payMoney);
     void GiveBoost(Boost& boost);
-    void GiveBoostByName(const std::string& name);
     bool TakeBoost(Boost& boost);
     // duration 0: a new run of the boost's Duration; else resumes with that many seconds left.
     void ActivateBoost(Boost& boost, bool spendBoost, double duration);

@@ -346,6 +346,8 @@ void HudStrip() {
     display->timeText = Label("Time", iconContent, "", 30, 0, 120, 56, 36, HudIcons::ACCENT, TextAlign::CENTER, true);
     display->content = iconContent->gameObject();
     iconContent->gameObject()->SetActive(false);
+    // A pill takes no taps of its own; its rim does here.
+    iconContent->gameObject()->GetComponent<Engine::Image>()->raycastTarget = true;
     auto* iconTap = iconContent->gameObject()->AddComponent<Engine::Button>();
     iconTap->transition = Engine::Selectable::Transition::NONE;
     iconTap->onClick.AddListener([] { ManagerCalls::OpenScene("boostInfo", 0, true); });
@@ -363,6 +365,7 @@ void HudStrip() {
     auto* view = cell->gameObject()->AddComponent<ActiveBoostView>();
     view->image = Icon("Icon", cell, "", -62, 0, 64);
     view->text = Label("Time", cell, "", 30, 0, 120, 56, 36, HudIcons::TEXT, TextAlign::CENTER, true);
+    cell->gameObject()->GetComponent<Engine::Image>()->raycastTarget = true;
     RowButton(cell, view, BoostCellButton::Action::OPEN_ROW);
     controller->cellView = view;
 }

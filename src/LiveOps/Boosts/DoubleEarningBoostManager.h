@@ -34,11 +34,6 @@ public:
     Engine::Ref<Engine::Animator> doubleEarningAnim;
     Engine::Ref<Engine::UIText> doubleEarningGemAmountText;
 
-    int BoostCount() const { return boostCount; }
-    Engine::DateTime LastBoostTime() const { return lastBoostTime; }
-    bool IsDailyBoostRewardCollected() const { return isDailyBoostRewardCollected; }
-    int CollectCount() const { return collectCount; }
-
     // The gems a collect tap would pay now; 0 when none is due.
     int GemRewardDue() const;
 

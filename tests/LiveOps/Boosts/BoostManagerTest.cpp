@@ -183,13 +183,13 @@ TEST_F(BoostsTest, BuyingNeedsTheGemsAndStoresTheCount) {
     Boost& drill = Named("Drill Coating");
     wallet->SetGem(24);
     EXPECT_FALSE(manager->BuyBoost(drill, true));
-    EXPECT_FALSE(manager->HasBoost(drill));
+    EXPECT_EQ(Owned("Drill Coating"), std::nullopt);
     EXPECT_EQ(EventCount("newboost_buy_event"), 0);
     wallet->SetGem(60);
     EXPECT_TRUE(manager->BuyBoost(drill, true));
     EXPECT_TRUE(manager->BuyBoost(drill, true));
     EXPECT_DOUBLE_EQ(wallet->diamondNum, 10);
-    EXPECT_EQ(manager->GetOwnedBoostCount(drill), 2);
+    EXPECT_EQ(Owned("Drill Coating"), 2);
     EXPECT_EQ(database->GetInt(CountKey("Drill Coating")), 2);
     EXPECT_EQ(EventCount("newboost_buy_event"), 2);
     // Spending the last one keeps the entry at 0.
@@ -197,8 +197,7 @@ TEST_F(BoostsTest, BuyingNeedsTheGemsAndStoresTheCount) {
     manager->ActivateBoost(drill, true, 0);
     manager->ActivateBoost(drill, true, 0);
     EXPECT_EQ(Left("Drill Coating"), 3600);
-    EXPECT_TRUE(manager->HasBoost(drill));
-    EXPECT_FALSE(manager->HasBoost());
+    EXPECT_EQ(Owned("Drill Coating"), 0);
     EXPECT_EQ(EventCount("newboost_activate"), 2);
 }
 
@@ -206,9 +205,8 @@ TEST_F(BoostsTest, CountsComeBackAtTheNextSceneAndBadOnesAreIgnored) {
     database->Set(CountKey("Stimpack"), 3);
     database->Set(CountKey("Clon-O-Mat"), -4);
     StartBoosts();
-    EXPECT_EQ(manager->GetOwnedBoostCount(Named("Stimpack")), 3);
-    EXPECT_FALSE(manager->HasBoost(Named("Clon-O-Mat")));
-    EXPECT_EQ(manager->GetOwnedBoostCount(), 3);
+    EXPECT_EQ(Owned("Stimpack"), 3);
+    EXPECT_EQ(Owned("Clon-O-Mat"), std::nullopt);
     EXPECT_TRUE(database->FindStoredKey("boost_Drill Coating_activation_date").has_value());
     EXPECT_THROW(manager->GetBoostByName("Turbo"), std::out_of_range);
 }

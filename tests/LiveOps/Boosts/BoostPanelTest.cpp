@@ -54,9 +54,9 @@ protected:
 TEST_F(BoostPanelTest, RowsFollowTheInventory) {
     Start();
     EXPECT_EQ(Rows(), Then({"DE"}, SHOP));
-    manager->GiveBoostByName("Drill Coating");
-    manager->GiveBoostByName("Drill Coating");
-    manager->GiveBoostByName("Stimpack");
+    manager->GiveBoost(Named("Drill Coating"));
+    manager->GiveBoost(Named("Drill Coating"));
+    manager->GiveBoost(Named("Stimpack"));
     EXPECT_EQ(Rows(), Then({"DE", "Drill Coating 2", "Stimpack 1 ---"}, SHOP));
     // Spent to 0, an owned row goes and the separator moves up.
     manager->TakeBoost(Named("Stimpack"));
@@ -70,7 +70,7 @@ TEST_F(BoostPanelTest, RowsFollowTheInventory) {
 TEST_F(BoostsTest, AGrantBeforeThePanelIsBuiltIsKept) {
     auto* alone = Engine::GameObject::Create("BoostManager")->AddComponent<BoostManager>();
     ASSERT_TRUE(engine.RunUntil([alone] { return alone->Initialized; }, 6));
-    alone->GiveBoostByName("Mega Drill Coating");
+    alone->GiveBoost(alone->GetBoostByName("Mega Drill Coating"));
     EXPECT_EQ(database->GetInt(CountKey("Mega Drill Coating")), 1);
 }
 
@@ -95,12 +95,12 @@ TEST_P(BoostLimitTest, TheLimitPopupOpensOnlyAboveTheLimit) {
     for (int i = 0; i < c.running; ++i) manager->ActivateBoost(Named(timed[i]), false, 0);
     // Double earning never counts.
     Ondara::Boosts::DoubleEarningBoostManager::Instance->ActivateBoost();
-    manager->GiveBoostByName("Drill Coating");
+    manager->GiveBoost(Named("Drill Coating"));
     auto* view = BoostPanelController::Instance->inventoryCellView.Get();
     view->SetData(*std::dynamic_pointer_cast<BoostInventoryCellData>(BoostPanelController::Instance->panelData[1]));
     view->ActivateBoost();
     EXPECT_EQ(manager->IsActive(Named("Drill Coating")), c.starts);
-    EXPECT_EQ(manager->GetOwnedBoostCount(Named("Drill Coating")), c.starts ? 0 : 1);
+    EXPECT_EQ(Owned("Drill Coating"), c.starts ? 0 : 1);
     EXPECT_EQ(manager->boostPanelInfoPopupDisplay->boostInfoPanel->activeSelf(), !c.starts);
     if (!c.starts) {
         EXPECT_EQ(manager->boostPanelInfoPopupDisplay->buyButton->activeSelf(), !c.premium);

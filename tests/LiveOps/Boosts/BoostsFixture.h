@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,14 @@ protected:
     }
 
     Boost& Named(const std::string& name) const { return manager->GetBoostByName(name); }
+
+    // The inventory entry of a boost: none, or its count (0 once the last is used).
+    std::optional<int> Owned(const std::string& name) const {
+        for (const auto& [boost, count] : manager->OwnedBoosts) {
+            if (boost->Name == name) return count;
+        }
+        return std::nullopt;
+    }
 
     double Left(const std::string& name) const { return manager->GetRemainingBoostTime(Named(name)).TotalSeconds(); }
 

@@ -59,17 +59,15 @@ TEST_F(DoubleEarningTest, EachClaimedWatchCountsAndTheCooldownResetsOnTheLocalCl
     DoubleEarningBoostManager* doubleEarning = DoubleEarningBoostManager::Instance;
     doubleEarning->ActivateBoost();
     doubleEarning->ActivateBoost();
-    EXPECT_EQ(doubleEarning->BoostCount(), 2);
     EXPECT_EQ(database->GetInt(LocalData::DoubleEarningBoostCount), 2);
     EXPECT_EQ(Collect(), 5);
     engine.clock().Advance(Engine::TimeSpan::FromHours(7.9));
     engine.RunFor(5.1);
-    EXPECT_EQ(doubleEarning->BoostCount(), 2);
+    EXPECT_EQ(database->GetInt(LocalData::DoubleEarningBoostCount), 2);
     engine.clock().Advance(Engine::TimeSpan::FromHours(0.2));
     engine.RunFor(5.1);
-    EXPECT_EQ(doubleEarning->BoostCount(), 0);
-    EXPECT_EQ(doubleEarning->CollectCount(), 0);
     EXPECT_EQ(database->GetInt(LocalData::DoubleEarningBoostCount), 0);
+    EXPECT_EQ(database->GetInt(LocalData::DoubleEarningCollectCounter), 0);
 }
 
 TEST_F(DoubleEarningTest, TheClaimPanelNamesTheRewardTheNextWatchBrings) {
