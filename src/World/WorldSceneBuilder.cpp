@@ -145,9 +145,9 @@ void AddWorldToGameScene() {
         Route("Bullet Back", root, look.bulletBack, wallet->bulletAstronautGoBackWaypoints);
     }
     AddMultiplierHud(wallet);
-    GameObject* garage = ColonyScenery::AddFleet(look, kit, root);
+    GameObject* shippingBuilding = ColonyScenery::AddFleet(look, kit, root);
     ChangeableObjects* decorations = ColonyScenery::AddDecorations(look, kit, root);
-    ColonyScenery::AddBuildings(look, kit, root, models, garage, turret, *decorations);
+    ColonyScenery::AddBuildings(look, kit, root, models, shippingBuilding, turret, *decorations);
     ColonyScenery::AddSeasonalActors(look, kit, root, models, static_cast<int>(EconomySceneData::Planets().size()),
                                      story != nullptr ? story->mapIndex : 0);
     // The colonies were set up with the economy's placeholder buildings and

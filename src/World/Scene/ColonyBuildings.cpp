@@ -3,6 +3,7 @@
 
 #include "Engine/World/Animator.h"
 #include "World/Construction/ConsSmoke.h"
+#include "World/Construction/BuildingStageWatch.h"
 #include "World/Construction/ConstructionAnimation.h"
 #include "World/Construction/ConstructionAnimationEvents.h"
 #include "World/Construction/ConstructionSitePose.h"
@@ -232,7 +233,7 @@ GameObject* TurretSkin(const ColonyLook& look, MeshKit& kit, Transform* parent, 
 }  // namespace
 
 ConstructionAnimation* AddBuildings(const ColonyLook& look, MeshKit& kit, Transform* parent, Transform* templates,
-                                    GameObject* garage, TurretAI* turret, ChangeableObjects& decorations) {
+                                    GameObject* shippingBuilding, TurretAI* turret, ChangeableObjects& decorations) {
     SolarField(look, kit, parent);
     Crane(look, kit, parent);
     Billboard(look, kit, parent);
@@ -250,7 +251,9 @@ ConstructionAnimation* AddBuildings(const ColonyLook& look, MeshKit& kit, Transf
     decorations.halloweenTurret = TurretSkin(look, kit, site->transform(), templates, "Halloween Turret", {50, 36, 60, 255}, look.pumpkin, look.pumpkin);
     decorations.valentineTurret = TurretSkin(look, kit, site->transform(), templates, "Valentine Turret", {240, 150, 190, 255}, look.labWall, {255, 90, 140, 255});
 
-    auto* sites = GameObject::Create("ConstructionAnimation", parent)->AddComponent<ConstructionAnimation>();
+    GameObject* sitesObject = GameObject::Create("ConstructionAnimation", parent);
+    auto* sites = sitesObject->AddComponent<ConstructionAnimation>();
+    sitesObject->AddComponent<BuildingStageWatch>();
     const float turretSize = 3.6f * look.turretScale;
     AddSite(look, kit, site, {turretSize, 4, turretSize}, {&sites->turret, &sites->turretConstruction, &sites->turretSmoke});
     // The turret's site stands at the turret, not at the holder's origin.
@@ -258,7 +261,13 @@ ConstructionAnimation* AddBuildings(const ColonyLook& look, MeshKit& kit, Transf
         (*part)->transform()->SetPosition(look.turretBase);
     }
     AddSite(look, kit, lab, {8, 5.5f, 6.5f}, {&sites->research, &sites->researchConstruction, &sites->researchSmoke});
-    if (garage != nullptr) AddSite(look, kit, garage, {6.6f, 5, 9.6f}, {&sites->shipping, &sites->shippingConstruction, &sites->shippingSmoke});
+    if (shippingBuilding != nullptr) {
+        AddSite(look, kit, shippingBuilding, {9, 3.2f, 3.6f}, {&sites->shipping, &sites->shippingConstruction, &sites->shippingSmoke});
+        // The stages' hall stands behind the conveyor's end, where the holder is.
+        for (ConstructionAnimation::Object* part : {&sites->shippingConstruction, &sites->shippingSmoke}) {
+            (*part)->transform()->SetPosition(shippingBuilding->transform()->TransformPoint(look.shippingHall));
+        }
+    }
     AddSite(look, kit, portal, {6, 5.6f, 2.6f}, {&sites->portal, &sites->portalConstruction, &sites->portalSmoke});
     return sites;
 }
