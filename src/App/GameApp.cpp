@@ -18,9 +18,11 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Text/InvariantNumber.h"
 #include "Foundation/Analytics/AnalyticsServices.h"
+#include "Foundation/Config/CrashlyticsInit.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/SceneFlow/SceneHelper.h"
 #include "Network/NetworkSceneBuilder.h"
+#include "Services/RemoteConfig/LocalRemoteConfigService.h"
 
 namespace Ondara::App {
 
@@ -49,6 +51,12 @@ GameApp::GameApp(const AppOptions& options) {
     // in the data folder; their hosts in the game scene start them.
     Analytics::AnalyticsServices::Install(Analytics::AnalyticsServices::Local(Engine::Application::persistentDataPath()));
 
+    std::string remoteConfigFile = options.remoteConfigFile;
+    if (remoteConfigFile.empty()) remoteConfigFile = Engine::Application::GetEnvironmentVariable(REMOTE_CONFIG_VARIABLE).value_or("");
+    CrashlyticsInit::UseService(std::make_shared<Services::LocalRemoteConfigService>(
+        remoteConfigFile.empty() ? std::filesystem::path(Engine::Application::persistentDataPath()) / REMOTE_CONFIG_FILE_NAME
+                                 : std::filesystem::path(remoteConfigFile)));
+
     std::string backendUrl = options.backendUrl;
     if (backendUrl.empty()) backendUrl = Engine::Application::GetEnvironmentVariable(BACKEND_VARIABLE).value_or("");
     if (!backendUrl.empty() && !Network::NetworkManager::IsAcceptableRootUrl(backendUrl)) {
@@ -56,7 +64,13 @@ GameApp::GameApp(const AppOptions& options) {
                              " is neither https nor http on the loopback address; playing offline.");
         backendUrl.clear();
     }
-    const Network::NetworkManager::Settings session = Network::DesktopSessionSettings(backendUrl);
+    Network::NetworkManager::Settings session = Network::DesktopSessionSettings(backendUrl);
+    // An address given to this run wins over the remote one.
+    if (backendUrl.empty()) {
+        session.remoteRootUrl = [] {
+            return CrashlyticsInit::Instance != nullptr ? CrashlyticsInit::Instance->GetString("url_v3") : std::string();
+        };
+    }
     Engine::SceneManager::RegisterScene(SceneHelper::LOADING_SCENE, "LoadingScene", [session] {
         BuildLoadingScene();
         Network::AddNetworkToLoadingScene(session);
@@ -161,6 +175,13 @@ bool ParseArguments(int argc, char** argv, AppOptions& options, std::string& err
                 return false;
             }
             options.backendUrl = std::string(text);
+        } else if (arg == "--remote-config") {
+            if (!value(text)) return false;
+            if (text.empty()) {
+                error = "--remote-config needs a file, not an empty text";
+                return false;
+            }
+            options.remoteConfigFile = std::string(text);
         } else if (arg == "--at") {
             if (!value(text)) return false;
             std::optional<HeadlessScript::Step> step = HeadlessScript::Parse(text, error);

@@ -20,6 +20,10 @@ inline constexpr const char* DATA_FOLDER_NAME = "ondara";
 inline constexpr const char* DATA_DIR_VARIABLE = "ONDARA_DATA_DIR";
 // Names the backend's base URL when --backend does not.
 inline constexpr const char* BACKEND_VARIABLE = "ONDARA_BACKEND_URL";
+// Names the remote-configuration file when --remote-config does not; else
+// REMOTE_CONFIG_FILE_NAME in the data folder.
+inline constexpr const char* REMOTE_CONFIG_VARIABLE = "ONDARA_REMOTE_CONFIG";
+inline constexpr const char* REMOTE_CONFIG_FILE_NAME = "remote_config.json";
 
 struct AppOptions {
     // The longest headless run the command line takes: a year of simulated time.
@@ -33,8 +37,9 @@ struct AppOptions {
     bool headless;
     double seconds;          // headless: simulated seconds to run, 0 to MAX_SECONDS
     std::string dataDir;     // empty: from the environment
-    std::string backendUrl;  // empty: $ONDARA_BACKEND_URL, else no backend (the game plays offline)
+    std::string backendUrl;  // empty: $ONDARA_BACKEND_URL, else the remote "url_v3", else none (offline)
     std::vector<HeadlessScript::Step> script;  // headless: what the player does, for tests
+    std::string remoteConfigFile;  // empty: $ONDARA_REMOTE_CONFIG, else remote_config.json in the data folder
 };
 
 // The game process: configures the platform, opens the save, makes the runtime,
@@ -81,9 +86,9 @@ private:
 
 // Parses the command line; returns false (with a message) on a bad one: an
 // unknown flag, a flag without its value, --seconds that is not a finite
-// number from 0 to MAX_SECONDS, an empty --data-dir, a --backend that is
-// neither https nor http on the loopback address, an --at that is no script
-// step or comes without --headless.
+// number from 0 to MAX_SECONDS, an empty --data-dir or --remote-config, a
+// --backend that is neither https nor http on the loopback address, an --at
+// that is no script step or comes without --headless.
 bool ParseArguments(int argc, char** argv, AppOptions& options, std::string& error);
 
 }  // namespace Ondara::App

@@ -18,6 +18,7 @@
 #include "Interface/InterfaceSceneBuilder.h"
 #include "LiveOps/LiveOpsSceneBuilder.h"
 #include "Network/NetworkSceneBuilder.h"
+#include "Tasks/TasksSceneBuilder.h"
 #include "Tasks/Tutorial/TutorialManager.h"
 #include "World/Rocket/RocketAnimation.h"
 #include "World/WorldSceneBuilder.h"
@@ -101,6 +102,7 @@ void BuildGameScene() {
     AddInterfaceToGameScene(panels);
     Engine::GameObject::Create("Deploy Key")->AddComponent<DeployKey>();
     AddLiveOpsToGameScene();
+    AddTasksToGameScene();
     Network::AddNetworkToGameScene();
     FillPolicyPanel(panels);
     WireLanguageRefresh();

@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "App/PreferencesFlusher.h"
+#include "App/RemoteValueTable.h"
 #include "Engine/UI/UIFactory.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/Fonts/FontLibrary.h"
+#include "Foundation/Config/CrashlyticsInit.h"
 #include "Foundation/Localization/FontFallbackController.h"
 #include "Foundation/Localization/NumberFormatter.h"
 #include "Foundation/Localization/LocalizationManager.h"
@@ -80,6 +82,8 @@ void AddFontFallbacks() {
 
 void BuildLoadingScene() {
     // These keep to themselves when they already live from an earlier load.
+    // Remote configuration first: its defaults are in before anyone reads them.
+    Engine::GameObject::Create("CrashlyticsInit")->AddComponent<CrashlyticsInit>(RemoteValueTable());
     Engine::GameObject::Create("LocalDatabase")->AddComponent<Storage::LocalDatabase>();
     Engine::GameObject::Create("PreferencesFlusher")->AddComponent<PreferencesFlusher>();
     Engine::GameObject::Create("LocalizationManager")->AddComponent<Localization::LocalizationManager>();

@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     std::string error;
     if (!Ondara::App::ParseArguments(argc, argv, options, error)) {
         std::cerr << "ondara: " << error << "\n"
-                  << "usage: ondara [--headless --seconds N [--at SECONDS:ACTION]...] [--data-dir DIR] [--backend URL]\n";
+                  << "usage: ondara [--headless --seconds N [--at SECONDS:ACTION]...] [--data-dir DIR] [--backend URL]"
+                     " [--remote-config FILE]\n";
         return 2;
     }
     if (options.headless) Ondara::App::QuitSignals::Install();

@@ -9,7 +9,10 @@
 #include "LiveOps/Rewards/DailyRewardsManager.h"
 #include "LiveOps/Rewards/UfoBank.h"
 #include "LiveOps/Shop/UFOMarket.h"
+#include "LiveOps/Snowman/SnowmanManager.h"
+#include "LiveOps/SpecialEvents/ChristmasBadgeDisplay.h"
 #include "LiveOps/SpecialEvents/SpecialEventManager.h"
+#include "LiveOps/Wheel/WheelOfFortuneManager.h"
 #include "World/Turret/BoostManagement.h"
 #include "World/Turret/MeteorTurretDisplay.h"
 
@@ -26,8 +29,11 @@ void AddLiveOpsToGameScene() {
                                                          [](SaveWriter& w, UfoBank& m) { w.Int(LocalData::BankLevel, m.ufoBankLevel); }));
     GameObject::Create("GalaxyClubSubscriptionManager", root)->AddComponent<GalaxyClubSubscriptionManager>();
     GameObject::Create("DailyRewardsManager", root)->AddComponent<DailyRewardsManager>();
-    GameObject::Create("SpecialEventManager", root)->AddComponent<SpecialEventManager>();
+    auto* specialEvents = GameObject::Create("SpecialEventManager", root)->AddComponent<SpecialEventManager>();
+    specialEvents->christmasBadgeDisplay = GameObject::Create("ChristmasBadgeDisplay", root)->AddComponent<ChristmasBadgeDisplay>();
     GameObject::Create("DoubleEarningBoostManager", root)->AddComponent<Boosts::DoubleEarningBoostManager>();
+    GameObject::Create("WheelOfFortuneManager", root)->AddComponent<WheelOfFortuneManager>();
+    GameObject::Create("SnowmanManager", root)->AddComponent<SnowmanManager>();
     GameObject::Create("UFOMarket", root)->AddComponent<UFOMarket>();
     if (const BoostManagement* turret = BoostManagement::Instance; turret != nullptr && turret->turretGO) {
         if (auto* panel = turret->turretGO->GetComponent<UI::Display::MeteorTurretDisplay>()) {

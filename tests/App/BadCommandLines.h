@@ -14,7 +14,7 @@ inline std::vector<std::vector<std::string>> BadCommandLines() {
             {"--headless=yes"},      {"--backend"},             {"--backend", "http://backend.example.org"},
             {"--backend", "ftp://127.0.0.1"}, {"--at", "3:tap:Button"},  {"--headless", "--at", "3"},
             {"--headless", "--at", "x:hold"},  {"--headless", "--at", "3:away:-5"}, {"--headless", "--at", "3:tap:"},
-            {"--headless", "--at", "3:jump"}};
+            {"--headless", "--at", "3:jump"}, {"--remote-config"},          {"--remote-config", ""}};
 }
 
 }  // namespace Testing

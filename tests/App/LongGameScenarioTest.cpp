@@ -12,6 +12,7 @@
 #include "Economy/Silo/GameSiloManager.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Platform/Log.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/Text/DateText.h"
 #include "Engine/Time/Clock.h"
 #include "Foundation/Panels/GameSceneManager.h"
@@ -44,14 +45,17 @@ public:
     void Play(double seconds) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) Step();
     }
-    // Until the game scene stands with a StoryManager other than before (at most a minute).
-    void PlayUntilGameScene(const StoryManager* before = nullptr) {
+    // The loaded scene, told apart from an earlier load of the same scene
+    // (whose managers a new load may reuse the memory of).
+    static int SceneHandle() { return Engine::SceneManager::GetActiveScene().handle; }
+    // Until a game scene other than the one loaded as `before` stands (at most a minute).
+    void PlayUntilGameScene(int before = 0) {
         for (int frame = 0; frame < 3600; ++frame) {
-            if (SceneHelper::IsGameScene() && StoryManager::Instance != nullptr && StoryManager::Instance != before) break;
+            if (SceneHelper::IsGameScene() && StoryManager::Instance != nullptr && SceneHandle() != before) break;
             Step();
         }
         ASSERT_TRUE(SceneHelper::IsGameScene());
-        ASSERT_NE(StoryManager::Instance, before);
+        ASSERT_NE(SceneHandle(), before);
         if (auto* tutorial = Tasks::Tutorial::TutorialManager::Instance) tutorial->disableTutorial = true;
     }
     void Quit() {
@@ -97,7 +101,7 @@ TEST_F(LongGameScenario, APlanetPassKeepsTheLastingProgressAndStartsThePlanetAfr
     game.Play(11);
     const double gems = wallet.diamondNum;
 
-    const StoryManager* before = StoryManager::Instance;
+    const int before = LongGame::SceneHandle();
     Planets::PlanetDataController::Instance->PassPlanet(1);
     game.PlayUntilGameScene(before);
     game.Play(2);
@@ -123,10 +127,10 @@ TEST_F(LongGameScenario, ATimeMachineTripBanksThePointsAndRaisesTheIncomeByTheir
     StartColony(game);
     LocalDatabase::Instance->Set(LocalData::Map, 0);
     PrestigeManager::Instance->prestigeGathered = 5.2;
-    const StoryManager* before = StoryManager::Instance;
+    const int before = LongGame::SceneHandle();
     PrestigeManager::Instance->PrestigeButton();
     game.Play(4);
-    EXPECT_EQ(StoryManager::Instance, before) << "the tunnel runs 5 s first";
+    EXPECT_EQ(LongGame::SceneHandle(), before) << "the tunnel runs 5 s first";
     game.PlayUntilGameScene(before);
     game.Play(2);
 

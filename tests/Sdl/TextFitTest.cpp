@@ -99,7 +99,7 @@ TEST(TextFitTest, EveryLabelFitsItsBoxInEveryLanguageAtBothWindowSizes) {
 
     const std::filesystem::path shots = std::filesystem::current_path() / "text-fit";
     std::filesystem::create_directories(shots);
-    const std::set<std::string> photographed{"colonies", "research", "settingsstats", "welcome back", "shipping", "language"};
+    const std::set<std::string> photographed{"colonies", "research", "settingsstats", "settingstimetravel", "welcome back", "shipping", "language"};
     std::set<std::string> faults;
     for (const char* code : {"en", "de", "ru", "zh-Hans", "ja", "ko"}) {
         localization->ChangeLanguage(code);

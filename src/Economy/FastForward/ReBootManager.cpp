@@ -23,6 +23,7 @@
 #include "Engine/World/Animator.h"
 #include "Foundation/Ads/RewardedAdManager.h"
 #include "Foundation/Analytics/AnalyticsManager.h"
+#include "Foundation/Config/CrashlyticsInit.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/ManagerCalls.h"
 #include "Foundation/Storage/LocalData.h"
@@ -282,7 +283,10 @@ void ReBootManager::ApplyAstronautAndMoney() {
     rebootSitu += 1;
     if (lastStep) {
         rebootSitu = 0;
-        savedTime = Engine::Clock::UtcNow().AddHours(rebootCooldownInHours);
+        // Read afresh at each claim, so a fetched cooldown applies from the next one on.
+        const CrashlyticsInit* remote = CrashlyticsInit::Instance;
+        savedTime = Engine::Clock::UtcNow().AddHours(remote != nullptr ? remote->FieldValue<double>(REBOOT_COOLDOWN_KEY)
+                                                                       : rebootCooldownInHours);
         if (PushNotificationView::Instance != nullptr) PushNotificationView::Instance->SetFastForwardReadyPushNotification(savedTime);
         store.Set(LocalData::RebootTime, Engine::Text::FormatBinaryDate(savedTime));
     }

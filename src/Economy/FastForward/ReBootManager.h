@@ -26,7 +26,8 @@ public:
     static constexpr int FIRST_STEP = 2;
     static constexpr int LAST_STEP = 4;
     static constexpr double LAST_STEP_GEMS = 15;
-    static constexpr double DEFAULT_COOLDOWN_HOURS = 24;
+    static constexpr double DEFAULT_COOLDOWN_HOURS = 24;  // without remote configuration
+    static constexpr const char* REBOOT_COOLDOWN_KEY = "reboot_cooldown_in_hours";
 
     struct RebootLineModel {
         Engine::Ref<Engine::GameObject> moneyText;

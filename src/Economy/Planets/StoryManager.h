@@ -48,6 +48,7 @@ public:
     int coloniesTutorialSitu = 0;
     int shippingTutorialSitu = 0;
     int researchTutorialSitu = 0;
+    double boostNotifTimer = 30;  // seconds between double-earning reminders
     double fastforwardNotifTimer = 30;
     int tutorialHighlightLayer = 0;
     Engine::Ref<Engine::GameObject> tutorialDarken;

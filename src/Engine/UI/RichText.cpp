@@ -117,7 +117,9 @@ public:
                     if (!percent) return std::nullopt;
                     return base.fontSize * *percent / 100.0f;
                 }
-                return ReadFloat(v);
+                const auto units = ReadFloat(v);
+                if (!units) return std::nullopt;
+                return *units * base.unitScale;
             });
         } else if (tag.name == "font-weight") {
             Change(weights, tag, [](std::string_view v) { return ReadInt(v); });

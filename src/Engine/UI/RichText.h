@@ -22,6 +22,8 @@ public:
         Color32 color;
         float fontSize = 24;
         bool bold = false;
+        // Screen pixels per unit of the text: a <size=N> in units is drawn at N times it, as fontSize is.
+        float unitScale = 1;
     };
 
     static std::vector<TextRun> Parse(std::string_view text, const Style& base);

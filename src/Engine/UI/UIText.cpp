@@ -7,7 +7,7 @@
 namespace Engine {
 
 std::vector<TextRun> UIText::Runs(float scale, Color32 color) const {
-    const RichText::Style base{color, fontSize * scale, fontStyle == FontStyle::BOLD};
+    const RichText::Style base{color, fontSize * scale, fontStyle == FontStyle::BOLD, scale};
     if (richText) return RichText::Parse(text, base);
     TextRun run;
     run.text = text;

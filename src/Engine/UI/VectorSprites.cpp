@@ -53,4 +53,12 @@ std::vector<Vector2> VectorSprites::RoundedBox(float x0, float y0, float x1, flo
     return points;
 }
 
+std::vector<Vector2> VectorSprites::Stroke(Vector2 a, Vector2 b, float width) {
+    const float length = std::hypot(b.x - a.x, b.y - a.y);
+    if (!(length > 0)) return {};
+    const float nx = -(b.y - a.y) / length * width / 2;
+    const float ny = (b.x - a.x) / length * width / 2;
+    return {{a.x + nx, a.y + ny}, {a.x - nx, a.y - ny}, {b.x - nx, b.y - ny}, {b.x + nx, b.y + ny}};
+}
+
 }  // namespace Engine

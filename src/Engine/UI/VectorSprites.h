@@ -33,6 +33,8 @@ public:
     static std::vector<Vector2> Ellipse(float cx, float cy, float rx, float ry, int segments = 28);
     // A rectangle whose corners are rounded by rx across and ry up.
     static std::vector<Vector2> RoundedBox(float x0, float y0, float x1, float y1, float rx, float ry, int cornerPoints = 6);
+    // A straight line of the given width from a to b.
+    static std::vector<Vector2> Stroke(Vector2 a, Vector2 b, float width);
 
     struct Registry {
         std::unordered_map<std::string, Drawing> drawings;

@@ -7,6 +7,7 @@
 #include "Economy/Views/GemCollectorView.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Platform/Log.h"
+#include "Engine/Tween/Tweens.h"
 #include "Foundation/Analytics/AnalyticsManager.h"
 #include "Foundation/ManagerCalls.h"
 #include "Interface/Components/NotAllowedButton.h"
@@ -18,7 +19,7 @@ void ColoniesLineButton::CreateColony() {
     GameColoniesManager* colonies = GameColoniesManager::Instance;
     AnimalCreator* wallet = AnimalCreator::Instance;
     if (!canBuy || colonies == nullptr || wallet == nullptr) {
-        NotAllowedButton::ClickNotAllowedButtonStatic();
+        Refuse();
         return;
     }
     const int slot = colonies->whickHouse;
@@ -29,7 +30,7 @@ void ColoniesLineButton::CreateColony() {
     }
     // The charge comes first: a refused charge must not leave a free building.
     if (!wallet->RemoveMoney(price, Analytics::ResourceSource("colony", std::to_string(lineNum)))) {
-        NotAllowedButton::ClickNotAllowedButtonStatic();
+        Refuse();
         return;
     }
     colonies->UpgradeTheColonyHouse(slot, lineNum);
@@ -40,7 +41,15 @@ void ColoniesLineButton::CreateColony() {
     KeyStore().Set(GameColoniesManager::LevelKey(slot), lineNum);
 }
 
+void ColoniesLineButton::Refuse() {
+    NotAllowedButton::ClickNotAllowedButtonStatic();
+    // The button shakes under the finger, so that a silent device still tells the tap was refused.
+    Engine::Tweens::Kill(transform(), true);
+    Engine::Tweens::PunchScale(transform(), {REFUSED_PUNCH, REFUSED_PUNCH, 0}, REFUSED_PUNCH_SECONDS);
+}
+
 void ColoniesLineButton::OnDisable() {
+    Engine::Tweens::Kill(transform(), true);
     if (Shiner* shine = gameObject()->GetComponent<Shiner>()) shine->play = false;
 }
 

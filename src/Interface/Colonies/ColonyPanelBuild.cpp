@@ -4,11 +4,14 @@
 
 #include "Economy/Colonies/GameColoniesManager.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/UI/ContentSizeFitter.h"
+#include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/UIFactory.h"
 #include "Foundation/Localization/Display/LocalizationComponent.h"
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Interface/Colonies/ColoniesLineButton.h"
 #include "Interface/Colonies/ColoniesLineObjs.h"
+#include "Interface/Colonies/ColonyIcons.h"
 #include "Interface/Colonies/ColonyItemBoxDisplay.h"
 #include "Interface/Components/PanelContentRoot.h"
 #include "Interface/Components/PanelLook.h"
@@ -45,8 +48,8 @@ void BuildSlotBox(RectTransform* parent, int slot, float x, float y) {
     auto* disk = MakeBox("Disk", box, 0, 80, 220, 220);
     AddImage(disk, DISK, 110, false);
     Icon("House", disk, HudIcons::HOUSE, 0, 0, 150);
-    // The colony's own picture lies over the house; clear until colony pictures are drawn.
-    display->colonyImage = AddImage(MakeBox("ColonyImage", disk, 0, 0, 170, 170), Color::clear(), 0, false);
+    // The colony's own picture, on a backing of its own, covers the house of an empty slot.
+    display->colonyImage = AddImage(MakeBox("ColonyImage", disk, 0, 0, 200, 200), Color::white(), 0, false);
     display->colonyNameText = Label("Name", box, "", 0, -80, 400, 56, 40, HudIcons::TEXT, TextAlign::CENTER, true);
     display->capacitySlider = ProgressBar("Capacity", box, -40, -160, 300, 28, HudIcons::GREEN);
     display->capacityText = Label("CapacityText", box, "", 150, -160, 110, 44, 34, HudIcons::TEXT, TextAlign::RIGHT, true);
@@ -67,16 +70,18 @@ Engine::GameObject* BuildLineTemplate(RectTransform* parent) {
     auto* disk = MakeBox("Disk", line, left + 90, 0, 130, 130);
     AddImage(disk, DISK, 65, false);
     Icon("House", disk, HudIcons::HOUSE, 0, 0, 90);
-    auto* picture = MakeBox("ColonyImage", disk, 0, 0, 110, 110);
-    AddImage(picture, Color::clear(), 0, false);
+    auto* picture = MakeBox("ColonyImage", disk, 0, 0, 124, 124);
+    AddImage(picture, Color::white(), 0, false);
     objs->colonyImage = picture->gameObject();
     objs->colonyName = Label("Name", line, "", -70, 30, 420, 54, 40, HudIcons::TEXT, TextAlign::LEFT, true)->gameObject();
     objs->colonyCapacity = Label("Capacity", line, "", -70, -30, 420, 44, 32, HudIcons::TEXT, TextAlign::LEFT)->gameObject();
     auto* buy = MakeBox("BuyButton", line, LINE_WIDTH / 2 - 150, 0, 250, 120);
-    AddImage(buy, BUY, 34);
+    // The colony manager swaps the face between affordable and greyed.
+    AddImage(buy, Color::white(), 34)->sprite = ColonyIcons::BUY_LOCKED;
     objs->colonyButton = buy->gameObject()->AddComponent<ColoniesLineButton>();
-    Icon("Coin", buy, HudIcons::COIN, -82, 0, 44);
-    objs->colonyPrice = Label("Price", buy, "", 22, 0, 170, 56, 38, HudIcons::TEXT, TextAlign::CENTER, true)->gameObject();
+    // The coin leads the price with a gap; a long price shrinks rather than reach it.
+    Icon("Coin", buy, HudIcons::COIN, -90, 3, 42);
+    objs->colonyPrice = Label("Price", buy, "", 28, 3, 166, 56, 38, HudIcons::TEXT, TextAlign::LEFT, true)->gameObject();
     return line->gameObject();
 }
 
@@ -87,6 +92,7 @@ void Title(RectTransform* root, float top, const std::string& key) {
 }  // namespace
 
 void BuildColonyPanels(GameSceneManager& navigator) {
+    ColonyIcons::RegisterAll();
     GameColoniesManager* colonies = GameColoniesManager::Instance;
     const PanelContent first = PanelContentRoot(navigator, "colonies", "ColoniesContent");
     if (first.root != nullptr) {
@@ -113,8 +119,12 @@ void BuildColonyPanels(GameSceneManager& navigator) {
     ScrollingView(second.root, "Lines", LINE_WIDTH, (listTop + listBottom) / 2, listTop - listBottom, content);
     Engine::GameObject* lineTemplate = BuildLineTemplate(second.root);
     if (colonies == nullptr) return;
-    const float rows = static_cast<float>(colonies->coloniesList.size());
-    content->SetSizeDelta({0, rows * GameColoniesManager::LINE_SPACING + 20});
+    // Only the types above the slot's own are shown: the shown lines close up from the top.
+    auto* layout = content->gameObject()->AddComponent<Engine::LayoutGroup>();
+    layout->spacing = GameColoniesManager::LINE_SPACING - LINE_HEIGHT;
+    layout->padding.bottom = 20;
+    layout->childControlCrossSize = false;
+    content->gameObject()->AddComponent<Engine::ContentSizeFitter>()->verticalFit = Engine::ContentSizeFitter::FitMode::PREFERRED_SIZE;
     colonies->_sliderObj = content->gameObject();
     colonies->_sliderLinePref = lineTemplate;
     colonies->coloniesScene1 = navigator.GetScene("colonies")->panelObject;

@@ -27,14 +27,7 @@ Shape Round(float x0, float y0, float x1, float y1, float r, Color color) { retu
 Shape Poly(std::vector<Vector2> points, Color color) { return {std::move(points), color}; }
 
 // A line of thickness w from a to b, as a quad.
-Shape Bar(Vector2 a, Vector2 b, float w, Color color) {
-    const float dx = b.x - a.x;
-    const float dy = b.y - a.y;
-    const float length = std::sqrt(dx * dx + dy * dy);
-    const float nx = -dy / length * w / 2;
-    const float ny = dx / length * w / 2;
-    return {{{a.x + nx, a.y + ny}, {a.x - nx, a.y - ny}, {b.x - nx, b.y - ny}, {b.x + nx, b.y + ny}}, color};
-}
+Shape Bar(Vector2 a, Vector2 b, float w, Color color) { return {V::Stroke(a, b, w), color}; }
 
 Drawing Coin() {
     return {Circle(0.5f, 0.5f, 0.47f, Rgb(196, 128, 20)), Circle(0.5f, 0.52f, 0.42f, Rgb(255, 206, 64)),

@@ -81,7 +81,11 @@ View* BuildCellTemplate(RectTransform* parent, const std::string& name, float co
     view->infoButton = info->gameObject();
     view->nameText = Label("Name", content, "", -70, y + 54, 500, 50, 40, HudIcons::TEXT, TextAlign::LEFT, true);
     view->descriptionText = Label("Description", content, "", -70, y + 10, 500, 40, 28, SOFT_TEXT, TextAlign::LEFT);
-    view->completionBar = ProgressBar("Bar", content, -130, y - 36, 380, 20, HudIcons::CYAN);
+    Engine::Slider* bar = ProgressBar("Bar", content, -130, y - 36, 380, 20, HudIcons::CYAN);
+    auto* completion = bar->gameObject()->AddComponent<SliderPercentageBar>();
+    completion->mySlider = bar;
+    completion->updateText = false;
+    view->completionBar = completion;
     view->countText = Label("Count", content, "", 120, y - 36, 100, 36, 30, HudIcons::TEXT, TextAlign::RIGHT, true);
     view->increaseText = Label("Increase", content, "", -70, y - 74, 500, 36, 28, HudIcons::GREEN, TextAlign::LEFT);
 
@@ -92,8 +96,9 @@ View* BuildCellTemplate(RectTransform* parent, const std::string& name, float co
     buy->view = view;
     view->researchButton = buy;
     KeyLabel("Upgrade", buyRect, "research_upgrade", 0, 34, 220, 40, 28, DARK_TEXT, TextAlign::CENTER, true);
-    Icon("Currency", buyRect, currency, -82, -22, 44);
-    view->priceText = Label("Price", buyRect, "", 22, -22, 170, 50, 38, HudIcons::TEXT, TextAlign::CENTER, true);
+    // The currency leads the price with a gap; a long price shrinks rather than reach it.
+    Icon("Currency", buyRect, currency, -90, -22, 40);
+    view->priceText = Label("Price", buyRect, "", 28, -22, 166, 50, 38, HudIcons::TEXT, TextAlign::LEFT, true);
     return view;
 }
 
@@ -119,6 +124,11 @@ BasicResearchCellView* BuildBasic(RectTransform* parent) {
 template <typename View>
 View* BuildEpic(RectTransform* parent, const std::string& name) {
     auto* view = BuildCellTemplate<View, EpicResearchButton>(parent, name, EpicResearchPanelController::CELL_HEIGHT, HudIcons::GEM);
+    // The upgraded picture, in its gold ring, takes the whole disk.
+    view->normalImage = view->iconImage;
+    auto* disk = RectTransform::Of(view->iconImage->transform()->parent()->gameObject());
+    view->upgradedImage = Icon("Upgraded", disk, "", 0, 0, 116);
+    view->upgradedImage->gameObject()->SetActive(false);
     auto* note = MakeStretched("InfoText", RectTransform::Of(view->gameObject()));
     note->SetAnchors({0, 1}, {1, 1});
     note->SetPivot({0.5f, 1});

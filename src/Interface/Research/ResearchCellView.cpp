@@ -38,6 +38,10 @@ void SetColor(const Engine::Ref<Engine::UIText>& text, Engine::Color color) {
     if (Engine::UIText* shown = text.Get()) shown->color = color;
 }
 
+void SetSprite(const Engine::Ref<Engine::Image>& image, const std::string& sprite) {
+    if (Engine::Image* shown = image.Get()) shown->sprite = sprite;
+}
+
 void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
     if (Engine::GameObject* o = object.Get()) {
         if (o->activeSelf() != shown) o->SetActive(shown);
@@ -65,9 +69,15 @@ void ResearchCellView::SetData(int index, std::shared_ptr<ResearchData> data) {
     if (row == nullptr) return;
     SetText(nameText, row->Name);
     SetText(descriptionText, row->Description);
+    SetSprite(iconImage, row->Icon);
     SetText(countText, std::to_string(row->Count));
     RefreshInfoButton();
-    if (Engine::Slider* bar = completionBar.Get()) bar->SetValueWithoutNotify(static_cast<float>(row->CompletionRate));
+    if (SliderPercentageBar* bar = completionBar.Get()) {
+        // A newly bound row shows its own rate at once, not a slide from the last row's.
+        bar->smooth = false;
+        bar->percentage = static_cast<float>(row->CompletionRate);
+        bar->SetSlider();
+    }
     SetText(increaseText, row->IncreaseText);
     infoPanelData = row->InfoPanelData;
     if (row->Completed && researchButton) researchButton->gameObject()->SetActive(false);
@@ -99,16 +109,15 @@ void ResearchCellView::RefreshCellView() {
     if (row == nullptr) return;
     SetText(nameText, row->Name);
     SetText(descriptionText, row->Description);
+    SetSprite(iconImage, row->Icon);
     SetText(priceText, BasicPrice(row->Price));
     const int maxLevel = row->ResearchModel != nullptr ? row->ResearchModel->maxResearchNum : row->Count;
     SetText(countText, std::to_string(row->Count) + "/" + std::to_string(maxLevel));
     RefreshInfoButton();
-    if (Engine::Slider* bar = completionBar.Get()) {
+    if (SliderPercentageBar* bar = completionBar.Get()) {
         // The bar slides toward the rate rather than jumping.
-        const float target = static_cast<float>(row->CompletionRate);
-        const float step = Engine::Time::unscaledDeltaTime() * 200;
-        const float now = bar->value();
-        bar->SetValueWithoutNotify(now < target ? std::min(target, now + step) : std::max(target, now - step));
+        bar->smooth = true;
+        bar->percentage = static_cast<float>(row->CompletionRate);
     }
     SetText(increaseText, row->IncreaseText);
     if (researchButton) Show(Engine::Ref<Engine::GameObject>(researchButton->gameObject()), !row->Completed);
@@ -208,6 +217,7 @@ void BasicResearchCellView::ShowLock(bool locked) {
         }
     }
     SetColor(countText, locked ? GREY : defaultTextColor);
+    SetColor(increaseText, locked ? lockedEffectTextColor : defaultEffectTextColor);
     const bool affordable = row != nullptr && row->Price < Money();
     SetColor(priceText, locked || !affordable ? GREY : defaultTextColor);
     if (Engine::Image* icon = iconImage.Get()) icon->color = Engine::Color(1, 1, 1, locked ? 0.4f : 1);
@@ -271,12 +281,24 @@ void EpicResearchCellView::SetData(int index, std::shared_ptr<ResearchData> data
     }
     SetText(priceText, MoneyString::Instance().MoneyJustString(epicResearchData->Price, EPIC_PRICE_STYLE));
     Show(infoText, index == 0);
+    ShowPictures();
+}
+
+void EpicResearchCellView::ShowPictures() {
+    const EpicResearchData* row = epicResearchData.get();
+    if (row == nullptr) return;
+    SetSprite(normalImage, row->normalIcon);
+    SetSprite(upgradedImage, row->upgradedIcon);
+    const bool upgraded = row->Count > 0;
+    if (Engine::Image* image = normalImage.Get()) Show(Engine::Ref<Engine::GameObject>(image->gameObject()), !upgraded);
+    if (Engine::Image* image = upgradedImage.Get()) Show(Engine::Ref<Engine::GameObject>(image->gameObject()), upgraded);
 }
 
 void EpicResearchCellView::RefreshCellView() {
     const EpicResearchData* row = epicResearchData.get();
     if (row == nullptr) return;
     ResearchCellView::RefreshCellView();
+    ShowPictures();
     UpdateShine();
     SetText(priceText, MoneyString::Instance().MoneyJustString(row->Price, EPIC_PRICE_STYLE));
     const bool affordable = row->Price < Gems();
@@ -302,6 +324,8 @@ void EpicResearchCellView::UpdateShine() {
 void EpicResearchCellView::OnCloned(const Engine::CloneMap& map) {
     ResearchCellView::OnCloned(map);
     infoText = map.Map(infoText);
+    normalImage = map.Map(normalImage);
+    upgradedImage = map.Map(upgradedImage);
 }
 
 }  // namespace Ondara

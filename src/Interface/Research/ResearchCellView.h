@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Economy/Views/ResearchData.h"
+#include "Economy/Widgets/SliderPercentageBar.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Button.h"
@@ -22,7 +23,7 @@ class ResearchCellView : public Engine::RecycledCellView {
 public:
     Engine::Ref<Engine::UIText> nameText, descriptionText, priceText, countText, increaseText, headerText;
     Engine::Ref<Engine::Image> iconImage;
-    Engine::Ref<Engine::Slider> completionBar;
+    Engine::Ref<SliderPercentageBar> completionBar;
     Engine::Ref<Engine::Button> researchButton;
     Engine::Ref<Engine::Image> researchButtonImage;
     Engine::Ref<Engine::GameObject> header, cellContent, bottomPanel, bottomRadius;
@@ -61,6 +62,9 @@ public:
     Engine::Ref<Engine::UIText> lockedResearchCountText;
     Engine::Color lockedHeaderColor = Engine::Color::FromBytes(70, 70, 84);
     Engine::Color lockedHeaderTextColor = Engine::Color(0.75f, 0.75f, 0.75f);
+    // The effect text of an open tier, and of a locked one.
+    Engine::Color defaultEffectTextColor = Engine::Color::FromBytes(130, 235, 150);
+    Engine::Color lockedEffectTextColor = Engine::Color::white();
     int lastMultiplier = 0;
     float maxRepriceTimer = 0;
     std::shared_ptr<BasicResearchData> basicResearchData;
@@ -86,6 +90,8 @@ class EpicResearchCellView : public ResearchCellView {
 public:
     std::shared_ptr<EpicResearchData> epicResearchData;
     Engine::Ref<Engine::GameObject> infoText;  // shown on the first row only
+    // The item's picture before and after its first level is bought.
+    Engine::Ref<Engine::Image> normalImage, upgradedImage;
 
     void SetData(int index, std::shared_ptr<ResearchData> data) override;
     void RefreshCellView() override;
@@ -94,6 +100,8 @@ protected:
     void OnCloned(const Engine::CloneMap& map) override;
 
 private:
+    // The normal picture until the first level, the upgraded one after it.
+    void ShowPictures();
     // A celebrated item's affordable button shines; the shine goes when the item stops being celebrated.
     void UpdateShine();
 };

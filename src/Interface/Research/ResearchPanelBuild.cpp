@@ -16,6 +16,7 @@
 #include "Interface/Hud/HudIcons.h"
 #include "Interface/Research/ResearchCellBuild.h"
 #include "Interface/Research/ResearchCellView.h"
+#include "Interface/Research/ResearchIcons.h"
 #include "Interface/Research/ResearchMultiplierButtons.h"
 #include "Interface/Research/ResearchPanelController.h"
 #include "Interface/Research/ResearchPointerDrag.h"
@@ -96,9 +97,9 @@ ResearchMultiplierButtons* BuildSelector(RectTransform* parent, float y) {
             press, release);
     }
     TapButton(rect, {}, press, release);
-    // Over x5 and Max until multiple research is owned.
-    auto* lock = MakeBox("Locked", rect, 115, 0, 430, 84);
-    AddImage(lock, Color::FromBytes(10, 14, 30, 200), 42);
+    // Over x5 and Max until multiple research is owned; opaque, so that no label shows through its text.
+    auto* lock = MakeBox("Locked", rect, 119, 0, 462, 84);
+    AddImage(lock, Color::FromBytes(24, 30, 60), 42);
     KeyLabel("Text", lock, "research_unlock_multiple", 0, 0, 400, 56, 30, HudIcons::GOLD, TextAlign::CENTER, true);
     selector->lockOverlay = lock->gameObject();
 
@@ -123,6 +124,7 @@ ResearchMultiplierButtons* BuildSelector(RectTransform* parent, float y) {
 }  // namespace
 
 void BuildResearchPanel(GameSceneManager& navigator) {
+    ResearchIcons::RegisterAll();
     const PanelContent card = PanelContentRoot(navigator, "research", "ResearchContent");
     if (card.root == nullptr) return;
     RectTransform* root = card.root;

@@ -53,8 +53,10 @@ void FillTimeMachinePage(RectTransform* card, SettingsMain* menu) {
     Engine::UIText* current = Figure(card, "CurrentText", "settings_timemachine_activepoints", -112, 10, 210, 30);
     Engine::UIText* next = Figure(card, "NextText", "timemachine_after", 112, 10, 210, 30);
 
-    Engine::Slider* bar = ProgressBar("PointProgress", card, 0, -62, ROW_WIDTH - 80, 30, HudIcons::CYAN);
-    Engine::UIText* barText = Label("Percent", card, "", 0, -62, 120, 28, 20, HudIcons::TEXT, Engine::TextAlign::CENTER, true);
+    // The percentage stands beside its bar, where a full bar does not swallow it.
+    Engine::Slider* bar = ProgressBar("PointProgress", card, -40, -62, ROW_WIDTH - 160, 30, HudIcons::CYAN);
+    Engine::UIText* barText = Label("Percent", card, "", ROW_WIDTH / 2 - 60, -62, 90, 28, 22, HudIcons::TEXT,
+                                    Engine::TextAlign::LEFT, true);
     auto* progress = bar->gameObject()->AddComponent<SliderPercentageBar>();
     progress->mySlider = bar;
     progress->sliderText = barText->gameObject();

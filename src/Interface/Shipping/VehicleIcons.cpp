@@ -28,12 +28,7 @@ Shape Rounded(float x0, float y0, float x1, float y1, float r, Color color) { re
 Shape Disc(float cx, float cy, float r, Color color) { return {V::Ellipse(cx, cy, r, r), color}; }
 
 // A line of thickness w from a to b.
-Shape Stroke(Vector2 a, Vector2 b, float w, Color color) {
-    const float length = std::hypot(b.x - a.x, b.y - a.y);
-    const float nx = -(b.y - a.y) / length * w / 2;
-    const float ny = (b.x - a.x) / length * w / 2;
-    return {{{a.x + nx, a.y + ny}, {a.x - nx, a.y - ny}, {b.x - nx, b.y - ny}, {b.x + nx, b.y + ny}}, color};
-}
+Shape Stroke(Vector2 a, Vector2 b, float w, Color color) { return {V::Stroke(a, b, w), color}; }
 
 const std::array<Color, MODEL_PICTURES> CARGO_COLOURS = {
     Rgb(255, 170, 40), Rgb(60, 200, 180), Rgb(230, 84, 72), Rgb(80, 150, 255), Rgb(255, 208, 60),

@@ -6,16 +6,20 @@
 #include <vector>
 
 #include "Economy/Views/SpecialEventsView.h"
+#include "Engine/Core/Ref.h"
 #include "Engine/Core/SceneSingleton.h"
+#include "LiveOps/SpecialEvents/ChristmasBadgeDisplay.h"
 #include "LiveOps/SpecialEvents/SpecialEvent.h"
 
 namespace Ondara {
 
-// Stand-in until its subsystem is built: the scene's events, found by name or as the first active one, whose discounts each local occurrence re-evaluates.
+// Stand-in until its subsystem is built: the scene's events, found by name or as the first active one, whose discounts each local occurrence re-evaluates, and the Christmas badge that remote configuration writes.
 // The game scene's seasonal events, as far as the economy asks about them.
 class SpecialEventManager : public Engine::SceneSingleton<SpecialEventManager, SpecialEventsView> {
 public:
     std::vector<std::shared_ptr<SpecialEvent>> specialEvents;
+    // Set on the scene object; remote configuration writes its cooldowns.
+    Engine::Ref<ChristmasBadgeDisplay> christmasBadgeDisplay;
 
     // The first active event, or none.
     std::shared_ptr<SpecialEvent> GetActiveEvent() const;

@@ -15,7 +15,12 @@ using RemoteConfigDefault = std::variant<bool, long, double, std::string>;
 // text as stored, a bool true only for "true" or "1" (case-insensitive).
 class RemoteConfigService {
 public:
+    static constexpr const char* AVAILABLE = "Available";
+
     virtual ~RemoteConfigService() = default;
+    // The platform's own check that the service can run: done(AVAILABLE), or
+    // done(the name of what is wrong). Called back on the main thread.
+    virtual void CheckDependencies(std::function<void(const std::string& status)> done) = 0;
     virtual void SetDefaults(const std::map<std::string, RemoteConfigDefault>& defaults) = 0;
     // Fetches and activates; done(true) on success, done(false, reason) on failure.
     // Called back on the main thread.

@@ -5,7 +5,7 @@
 
 namespace Ondara::Tasks::Tutorial {
 
-// Stand-in until its subsystem is built: the tutorial's step in progress (read from "TutorialIndex"), its switch and the two phase questions.
+// Stand-in until its subsystem is built: the tutorial's step in progress (read from "TutorialIndex"), its switch, the two phase questions and the boost cooldown that remote configuration writes.
 // The tutorial, as far as other parts ask about it: the step in progress and
 // the switch. The steps themselves come with the tutorial.
 class TutorialManager : public Engine::SceneSingleton<TutorialManager, TutorialView> {

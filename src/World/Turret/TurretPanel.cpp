@@ -9,6 +9,7 @@
 #include "Foundation/Panels/GameSceneManager.h"
 #include "World/Turret/BoostManagement.h"
 #include "World/Turret/MeteorTurretDisplay.h"
+#include "World/Turret/TurretIcons.h"
 
 namespace Ondara {
 
@@ -65,10 +66,11 @@ void AddTurretPanel(BoostManagement* activation) {
     display->buttonDisabledColor = Color::FromBytes(120, 124, 140);
     display->buttonDisabledDarkColor = Color::FromBytes(80, 84, 100);
     display->midBoxActiveColor = Color::FromBytes(36, 42, 84);
-    display->activateWithAdSprite = "Ondara/Ui/ad";
-    display->activateWithPremiumSprite = "Ondara/Ui/premium";
-    display->deactivateWithPremiumSprite = "Ondara/Ui/premium_off";
-    display->noConnectionSprite = "Ondara/Ui/no_connection";
+    TurretIcons::RegisterAll();
+    display->activateWithAdSprite = TurretIcons::AD;
+    display->activateWithPremiumSprite = TurretIcons::PREMIUM;
+    display->deactivateWithPremiumSprite = TurretIcons::PREMIUM_OFF;
+    display->noConnectionSprite = TurretIcons::NO_CONNECTION;
     display->networkReachable = [] {
         return Engine::Application::internetReachability() != Engine::NetworkReachability::NOT_REACHABLE;
     };
@@ -107,6 +109,7 @@ void AddTurretPanel(BoostManagement* activation) {
     Engine::Image* adFace = nullptr;
     auto* adButton = MakeButton(*display, buttons, "Activate With Ad", -110, 0, &adFace);
     display->tempActivateImage = AddImage(MakeBox("Icon", RectTransform::Of(adButton->gameObject()), -66, 12, 40, 40), LIGHT, 8, false);
+    display->tempActivateImage->sprite = display->activateWithAdSprite;
     display->tempActivateButtonText = Label(RectTransform::Of(adButton->gameObject()), "Label", 20, 10, 150, 60, "", 26, INK);
     display->buttonMidImages.push_back(
         AddImage(MakeBox("Mid", RectTransform::Of(adButton->gameObject()), 0, -30, 150, 6), display->buttonActiveDarkColor, 3, false));

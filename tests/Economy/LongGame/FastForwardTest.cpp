@@ -7,6 +7,8 @@
 #include "Engine/World/Animator.h"
 #include "Economy/Widgets/UiWrite.h"
 #include "Foundation/Ads/RewardedAdManager.h"
+#include "Foundation/Config/CrashlyticsInit.h"
+#include "support/FakeRemoteConfig.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "support/ScriptedRewardedVideo.h"
 #include "Foundation/ManagerCalls.h"
@@ -106,6 +108,23 @@ TEST_F(FastForwardTest, TheLadderClimbsByWatchedAdsAndTheFourHourClaimStartsTheC
     engine.clock().Advance(Engine::TimeSpan::FromHours(5 + 24) + Engine::TimeSpan::FromSeconds(1));
     reboot->SituDecider();
     EXPECT_EQ(reboot->rebootSitu, 2);
+}
+
+TEST_F(FastForwardTest, TheCooldownIsTheRemoteValueReadAtEachFourHourClaim) {
+    auto remote = std::make_shared<FakeRemoteConfig>();
+    Ondara::CrashlyticsInit::UseService(remote);
+    Engine::GameObject::Create("CrashlyticsInit")->AddComponent<Ondara::CrashlyticsInit>();
+    video->outcome = ScriptedRewardedVideo::Outcome::GRANT;
+    const struct {
+        const char* value;
+        double hours;
+    } cases[] = {{"6,5", 6.5}, {"12", 12}, {"soon", 24}, {"-3", 24}};
+    for (const auto& row : cases) {
+        remote->active = {{"reboot_cooldown_in_hours", row.value}};
+        reboot->rebootSitu = ReBootManager::LAST_STEP;
+        Claim();
+        EXPECT_EQ(reboot->savedTime, Engine::Clock::UtcNow().AddHours(row.hours)) << row.value;
+    }
 }
 
 TEST_F(FastForwardTest, AClaimFillsTheColoniesAndDropsTheAstronautsWithoutRoom) {

@@ -1,4 +1,5 @@
 #include "Engine/UI/RichText.h"
+#include "Engine/UI/UIText.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,23 @@ TEST(RichTextLinks, RunsInsideALinkCarryItsId) {
                                                                      {" or ", ""},
                                                                      {"this", "https://b.example"},
                                                                      {".", ""}}));
+}
+
+}  // namespace
+
+namespace {
+
+// A label drawn at half size (a canvas scaled down): its absolute sizes shrink
+// with it, as its own font size does, and percentages follow the base.
+TEST(RichTextTest, AbsoluteSizesFollowTheScaleTheTextIsDrawnAt) {
+    Engine::UIText label;
+    label.fontSize = 36;
+    label.text = "8<size=40> H</size><size=50%>m</size>";
+    const std::vector<TextRun> runs = label.Runs(0.5f, {255, 255, 255, 255});
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_FLOAT_EQ(runs[0].fontSize, 18);
+    EXPECT_FLOAT_EQ(runs[1].fontSize, 20);
+    EXPECT_FLOAT_EQ(runs[2].fontSize, 9);
 }
 
 }  // namespace
