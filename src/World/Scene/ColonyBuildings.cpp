@@ -4,6 +4,7 @@
 #include "Engine/World/Animator.h"
 #include "World/Construction/ConsSmoke.h"
 #include "World/Construction/BuildingStageWatch.h"
+#include "World/Effects/SceneMotions.h"
 #include "World/Construction/ConstructionAnimation.h"
 #include "World/Construction/ConstructionAnimationEvents.h"
 #include "World/Construction/ConstructionSitePose.h"
@@ -64,6 +65,20 @@ GameObject* SolarField(const ColonyLook& look, MeshKit& kit, Transform* parent) 
         kit.Part("Frame", at, Shape::BOX, look.silver, base + Vector3(0, 0.96f, 0), {2.15f, 0.06f, 1.75f}, {-25, 0, 0});
     }
     AddTapArea(field, "silo", {0, 1.3f, 0}, {12, 2.6f, 5.6f});
+    // Two lights run round the station's roof; a glint circles over a panel.
+    auto* loop = field->AddComponent<siloLightEffect>();
+    for (int corner = 0; corner < siloLightEffect::EDGES; ++corner) {
+        const float angle = static_cast<float>(corner) * PI / 3;
+        GameObject* point = GameObject::Create("Roof Corner", at);
+        point->transform()->SetLocalPosition({-4.6f + 1.75f * std::cos(angle), 2.72f, 1.75f * std::sin(angle)});
+        loop->wpList.emplace_back(point->transform());
+    }
+    loop->lightObj = kit.GlowPart("Glow", at, Shape::SPHERE, look.lampGlow, Vector3::zero(), Vector3::one() * 0.32f);
+    loop->lightObj2 = kit.GlowPart("Glow", at, Shape::SPHERE, look.laser, Vector3::zero(), Vector3::one() * 0.32f);
+    GameObject* glint = GameObject::Create("Panel Glint", at);
+    glint->transform()->SetLocalPosition({1.25f, 1.25f, -1.2f});
+    auto* sweep = glint->AddComponent<SolarPanelLight>();
+    sweep->light = kit.GlowPart("Glow", glint->transform(), Shape::SPHERE, look.glass, Vector3::zero(), Vector3::one() * 0.22f);
     return field;
 }
 

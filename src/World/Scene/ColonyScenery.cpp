@@ -11,6 +11,7 @@
 #include "World/Cameras/GameCamera.h"
 #include "World/Construction/ColonyConstruction.h"
 #include "World/Construction/ConsSmoke.h"
+#include "World/Effects/ColonyParticle.h"
 #include "World/Scene/RoadTiles.h"
 #include "World/Walkers/HouseWaypoints.h"
 
@@ -172,6 +173,7 @@ void AddColonyConstruction(const ColonyLook& look, MeshKit& kit, GameObject* bui
         GameObject* puff = kit.Part("Puff", building->transform(), Shape::SPHERE, look.smoke,
                                     {std::cos(angle) * hx, 0.6f + static_cast<float>(i % 2) * 0.9f, std::sin(angle) * hz}, Vector3::zero());
         puff->AddComponent<ConsSmoke>()->scaleHorizon = 2.2f + static_cast<float>(i % 3) * 0.6f;
+        puff->AddComponent<ColonyParticle>();
         puff->SetActive(false);
         construction->puffs.emplace_back(puff);
     }
