@@ -78,18 +78,18 @@ void ShippingStage(const ColonyLook& look, MeshKit& kit, GameObject* stage, int 
 
 }  // namespace
 
-GameObject* AddFleet(const ColonyLook& look, MeshKit& kit, Transform* parent) {
+Fleet AddFleet(const ColonyLook& look, MeshKit& kit, Transform* parent) {
+    Fleet built;
     ShippingManager* fleet = ShippingManager::Instance;
-    if (fleet == nullptr) return nullptr;
+    if (fleet == nullptr) return built;
     Road(look, kit, parent);
 
     // The door keeps its own local place; its holder puts it at the road's west end.
-    GameObject* shippingBuilding = nullptr;
     if (GameObject* door = fleet->garageObj.Get()) {
         GameObject* holder = GameObject::Create("Garage", parent);
         holder->transform()->SetPosition(look.garageDoorAt - door->transform()->localPosition());
         door->transform()->SetParent(holder->transform(), false);
-        AddGarage(look, kit, door->transform());
+        built.garage = AddGarage(look, kit, door->transform());
     }
     for (std::size_t i = 0; i < fleet->cars.size(); ++i) {
         GameObject* figure = fleet->cars[i].Get();
@@ -104,7 +104,7 @@ GameObject* AddFleet(const ColonyLook& look, MeshKit& kit, Transform* parent) {
         if (stage == nullptr) continue;
         if (i == 0) {
             GameObject* holder = stage->transform()->parent()->gameObject();
-            shippingBuilding = holder;
+            built.shippingBuilding = holder;
             holder->transform()->SetPosition(look.shippingBuilding);
             AddTapArea(holder, "shipping", look.shippingHall + Vector3(0, 1, 0), {8, 2, 2.2f});
         }
@@ -115,7 +115,7 @@ GameObject* AddFleet(const ColonyLook& look, MeshKit& kit, Transform* parent) {
             }
         }
     }
-    return shippingBuilding;
+    return built;
 }
 
 }  // namespace Ondara::ColonyScenery

@@ -44,9 +44,12 @@ void AddTapArea(Engine::GameObject* object, const std::string& tag, Engine::Vect
 // A garage building behind the given door, the door looking east.
 Engine::GameObject* AddGarage(const ColonyLook& look, MeshKit& kit, Engine::Transform* garage);
 // The fleet's road, its vehicles' figures, the shipping building's stages
-// with their conveyors and box, and the garage; returns the shipping
-// building (the stages' holder).
-Engine::GameObject* AddFleet(const ColonyLook& look, MeshKit& kit, Engine::Transform* parent);
+// with their conveyors and box, and the garage.
+struct Fleet {
+    Engine::GameObject* garage = nullptr;            // the garage building
+    Engine::GameObject* shippingBuilding = nullptr;  // the stages' holder
+};
+Fleet AddFleet(const ColonyLook& look, MeshKit& kit, Engine::Transform* parent);
 // A colony building of a level (1 .. 20) and width, its path in front of it
 // towards the road (its own HouseWaypoints). Returned inactive, a template.
 Engine::GameObject* ColonyBuilding(const ColonyLook& look, MeshKit& kit, int level, float measure,
