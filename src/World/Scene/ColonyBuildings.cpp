@@ -5,6 +5,9 @@
 #include "World/Construction/ConsSmoke.h"
 #include "World/Construction/BuildingStageWatch.h"
 #include "World/Effects/SceneMotions.h"
+#include "World/Effects/smokeSS.h"
+#include "Economy/Testing/TestManager.h"
+#include "Engine/Platform/Application.h"
 #include "World/Construction/ConstructionAnimation.h"
 #include "World/Construction/ConstructionAnimationEvents.h"
 #include "World/Construction/ConstructionSitePose.h"
@@ -279,6 +282,10 @@ ConstructionAnimation* AddBuildings(const ColonyLook& look, MeshKit& kit, Transf
         (*part)->transform()->SetPosition(look.turretBase);
     }
     AddSite(look, kit, lab, {8, 5.5f, 6.5f}, {&sites->research, &sites->researchConstruction, &sites->researchSmoke});
+    // Test builds film the lab's smoke, frame by frame, for the artists.
+    if (TestManager::IsTestBuild(Engine::Application::GetEnvironmentVariable(TestManager::VARIABLE).value_or("").c_str())) {
+        sites->researchSmoke->AddComponent<smokeSS>();
+    }
     if (shippingBuilding != nullptr) {
         AddSite(look, kit, shippingBuilding, {9, 3.2f, 3.6f}, {&sites->shipping, &sites->shippingConstruction, &sites->shippingSmoke});
         // The stages' hall stands behind the conveyor's end, where the holder is.
