@@ -22,6 +22,8 @@
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/SceneFlow/SceneHelper.h"
 #include "Network/NetworkSceneBuilder.h"
+#include "Network/OneSignalScp.h"
+#include "Services/Push/LocalPushService.h"
 #include "Services/RemoteConfig/LocalRemoteConfigService.h"
 
 namespace Ondara::App {
@@ -76,6 +78,11 @@ GameApp::GameApp(const AppOptions& options) {
         Network::AddNetworkToLoadingScene(session);
     });
     Engine::SceneManager::RegisterScene(SceneHelper::GAME_SCENE, "GameScene", BuildGameScene);
+    if (!options.notificationReward.empty()) {
+        auto push = std::make_shared<Services::LocalPushService>(std::nullopt);
+        push->Open({nlohmann::json{{"reward", options.notificationReward}}});
+        OneSignalScp::UsePushService(push);
+    }
     Engine::SceneManager::LoadScene(SceneHelper::LOADING_SCENE);
     Engine::Log::Info("[Ondara] Version " + Engine::Application::version() + ", data in " +
                       Engine::Application::PathForLog(Engine::Application::persistentDataPath()));
@@ -175,6 +182,9 @@ bool ParseArguments(int argc, char** argv, AppOptions& options, std::string& err
                 return false;
             }
             options.backendUrl = std::string(text);
+        } else if (arg == "--notification") {
+            if (!value(text)) return false;
+            options.notificationReward = std::string(text);
         } else if (arg == "--remote-config") {
             if (!value(text)) return false;
             if (text.empty()) {

@@ -39,6 +39,7 @@ struct AppOptions {
     std::string dataDir;     // empty: from the environment
     std::string backendUrl;  // empty: $ONDARA_BACKEND_URL, else the remote "url_v3", else none (offline)
     std::vector<HeadlessScript::Step> script;  // headless: what the player does, for tests
+    std::string notificationReward;  // the app opened from a push notification with this reward; empty: none
     std::string remoteConfigFile;  // empty: $ONDARA_REMOTE_CONFIG, else remote_config.json in the data folder
 };
 

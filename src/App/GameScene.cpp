@@ -11,6 +11,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/UIFactory.h"
 #include "Foundation/FoundationSceneBuilder.h"
+#include "Foundation/Links/RichTextLinkOpener.h"
 #include "Foundation/Localization/Display/LocalizationComponent.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/Localization/LocalizationUIManager.h"
@@ -42,7 +43,8 @@ void FillPolicyPanel(const PanelsScene& panels) {
 
     auto* text = Localization::Display::ShowKey(AddText(MakeBox("ConsentText", cardRect, 0, 120, 420, 300), "", 30, Engine::Color::white()),
                                                 "consent_desc");
-    text->raycastTarget = false;
+    // The policy's name in it links to the policy.
+    text->gameObject()->AddComponent<RichTextLinkOpener>();
     auto* buttonRect = MakeBox("AgreeButton", cardRect, 0, -200, 260, 90);
     AddImage(buttonRect, Engine::Color::FromBytes(255, 170, 40), 24);
     Localization::Display::ShowKey(AddText(MakeBox("Label", buttonRect, 0, 0, 260, 90), "", 34, Engine::Color::FromBytes(16, 20, 40)),

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     if (!Ondara::App::ParseArguments(argc, argv, options, error)) {
         std::cerr << "ondara: " << error << "\n"
                   << "usage: ondara [--headless --seconds N [--at SECONDS:ACTION]...] [--data-dir DIR] [--backend URL]"
-                     " [--remote-config FILE]\n";
+                     " [--remote-config FILE] [--notification REWARD]\n";
         return 2;
     }
     if (options.headless) Ondara::App::QuitSignals::Install();

@@ -1,6 +1,9 @@
 #include "Economy/EconomySceneData.h"
 
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -174,6 +177,26 @@ std::vector<EpicResearchManager::TierModel> EconomySceneData::EpicResearchTiers(
     return tiers;
 }
 
+namespace {
+
+// Each planet's mineral a hue of its own, a golden-angle step from the last.
+Engine::Color32 MineralColor(std::size_t planet) {
+    const float hue = std::fmod(0.55f + 0.618034f * static_cast<float>(planet), 1.0f) * 6;
+    const float x = 1 - std::fabs(std::fmod(hue, 2.0f) - 1);
+    const float rgb[6][3] = {{1, x, 0}, {x, 1, 0}, {0, 1, x}, {0, x, 1}, {x, 0, 1}, {1, 0, x}};
+    const auto* c = rgb[static_cast<int>(hue) % 6];
+    const auto channel = [](float v) { return static_cast<std::uint8_t>(std::lround(90 + 165 * v)); };
+    return {channel(c[0]), channel(c[1]), channel(c[2]), 255};
+}
+
+// The road's light sand, tinted a little towards the planet's mineral.
+Engine::Color RoadColor(Engine::Color32 mineral) {
+    const auto mix = [](std::uint8_t sand, std::uint8_t tint) { return (0.8f * sand + 0.2f * tint) / 255; };
+    return {mix(236, mineral.r), mix(222, mineral.g), mix(190, mineral.b), 1};
+}
+
+}  // namespace
+
 std::vector<Planets::PlanetData> EconomySceneData::Planets() {
     static constexpr std::array<const char*, 20> names = {
         "Terra", "Moon",    "Ambria", "Veltris", "Kharon", "Nysa",   "Orpheon", "Talos",  "Ceyra",  "Drakon",
@@ -190,7 +213,8 @@ std::vector<Planets::PlanetData> EconomySceneData::Planets() {
         planet.icon = std::string("planets/") + names[i];
         planet.mineralName = minerals[i];
         planet.mineralSprite = std::string("minerals/") + minerals[i];
-        planet.mineralMaterial = minerals[i];
+        planet.mineralMaterial = std::make_shared<Engine::Material>(Engine::Material{minerals[i], MineralColor(i)});
+        planet.roadColor = RoadColor(planet.mineralMaterial->color);
         planet.mineralValue = mineralValue;
         planet.requiredColonyValue = required;
         planet.planetIndex = static_cast<int>(i);

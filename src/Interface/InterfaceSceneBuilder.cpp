@@ -1,6 +1,7 @@
 #include "Interface/InterfaceSceneBuilder.h"
 
 #include "Economy/Planets/StoryManager.h"
+#include "Economy/Planets/StorySeams.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
@@ -133,6 +134,11 @@ HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
     AddSettingsPanels(panels.settings);
     AddInfoPopup();
 
+    // Five seconds into the scene the planet asks for the daily reward's badge.
+    Engine::Ref<WarningNotif> badges(warnings);
+    StorySeams::Get().dailyRewardWarningOpen = [badges] {
+        if (WarningNotif* w = badges.Get()) w->DailyRewardWarningOpen();
+    };
     if (StoryManager* story = StoryManager::Instance) {
         story->topHudGO = hud.topHud->gameObject();
         story->notifUIGO = hud.rail->gameObject();

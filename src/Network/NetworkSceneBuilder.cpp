@@ -8,6 +8,7 @@
 #include "Foundation/Storage/LocalDatabase.h"
 #include "Foundation/Storage/SaveManagerScript.h"
 #include "Interface/Settings/SettingsSeams.h"
+#include "Network/OneSignalScp.h"
 
 namespace Ondara::Network {
 
@@ -55,6 +56,10 @@ NetworkManager::Settings DesktopSessionSettings(const std::string& backendUrl) {
         }
         return std::string();
     };
+    settings.pushServiceInitialized = [] { return OneSignalScp::Instance != nullptr && OneSignalScp::Instance->IsInitialized; };
+    settings.pushServiceId = [] {
+        return OneSignalScp::Instance != nullptr ? OneSignalScp::Instance->OneSignalId.value_or("") : std::string();
+    };
     settings.privacyPolicyAccepted = [] {
         return Storage::LocalDatabase::Instance != nullptr &&
                Storage::LocalDatabase::Instance->GetInt(Storage::LocalData::Policy) == 1;
@@ -64,6 +69,9 @@ NetworkManager::Settings DesktopSessionSettings(const std::string& backendUrl) {
 
 void AddNetworkToLoadingScene(const NetworkManager::Settings& settings) { AddSession(settings); }
 
-void AddNetworkToGameScene() { AddSession(DesktopSessionSettings("")); }
+void AddNetworkToGameScene() {
+    AddSession(DesktopSessionSettings(""));
+    Engine::GameObject::Create("OneSignalScp")->AddComponent<OneSignalScp>();
+}
 
 }  // namespace Ondara::Network

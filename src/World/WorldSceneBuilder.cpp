@@ -2,6 +2,7 @@
 
 #include "Economy/Colonies/GameColoniesManager.h"
 #include "Economy/EconomySceneData.h"
+#include "Economy/Planets/PlanetDataController.h"
 #include "Economy/Planets/StoryManager.h"
 #include "Economy/Shipping/ShippingManager.h"
 #include "Economy/Wallet/AnimalCreator.h"
@@ -85,6 +86,23 @@ void AddWorldSaveSteps() {
                                                            [](SaveWriter& w, BoostManagement& m) { w.Amount(LocalData::MeteorMoney, m.totalMoneyFromMeteor); }));
 }
 
+// The planet dresses these in its colours when it shows (StoryManager::SetTheMap):
+// the colony is the current planet's map, with the cart's minerals in it.
+void ShowPlanetLookOn(GameObject* colony, GameObject* garage) {
+    StoryManager* story = StoryManager::Instance;
+    Planets::PlanetDataController* catalogue = Planets::PlanetDataController::Instance;
+    if (story == nullptr) return;
+    story->garageObj = garage;
+    if (catalogue != nullptr && story->mapIndex < static_cast<int>(catalogue->planets.size())) {
+        catalogue->planets[static_cast<std::size_t>(story->mapIndex)].mapObject = colony;
+    }
+    if (Transform* crane = colony->transform()->Find("Crane")) {
+        for (Transform* part : crane->GetChildren()) {
+            if (part->gameObject()->name() == "Gem") story->craneGems.emplace_back(part->gameObject());
+        }
+    }
+}
+
 }  // namespace
 
 FigureParts WorldFigureParts() {
@@ -148,6 +166,7 @@ void AddWorldToGameScene() {
     GameObject* garage = ColonyScenery::AddFleet(look, kit, root);
     ChangeableObjects* decorations = ColonyScenery::AddDecorations(look, kit, root);
     ColonyScenery::AddBuildings(look, kit, root, models, garage, turret, *decorations);
+    ShowPlanetLookOn(root->gameObject(), garage);
     ColonyScenery::AddSeasonalActors(look, kit, root, models, static_cast<int>(EconomySceneData::Planets().size()),
                                      story != nullptr ? story->mapIndex : 0);
     // The colonies were set up with the economy's placeholder buildings and

@@ -50,6 +50,11 @@ TEST(GameAppArguments, ReadsTheHeadlessRunAndRefusesNonsense) {
         EXPECT_EQ(backend.backendUrl, url);
     }
 
+    AppOptions opened;
+    ASSERT_TRUE(Parse({"--notification", "meteor_shower"}, opened, error)) << error;
+    EXPECT_EQ(opened.notificationReward, "meteor_shower");
+    EXPECT_FALSE(Parse({"--notification"}, opened, error));
+
     for (const char* seconds : {"0", "31536000"}) {
         AppOptions limit;
         EXPECT_TRUE(Parse({"--seconds", seconds}, limit, error)) << seconds << ": " << error;

@@ -167,7 +167,7 @@ TEST_P(PicturesPlay, ColonyAndResearchPicturesPricesAndTheTurretIcon) {
              }},
             {"12-research-epic", 0.8,
              [&] {
-                 wallet()->diamondNum = 500;
+                 wallet()->diamondNum = 600;
                  TapAt(PanelRect("research", "ResearchContent/EpicTab"), scale);
              },
              [&] { epicPictures = ShownRowPictures(Ondara::EpicResearchPanelController::Instance, rows, undrawn); }},

@@ -9,6 +9,8 @@
 #include "Economy/Prestige/PrestigeManager.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Log.h"
+#include "Engine/UI/TextHitTest.h"
+#include "Engine/UI/UIText.h"
 #include "Foundation/Panels/GameSceneManager.h"
 #include "PlaySteps.h"
 #include "support/TempDir.h"
@@ -50,8 +52,25 @@ void TapDeep(const std::string& panel, const std::string& name) {
     Testing::Tap(Engine::RectTransform::Of(found->gameObject())->screenRect());
 }
 
-// Every shortcut of the settings pages and every info sheet of the HUD, tapped
-// as a player would; the links are recorded, none is opened on this machine.
+// A tap on the first point of a text that lies on a link, found as a player finds it: by looking.
+void TapLink(const std::string& panel, const std::string& path) {
+    Engine::Transform* found = Testing::PanelPart(panel, path);
+    ASSERT_NE(found, nullptr) << path;
+    const auto* text = found->gameObject()->GetComponent<Engine::UIText>();
+    const Engine::ScreenRect rect = Engine::RectTransform::Of(found->gameObject())->screenRect();
+    for (float y = rect.y; y < rect.y + rect.h; y += 2) {
+        for (float x = rect.x; x < rect.x + rect.w; x += 2) {
+            if (Engine::TextHitTest::LinkAt(*text, {x, y})) {
+                Testing::Tap({x, y, 1, 1});
+                return;
+            }
+        }
+    }
+    FAIL() << "no link in " << path;
+}
+
+// The policy's link, every shortcut of the settings pages and every info sheet
+// of the HUD, tapped as a player would; the links are recorded, none is opened on this machine.
 TEST(SettingsShortcutsPlay, EveryShortcutOpensItsPanelOrLinkAndEveryInfoSheetClosesToItsPlace) {
     Testing::TempDir data;
     const std::filesystem::path shots = std::filesystem::current_path() / "settings-shortcuts-play";
@@ -73,6 +92,7 @@ TEST(SettingsShortcutsPlay, EveryShortcutOpensItsPanelOrLinkAndEveryInfoSheetClo
 
     std::vector<PlayStep> steps = {
         {"01-policy", 3.5, {}, {}},
+        {"01-policy-link", 0.3, [] { TapLink("policy", "Background/ConsentText"); }, recordLink},
         {"02-accepted", 0.5, [] { Testing::PushMouse(SDL_MOUSEBUTTONDOWN, 270, 690); Testing::PushMouse(SDL_MOUSEBUTTONUP, 270, 690); }, {}},
         {"03-settings-menu", 0.8, settings, expectOpen("settingsmain")},
         {"04-turret", 0.8, [] { TapPanel("settingsmain", "Background/TurretButton"); }, expectOpen("turret")},
@@ -119,7 +139,8 @@ TEST(SettingsShortcutsPlay, EveryShortcutOpensItsPanelOrLinkAndEveryInfoSheetClo
                                               "settingsmain", "settingstimetravel", "timetravelsure", "settingstimetravel",
                                               "none", "astromulti", "none", "countdown", "none", "shipping", "maxshipping",
                                               "shipping", "fleetsize", "shipping", "none", "settingsmain", "ufostore"}));
-    EXPECT_EQ(links, (std::vector<std::string>{"https://ondara.example/terms-of-use", "https://ondara.example/privacy-policy"}));
+    EXPECT_EQ(links, (std::vector<std::string>{"https://ondara.example/privacy-policy", "https://ondara.example/terms-of-use",
+                                               "https://ondara.example/privacy-policy"}));
     Engine::Log::CloseFile();
     EXPECT_TRUE(std::filesystem::exists(shots / "25-store.png"));
 }

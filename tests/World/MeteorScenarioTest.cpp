@@ -27,7 +27,8 @@ TEST_F(MeteorTest, TenMinutesWithABoughtTurretShootDownEveryMeteor) {
             }
         }
     }
-    engine.RunFor(3);
+    // A meteor that came in the last seconds needs its time to come within the turret's reach.
+    engine.RunFor(15);
     EXPECT_GT(spawned, 15) << "bad meteors every 10 to 45 s, good ones every 2 to 3 minutes";
     const int takeDowns = Ondara::StatsManager::Instance->meteorTakeDowns;
     EXPECT_EQ(takeDowns, spawned) << "none escaped";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "Economy/EconomyFixture.h"
 #include "Economy/Silo/GameSiloManager.h"
 #include "Economy/Widgets/SliderPercentageBar.h"
@@ -60,6 +62,25 @@ TEST_F(WelcomeBackTest, TheTimeAwayShowsItsTwoLargestUnits) {
         const char* text;
     } limits[] = {{1, "30 MIN limit"}, {3, "1.5 H limit"}, {2, "1 H limit"}};
     for (const auto& row : limits) EXPECT_EQ(WelcomeBackDisplay::LimitText(row.panels), row.text) << row.panels;
+}
+
+// The figures follow the device's region, whatever the game's language.
+TEST_F(WelcomeBackTest, TheNumbersAreWrittenInTheDevicesCulture) {
+    const char* before = std::getenv("LC_ALL");
+    const std::string kept = before != nullptr ? before : "";
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    Ondara::UI::Data::WelcomeBackData data;
+    data.GatheredAstronaut = 1234;
+    display->SetData(data);
+    const std::string astronauts = Ondara::UiWrite::GetText(display->astronautText);
+    const std::string limit = WelcomeBackDisplay::LimitText(3);
+    if (before != nullptr) {
+        setenv("LC_ALL", kept.c_str(), 1);
+    } else {
+        unsetenv("LC_ALL");
+    }
+    EXPECT_EQ(astronauts, "1.234");
+    EXPECT_EQ(limit, "1,5 H limit");
 }
 
 TEST_F(WelcomeBackTest, TheBatteriesShowTheirChargeAndWhichCanBeBought) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Color.h"
+#include "Engine/World/Material.h"
 #include "Foundation/Storage/StoredKey.h"
 
 namespace Ondara::Planets {
@@ -20,7 +22,8 @@ struct PlanetData {
     std::string mineralName;
     double mineralValue = 0;  // money per gram
     std::string mineralSprite;
-    std::string mineralMaterial;
+    // What the colony's mineral pieces (the cart's load, the crane's gems) are made of.
+    std::shared_ptr<Engine::Material> mineralMaterial;
     int planetIndex = 0;
     int PlanetStorySitu = 0;
     Storage::StoredKey StoredKey;

@@ -7,6 +7,7 @@
 #include "Economy/FastForward/ReBootManager.h"
 #include "Economy/KeyStore.h"
 #include "Economy/Planets/PlanetDataController.h"
+#include "Economy/Planets/StorySeams.h"
 #include "Economy/Prestige/PrestigeManager.h"
 #include "Economy/Research/ResearchManager.h"
 #include "Economy/Shipping/ShippingManager.h"
@@ -37,6 +38,8 @@ using Storage::LocalData;
 constexpr double SILO_HINT_MONEY = 1'000'000;
 constexpr float SILO_HINT_DELAY = 30;
 constexpr float REWARD_HINT_DELAY = 5;
+constexpr const char* DOUBLE_EARNING_BOOST = "Double Earning";
+constexpr long long DOUBLE_EARNING_REMINDER_MINUTES = 5;
 // The render layer the tutorial lifts objects to, above the darkening overlay.
 constexpr int TUTORIAL_HIGHLIGHT_LAYER = 9;
 
@@ -92,8 +95,10 @@ void StoryManager::Start() {
     Invoke(
         [this] {
             if (gemRewardSitu == 0 && TutorialView::TutorialFinished()) ManagerCalls::Notify("gemrewardwarning", true);
+            if (TutorialView::TutorialFinished()) StorySeams::DailyRewardWarningOpen();
         },
         REWARD_HINT_DELAY);
+    StartCoroutine(DoubleEarningReminderLoop());
     StartCoroutine(FastForwardReminderLoop());
 }
 
@@ -104,7 +109,9 @@ void StoryManager::SetTheMap(int index) {
         Planets::PlanetData& planet = (*planets)[i];
         const bool current = static_cast<int>(i) == index;
         if (planet.mapObject) planet.mapObject->SetActive(current);
-        if (current) UiWrite::SetSprite(planetImage, planet.icon);
+        if (!current) continue;
+        UiWrite::SetSprite(planetImage, planet.icon);
+        ShowPlanetLook(planet);
     }
 }
 
@@ -114,6 +121,7 @@ void StoryManager::SetCoverAlpha(float value) {
 }
 
 void StoryManager::Update() {
+    UpdateRailPlace();
     UpdateHints();
     UpdateTransitionBadge();
     if (fadeInPerm) FadeIn(true);
@@ -308,6 +316,25 @@ void StoryManager::UnhighlightObject(Engine::GameObject* object) {
 Engine::Coroutine StoryManager::SiloHintRoutine() {
     co_await Engine::WaitForSeconds(SILO_HINT_DELAY);
     ManagerCalls::Notify("silotutorialwarning", true);
+}
+
+Engine::Coroutine StoryManager::DoubleEarningReminderLoop() {
+    auto panelOpen = [](const char* name) { return GameSceneManager::Instance != nullptr && GameSceneManager::Instance->CheckSceneOpen(name); };
+    co_await Engine::WaitForSeconds(static_cast<float>(boostNotifTimer) + static_cast<float>(Engine::Random::Range(-10, 10)));
+    while (true) {
+        co_await Engine::WaitUntil([&] {
+            return !panelOpen("boostInfo") && !panelOpen("boosts") &&
+                   !(NotifManager::Instance != nullptr && NotifManager::Instance->NotifChecker("doubleearningwarning"));
+        });
+        co_await Engine::WaitForSeconds(static_cast<float>(boostNotifTimer));
+        co_await Engine::WaitUntil([] { return StorySeams::BoostsReady(); });
+        // The minutes of the remaining time within its hour, as the boost's clock shows them.
+        co_await Engine::WaitUntil([] {
+            const auto seconds = static_cast<long long>(StorySeams::RemainingBoostSeconds(DOUBLE_EARNING_BOOST));
+            return (seconds / 60) % 60 < DOUBLE_EARNING_REMINDER_MINUTES;
+        });
+        ManagerCalls::Notify("doubleearningwarning", true);
+    }
 }
 
 Engine::Coroutine StoryManager::FastForwardReminderLoop() {

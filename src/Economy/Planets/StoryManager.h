@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -11,9 +12,13 @@
 
 namespace Ondara {
 
+namespace Planets {
+struct PlanetData;
+}
+
 // The planet the colony stands on and the move to another one: the planet's
 // look, the cover that hides the switch, the first-time hint badges, the
-// reminder loop of fast forward and the "transition" badge. The switch saves
+// reminder loops of double earning and fast forward and the "transition" badge. The switch saves
 // the gems, writes the new "map", deletes the temporary keys and reloads the
 // game scene, whose managers then start from the surviving keys.
 class StoryManager : public Engine::SceneSingleton<StoryManager> {
@@ -30,6 +35,10 @@ public:
     Engine::Ref<Engine::GameObject> notifUIGO;
     Engine::Ref<Engine::GameObject> bottomHudUIGO;
     Engine::Ref<Engine::GameObject> planetImage;
+    // The garage: its first mesh takes the planet's road colour.
+    Engine::Ref<Engine::GameObject> garageObj;
+    // The mineral pieces on the crane, made of the planet's mineral.
+    std::vector<Engine::Ref<Engine::GameObject>> craneGems;
     Engine::Ref<Engine::GameObject> hiderUIImage;
     std::map<const Engine::GameObject*, std::pair<int, std::vector<int>>> defaultLayers;
     bool fadeInPerm = false;
@@ -54,6 +63,10 @@ public:
     Engine::Ref<Engine::GameObject> tutorialDarken;
     int changeIndex = 0;
     Engine::Ref<Engine::GameObject> tunnelObject;
+    // The task cards: while one shows, the notification rail moves down out of its way.
+    Engine::Ref<Engine::GameObject> tasksItem;
+    Engine::Ref<Engine::GameObject> tutorialTasksItem;
+    static constexpr float RAIL_DROP = 120;
     float alpha = 0;
     // Set once the switch has started the reload (a second call does nothing).
     bool mapChanging = false;
@@ -87,10 +100,14 @@ private:
     bool RateUsHolds() const;
     void UpdateHints();
     void UpdateTransitionBadge();
+    void UpdateRailPlace();
+    void ShowPlanetLook(const Planets::PlanetData& planet);
     void SetCoverAlpha(float value);
     Engine::Coroutine SiloHintRoutine();
     Engine::Coroutine TunnelRoutine();
     Engine::Coroutine FastForwardReminderLoop();
+    Engine::Coroutine DoubleEarningReminderLoop();
+    std::optional<float> railUpY;
 };
 
 }  // namespace Ondara

@@ -97,6 +97,12 @@ public:
     T& GetExtension();
     template <typename T>
     T* FindExtension() const;
+    // The current runtime's extension of that type; null without a runtime or before its first use.
+    template <typename T>
+    static T* FindCurrentExtension() {
+        const Runtime* runtime = Current();
+        return runtime != nullptr ? runtime->FindExtension<T>() : nullptr;
+    }
 
     // The handler for errors nobody awaits (see UnobservedErrors).
     std::function<void(const std::exception_ptr&)>& unobservedErrorHandler() { return errorHandler; }

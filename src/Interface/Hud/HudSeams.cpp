@@ -8,10 +8,7 @@ namespace Ondara::HudSeams {
 Slots& Get() { return Engine::Runtime::Require().GetExtension<Slots>(); }
 
 namespace {
-const Slots* Find() {
-    const Engine::Runtime* runtime = Engine::Runtime::Current();
-    return runtime != nullptr ? runtime->FindExtension<Slots>() : nullptr;
-}
+const Slots* Find() { return Engine::Runtime::FindCurrentExtension<Slots>(); }
 }  // namespace
 
 void OpenUFOMarket() {

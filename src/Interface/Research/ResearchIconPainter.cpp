@@ -279,6 +279,4 @@ void Painter::Bar(Frame f, Color color) { Round(f, 0.06f, 0.36f, 0.94f, 0.64f, 0
 
 void Painter::Ring(Frame f, Color color, float width) { Arc(f, 0.5f, 0.5f, 0.5f - width / 2, width, 0, 360, color); }
 
-void Painter::Disc(Frame f, Color color) { Ellipse(f, 0.5f, 0.5f, 0.5f, 0.5f, color); }
-
 }  // namespace Ondara::ResearchIconPainter

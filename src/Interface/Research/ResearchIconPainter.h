@@ -52,9 +52,8 @@ public:
     void Plus(Frame f, Engine::Color color);
     void Sparkle(Frame f, Engine::Color color);
     void Bar(Frame f, Engine::Color color);
-    // A ring round the whole icon, and a badge behind a corner mark.
+    // A ring round the whole icon.
     void Ring(Frame f, Engine::Color color, float width);
-    void Disc(Frame f, Engine::Color color);
 
 private:
     void Poly(Frame f, std::vector<Engine::Vector2> points, Engine::Color color);

@@ -85,8 +85,9 @@ ShippingCellView* BuildCellTemplate(RectTransform* parent, const std::string& na
     auto* price = MakeBox("VehiclePriceButton", root, buttonX - 6, 0, 262, 110);
     view->vehiclePriceButtonImage = AddImage(price, BUY, 34);
     CellButton(price, view, ShippingCellButton::Action::BUY_VEHICLE);
-    Icon("Coin", price, HudIcons::COIN, -96, 0, 46);
-    view->vehiclePriceButtonText = Label("Price", price, "", 26, 0, 180, 60, 38, HudIcons::TEXT, TextAlign::CENTER, true);
+    // The coin leads the price with a gap; a long price shrinks rather than reach it.
+    Icon("Coin", price, HudIcons::COIN, -100, 0, 44);
+    view->vehiclePriceButtonText = Label("Price", price, "", 26, 0, 176, 60, 38, HudIcons::TEXT, TextAlign::LEFT, true);
     view->vehiclePriceButton = price->gameObject();
 
     view->vehicleLastLevelCheckImage = Icon("LastLevelCheck", root, VehicleIcons::TICK, buttonX, 0, 96)->gameObject();

@@ -81,6 +81,9 @@ GameObject* Crane(const ColonyLook& look, MeshKit& kit, Transform* parent) {
     kit.Part("Counterweight", at, Shape::BOX, look.turretBody, {2.4f, 10.1f, 0}, {1.4f, 1, 1});
     kit.Part("Cable", at, Shape::BOX, look.turretBarrel, {-5.8f, 8.4f, 0}, {0.06f, 3.6f, 0.06f});
     kit.Part("Load", at, Shape::BOX, look.gantry, {-5.8f, 6.3f, 0}, {1.3f, 0.8f, 1.3f});
+    // The mineral it lifts; the planet gives it its own colour.
+    kit.Part("Gem", at, Shape::ROCK, {120, 230, 255, 255}, {-6.1f, 6.95f, 0.1f}, {0.7f, 0.5f, 0.6f});
+    kit.Part("Gem", at, Shape::ROCK, {120, 230, 255, 255}, {-5.5f, 6.9f, -0.2f}, {0.5f, 0.4f, 0.5f}, {0, 40, 0});
     kit.GlowPart("Glow", at, Shape::SPHERE, look.rocketTrim, {-6.5f, 10.8f, 0}, Vector3::one() * 0.4f);
     AddTapArea(crane, "crane", {-1.5f, 5.5f, 0}, {9.5f, 11, 3});
     return crane;

@@ -100,7 +100,8 @@ void CaveUpgrades(Decorator& d, ChangeableObjects& c) {
     d.Lamp(d.Stage(g, 0), {-1.5f, 0, -2.5f});
     Transform* cart = d.Stage(g, 1);
     d.P(cart, Shape::BOX, d.look.bronze, {1.5f, 0.7f, -1.5f}, {1.6f, 0.8f, 1.1f});
-    d.Glow(cart, Shape::ROCK, {120, 230, 255, 255}, {1.5f, 1.2f, -1.5f}, {0.9f, 0.5f, 0.7f});
+    // The planet dresses its load in its own mineral.
+    d.Glow(cart, Shape::ROCK, {120, 230, 255, 255}, {1.5f, 1.2f, -1.5f}, {0.9f, 0.5f, 0.7f})->SetName("cartminerals");
     for (float x : {0.9f, 2.1f}) d.P(cart, Shape::CYLINDER, d.look.turretBarrel, {x, 0.3f, -1.5f}, {0.5f, 0.08f, 0.5f}, {0, 0, 90});
     Transform* drill = d.Stage(g, 2);
     d.P(drill, Shape::BOX, d.look.scaffold, {-2.5f, 1.6f, 0.5f}, {0.3f, 3.2f, 0.3f});

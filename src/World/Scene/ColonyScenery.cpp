@@ -136,6 +136,8 @@ GameObject* AddGarage(const ColonyLook& look, MeshKit& kit, Transform* garage) {
     building->transform()->SetPosition(at - Vector3(3, 0, 0));
     building->transform()->SetLocalEulerAngles({0, -90, 0});
     Transform* place = building->transform();
+    // First: the planet gives the drive in front of the door its road colour.
+    kit.Part("Drive", place, Shape::BOX, look.roadColor, {0, 0.04f, -4.6f}, {6, 0.08f, 3.2f});
     kit.Part("Walls", place, Shape::BOX, look.garageWall, {0, 2, 0}, {9, 4, 6});
     kit.Part("Roof", place, Shape::BOX, look.garageRoof, {0, 4.2f, 0}, {9.6f, 0.5f, 6.6f});
     for (GameObject* decal : {kit.Part("Door", place, Shape::BOX, look.garageDoor, {0, 1.6f, -3.02f}, {5, 3, 0.1f}),

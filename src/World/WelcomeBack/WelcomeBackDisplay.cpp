@@ -7,8 +7,7 @@
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Economy/Widgets/SliderPercentageBar.h"
 #include "Economy/Widgets/UiWrite.h"
-#include "Engine/Text/InvariantNumber.h"
-#include "Engine/Text/NumberFormat.h"
+#include "Engine/Text/NumberCulture.h"
 #include "Engine/Text/TextCase.h"
 #include "Foundation/Ads/RewardedAdManager.h"
 #include "Foundation/Localization/LocalizationFacade.h"
@@ -41,7 +40,7 @@ void WelcomeBackDisplay::SetData(const UI::Data::WelcomeBackData& data) {
     welcomeBackData = data;
     SetBatteries();
     SetTexts(data);
-    UiWrite::SetText(astronautText, Engine::Text::FormatNumber(data.GatheredAstronaut, "#,##0"));
+    UiWrite::SetText(astronautText, Engine::Text::NumberCulture::Device().FormatGrouped(data.GatheredAstronaut));
     UiWrite::SetText(moneyText, MoneyString::Instance().Format(data.GatheredMoney, UI::Helpers::NumberFormatType::TYPE_1));
     for (const auto& object : unlockObjects) {
         if (object) object->SetActive(!data.IAPMade);
@@ -73,7 +72,7 @@ std::string WelcomeBackDisplay::LimitText(int panels) {
     const double hours = (seconds + static_cast<float>(minutesPerPanel) * 60) / 3600 * panels;
     const bool minutes = hours < 1;
     const std::string unit = Engine::Text::ToUpperInvariant(Text(minutes ? "countdown_minute_ab" : "countdown_hour_ab"));
-    return Engine::Text::ToInvariantString(minutes ? hours * 60 : hours) + " " + unit + " " + Text("welcomeback_limit");
+    return Engine::Text::NumberCulture::Device().FormatGeneral(minutes ? hours * 60 : hours) + " " + unit + " " + Text("welcomeback_limit");
 }
 
 std::string WelcomeBackDisplay::AwayText(Engine::TimeSpan passed) {

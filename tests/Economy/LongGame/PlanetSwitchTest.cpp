@@ -1,6 +1,12 @@
+#include <functional>
+
 #include "Economy/EconomyFixture.h"
+#include "Economy/Planets/StorySeams.h"
 #include "Economy/Prestige/PrestigeManager.h"
 #include "Engine/Time/Time.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UIFactory.h"
+#include "Engine/World/MeshRenderer.h"
 #include "Foundation/ManagerCalls.h"
 #include "Foundation/Storage/SaveManagerScript.h"
 
@@ -8,6 +14,7 @@ namespace Testing {
 namespace {
 
 using Ondara::StoryManager;
+namespace StorySeams = Ondara::StorySeams;
 
 TEST(PlanetIndex, APassWrapsAroundTheCatalogueAndNeverGoesNegative) {
     const struct {
@@ -93,6 +100,103 @@ TEST_F(PlanetSwitchTest, MaxMapNumRisesButNeverFalls) {
     Engine::GameObject::Create("StoryManager")->AddComponent<StoryManager>();
     engine.Step();
     EXPECT_EQ(database->GetInt(LocalData::MaxMapNum), 6);
+}
+
+// Up to 30 + 9 s for the first wait, then 30 s more: the badge comes within 70 s
+// exactly when the boosts are ready and the double earning's minutes within
+// their hour are below 5.
+TEST_F(PlanetSwitchTest, TheDoubleEarningBadgeComesWhenItsMinutesRunLow) {
+    const struct {
+        bool ready;
+        double remaining;
+        bool badge;
+    } table[] = {
+        {true, 0, true},              // not running
+        {true, 3 * 60 + 59, true},    // 3 min 59 s left
+        {true, 5 * 60, false},        // 5 min left
+        {true, 30 * 60, false},
+        {true, 2 * 3600 + 4 * 60, true},  // the hours do not count
+        {false, 0, false},            // no boost manager yet
+    };
+    double remaining = 0;
+    bool ready = false;
+    StorySeams::Get().boostsReady = [&ready] { return ready; };
+    StorySeams::Get().remainingBoostSeconds = [&remaining](const std::string& name) {
+        return name == "Double Earning" ? remaining : -1;
+    };
+    for (const auto& row : table) {
+        Ondara::ManagerCalls::Notify("doubleearningwarning", false);
+        ready = row.ready;
+        remaining = row.remaining;
+        engine.RunFor(70);
+        EXPECT_EQ(RailItem("doubleearningwarning"), row.badge) << row.remaining << " " << row.ready;
+    }
+}
+
+TEST_F(PlanetSwitchTest, TheDoubleEarningBadgeWaitsWhileTheBoostsPanelIsOpen) {
+    StorySeams::Get().boostsReady = [] { return true; };
+    panels.navigator->SceneOpener("boosts", 0, true);
+    engine.RunFor(120);
+    EXPECT_FALSE(RailItem("doubleearningwarning"));
+    panels.navigator->SceneOpener("boosts", Ondara::GameSceneManager::CLOSE_INDEX, true);
+    engine.RunFor(31);
+    EXPECT_TRUE(RailItem("doubleearningwarning"));
+}
+
+TEST_F(PlanetSwitchTest, TheDailyRewardBadgeIsAskedForOnceFiveSecondsIntoTheScene) {
+    int asked = 0;
+    StorySeams::Get().dailyRewardWarningOpen = [&asked] { ++asked; };
+    engine.RunFor(3.8);  // 4.9 s since the scene started
+    EXPECT_EQ(asked, 0);
+    engine.RunFor(0.2);
+    EXPECT_EQ(asked, 1);
+    engine.RunFor(30);
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(PlanetSwitchTest, TheRailMovesDownWhileATaskCardShows) {
+    auto* rail = Engine::UIFactory::MakeBox("Rail", Engine::UIFactory::MakeCanvas("Hud", 0), -470, 120, 90, 600);
+    auto* card = Engine::GameObject::Create("TasksCard");
+    story->notifUIGO = rail->gameObject();
+    story->tasksItem = card;
+    card->SetActive(false);
+    engine.Step();
+    EXPECT_EQ(rail->anchoredPosition().y, 120);
+    card->SetActive(true);
+    engine.Step();
+    EXPECT_EQ(rail->anchoredPosition().y, 120 - StoryManager::RAIL_DROP);
+    card->SetActive(false);
+    engine.Step();
+    EXPECT_EQ(rail->anchoredPosition().y, 120);
+}
+
+// The planet shows in the colony: its road colour on the garage's drive, its
+// mineral on the crane's load and the cart; a switch dresses them anew.
+TEST_F(PlanetSwitchTest, ThePlanetsRoadColourAndMineralDressTheGarageTheCraneAndTheCart) {
+    const auto& planets = scene.planets->planets;
+    ASSERT_NE(story->garageObj.Get(), nullptr);
+    ASSERT_EQ(story->craneGems.size(), 2u);
+    const auto material = [](Engine::GameObject* object) {
+        auto* renderer = object != nullptr ? object->GetComponent<Engine::MeshRenderer>() : nullptr;
+        return renderer != nullptr ? renderer->material : nullptr;
+    };
+    Engine::Transform* drive = story->garageObj->transform()->Find("Drive");
+    ASSERT_NE(drive, nullptr);
+    EXPECT_EQ(material(drive->gameObject())->color, planets[0].roadColor.ToColor32());
+    for (const auto& gem : story->craneGems) EXPECT_EQ(material(gem.Get()), planets[0].mineralMaterial);
+    Engine::GameObject* cart = nullptr;
+    const std::function<void(Engine::Transform*)> find = [&](Engine::Transform* at) {
+        if (at->gameObject()->name() == "cartminerals") cart = at->gameObject();
+        for (Engine::Transform* child : at->GetChildren()) find(child);
+    };
+    ASSERT_NE(planets[0].mapObject.Get(), nullptr) << "the colony is the planet's map";
+    find(planets[0].mapObject->transform());
+    EXPECT_EQ(material(cart), planets[0].mineralMaterial);
+    EXPECT_NE(planets[0].roadColor.ToColor32(), planets[3].roadColor.ToColor32());
+
+    story->SetTheMap(3);
+    EXPECT_EQ(material(drive->gameObject())->color, planets[3].roadColor.ToColor32());
+    for (const auto& gem : story->craneGems) EXPECT_EQ(material(gem.Get()), planets[3].mineralMaterial);
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "Economy/EconomyFixture.h"
 #include "Economy/Research/ResearchUtils.h"
+#include "Engine/Time/Time.h"
+#include "Engine/UI/VectorSprites.h"
 #include "Interface/Research/ResearchButton.h"
 #include "Interface/Research/ResearchCellView.h"
 #include "Interface/Research/ResearchMultiplierButtons.h"
@@ -186,6 +190,52 @@ TEST_F(ResearchPanelTest, APriceEqualToTheMoneyLooksUnaffordable) {
     wallet->moneyNum = view->researchData->Price + 1;
     engine.Step();
     EXPECT_EQ(view->researchButtonImage->color, view->activeButtonSprite);
+}
+
+TEST_F(ResearchPanelTest, TheCompletionBarEasesTowardTheRateByFiveTimesTheFrameTime) {
+    OpenPanel();
+    ResearchCellView* view = ViewAt(BasicResearchPanelController::Instance, 0);
+    ASSERT_NE(view, nullptr);
+    Engine::Slider* bar = view->completionBar->mySlider.Get();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->value(), 0);
+    view->researchData->CompletionRate = 100;
+    engine.Step();
+    engine.Step();
+    for (int frame = 0; frame < 5; ++frame) {
+        const float before = bar->value();
+        engine.Step();
+        EXPECT_NEAR(bar->value(), before + (100 - before) * 5 * Engine::Time::deltaTime(), 1e-3) << frame;
+    }
+    EXPECT_GT(bar->value(), 20);
+    EXPECT_LT(bar->value(), 60) << "a slide, not a jump";
+    // A view bound to another row shows that row's rate at once.
+    view->SetData(0, view->researchData);
+    view->researchData->CompletionRate = 30;
+    view->SetData(0, view->researchData);
+    EXPECT_EQ(bar->value(), 30);
+}
+
+TEST_F(ResearchPanelTest, RowsShowTheirOwnPicturesAndALockedTiersEffectInItsOwnColour) {
+    OpenPanel();
+    auto* basic = BasicResearchPanelController::Instance;
+    std::vector<std::string> pictures;
+    bool sawLocked = false;
+    bool sawOpen = false;
+    for (std::size_t index = 0; index < basic->PanelData.size(); ++index) {
+        basic->list->JumpToDataIndex(static_cast<int>(index));
+        engine.Step();
+        auto* view = dynamic_cast<Ondara::BasicResearchCellView*>(ViewAt(basic, static_cast<int>(index)));
+        ASSERT_NE(view, nullptr) << index;
+        pictures.push_back(view->iconImage->sprite);
+        EXPECT_NE(Engine::VectorSprites::Find(view->iconImage->sprite), nullptr) << view->iconImage->sprite;
+        const bool locked = view->basicResearchData->isLocked;
+        EXPECT_EQ(view->increaseText->color, locked ? view->lockedEffectTextColor : view->defaultEffectTextColor) << index;
+        (locked ? sawLocked : sawOpen) = true;
+    }
+    EXPECT_TRUE(sawLocked && sawOpen);
+    std::sort(pictures.begin(), pictures.end());
+    EXPECT_EQ(std::unique(pictures.begin(), pictures.end()), pictures.end()) << "no two items share a picture";
 }
 
 }  // namespace
