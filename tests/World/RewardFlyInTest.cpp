@@ -5,6 +5,8 @@
 #include "World/Effects/GathererPref.h"
 #include "World/Effects/MoneyGatherEffect.h"
 #include "World/Effects/ResourceGatherEffect.h"
+#include "World/Effects/RewardInScp.h"
+#include "World/Meteors/FloatingPrice.h"
 
 namespace Testing {
 namespace {
@@ -121,6 +123,33 @@ TEST_F(RewardFlyInTest, AShownFlyInCreditsNothing) {
     ASSERT_TRUE(engine.RunUntil([&] { return Bursts().empty(); }, 5));
     EXPECT_LT(wallet->moneyNum - money, 1 + wallet->moneyPerSec * engine.runtime().time().time);
     EXPECT_TRUE(CurrencyReports().empty());
+}
+
+// A reward text goes by frames, not seconds: a hundredth fainter and one
+// step higher along its turned up each frame, gone after about 100.
+TEST(RewardText, RisesAndFadesFrameByFrameThenRemovesItself) {
+    for (double frameSeconds : {1.0 / 60, 1.0 / 20}) {
+        SCOPED_TRACE(frameSeconds);
+        TestEngine engine;
+        Engine::GameObject* text = Engine::GameObject::Create("Reward Text");
+        text->SetActive(false);
+        text->AddComponent<Ondara::FloatingPrice>()->color = Engine::Color(1, 0.8f, 0.2f, 0.5f);
+        auto* rise = text->AddComponent<Ondara::rewardInScp>();
+        rise->facing = {0, 90, 0};
+        rise->risePerFrame = 0.5f;
+        text->SetActive(true);
+        const Engine::Ref<Engine::GameObject> alive(text);
+        for (int frame = 0; frame < 50; ++frame) engine.Step(frameSeconds);
+        EXPECT_NEAR(text->GetComponent<Ondara::FloatingPrice>()->color.a, 0.5f, 1e-4) << "opaque at the start, then fading";
+        EXPECT_EQ(text->GetComponent<Ondara::FloatingPrice>()->color.g, 0.8f);
+        EXPECT_NEAR(text->transform()->localPosition().y, 25, 1e-3);
+        EXPECT_NEAR(text->transform()->localEulerAngles().y, 90, 1e-3);
+        for (int frame = 0; frame < 51 && alive; ++frame) engine.Step(frameSeconds);
+        EXPECT_TRUE(alive) << "still showing its last hundredth";
+        engine.Step(frameSeconds);
+        engine.Step(frameSeconds);
+        EXPECT_FALSE(alive);
+    }
 }
 
 }  // namespace

@@ -51,15 +51,19 @@ void StatsManager::Update() {
     if (statsPanel && statsPanel->activeInHierarchy()) UpdateValues();
 }
 
-void StatsManager::UpdateValues() {
+double StatsManager::MineralValue() {
     const ResearchManager* basic = ResearchManager::Instance;
     const Planets::PlanetData* planet = Planets::PlanetDataController::CurrentPlanet();
-    const double banked = PrestigeManager::Instance != nullptr ? PrestigeManager::Instance->prestigeStable : 0;
     double mineralValue = planet != nullptr ? planet->mineralValue : 0;
     if (basic != nullptr) {
         mineralValue *= basic->aIncreaseMineralValueByRate * basic->bIncreaseMineralValueByRate * basic->nDoublesMineralValueByValue;
     }
-    mineralValue *= PrestigeManager::IncomeFactor();
+    return mineralValue * PrestigeManager::IncomeFactor();
+}
+
+void StatsManager::UpdateValues() {
+    const double banked = PrestigeManager::Instance != nullptr ? PrestigeManager::Instance->prestigeStable : 0;
+    const double mineralValue = MineralValue();
     UiWrite::SetText(colonyPopulationText, Format(colonyPopulation, NumberFormatType::TYPE_4));
     UiWrite::SetText(mineralValueText, Format(mineralValue, NumberFormatType::TYPE_1) + "/" + LocalizationFacade::GetText("unit_kg"));
     UiWrite::SetText(sciencePointBonusText, Engine::Text::Concat({"+", Format(banked * 10, NumberFormatType::TYPE_1), "%"}));

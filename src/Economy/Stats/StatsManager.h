@@ -32,6 +32,8 @@ public:
     // Counts a time travel and writes the four statistics at once.
     void TimeTravelsCount();
     void UpdateValues();
+    // Money per gram of the current planet's mineral, with research and science points.
+    static double MineralValue();
     // Loads the four statistics from their keys.
     void StartCheck();
 

@@ -51,6 +51,8 @@ public:
     int specialItemSpawnChance = 1;  // per mille
     bool overrideItemSpawnChance = false;
     int walkingnum = 0;
+    // The most astronauts seen walking at once in this scene (a task measures it).
+    int maxWalkingAstronaut = 0;
     float cloningRateMultiplier = 1;
     float incomeRateMultiplier = 1;
     float gemAppearsOnAstronautsMultiplier = 1;

@@ -136,6 +136,7 @@ void AnimalCreator::CountColoniesAndFleet() {
             walkingnum += EconomyMath::TruncateToInt(slot->colonyOnTheWayPopulation);
         }
     }
+    maxWalkingAstronaut = std::max(maxWalkingAstronaut, walkingnum);
     totalCarCapacityAsKgPerMin = 0;
     int vehicles = 0;
     if (const ShippingManager* fleet = ShippingManager::Instance) {

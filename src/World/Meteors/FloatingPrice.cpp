@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Engine/Time/Time.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UIFactory.h"
 #include "Engine/UI/UIText.h"
@@ -31,26 +30,19 @@ void FloatingPrice::Start() {
     Place();
 }
 
-void FloatingPrice::LateUpdate() {
-    age += Engine::Time::deltaTime();
-    Place();
-    if (age >= lifetime) Engine::Destroy(gameObject());
-}
+void FloatingPrice::LateUpdate() { Place(); }
 
 void FloatingPrice::Place() {
     Engine::UIText* text = labelText.Get();
     const Engine::Camera* camera = Engine::Camera::main();
     if (text == nullptr || camera == nullptr) return;
-    const Engine::Vector3 world = transform()->position() + Engine::Vector3(0, riseSpeed * age, 0);
-    const Engine::Vector3 screen = camera->WorldToScreenPoint(world);
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(transform()->position());
     Engine::Transform* holder = text->transform()->parent();
     auto* box = Engine::RectTransform::Of(holder->gameObject());
     box->SetAnchoredPosition({screen.x - camera->pixelSize.x / 2, camera->pixelSize.y / 2 - screen.y});
     holder->gameObject()->SetActive(screen.z > 0);
-    // Fully shown for the first half, then fading out.
-    const float fade = std::clamp(2 * (1 - age / lifetime), 0.0f, 1.0f);
-    text->color.a = color.a * fade;
-    if (Engine::UIText* shade = shadowText.Get()) shade->color.a = 0.8f * fade;
+    text->color = color;
+    if (Engine::UIText* shade = shadowText.Get()) shade->color.a = 0.8f * std::clamp(color.a, 0.0f, 1.0f);
 }
 
 void FloatingPrice::OnDestroy() {

@@ -13,14 +13,12 @@ class UIText;
 
 namespace Ondara {
 
-// A price that floats up from where a meteor burst: a label of the world
-// texts' canvas kept over its object's place, rising and fading until it
-// removes itself.
+// A reward text in the world: a label of the world texts' canvas kept over
+// its object's place, in its colour (a rewardInScp on the object makes it
+// rise and fade away).
 class FloatingPrice : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::RectTransform> canvas;
-    float riseSpeed = 2.5f;  // metres per second
-    float lifetime = 1.6f;
     float fontSize = 34;
     Engine::Color color = Engine::Color::white();
 
@@ -37,7 +35,6 @@ protected:
 private:
     void Place();
     std::string shown;
-    float age = 0;
     Engine::Ref<Engine::UIText> labelText;
     Engine::Ref<Engine::UIText> shadowText;
 };

@@ -3,6 +3,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/World/Collider.h"
 #include "Engine/World/ParticleEmitter.h"
+#include "World/Effects/RewardInScp.h"
 #include "World/Meteors/FloatingPrice.h"
 #include "World/Meteors/MeteorExplosion.h"
 #include "World/Meteors/MeteorManager.h"
@@ -127,6 +128,9 @@ MeteorManager* AddMeteors(const ColonyLook& look, MeshKit& kit, Transform* paren
 
     GameObject* price = GameObject::Create("Meteor Price", templates);
     auto* floating = price->AddComponent<FloatingPrice>();
+    auto* rise = price->AddComponent<rewardInScp>();
+    rise->facing = look.rewardTextFacing;
+    rise->risePerFrame = look.rewardTextRisePerFrame;
     floating->canvas = priceCanvas;
     floating->color = Engine::Color(look.priceText.r / 255.0f, look.priceText.g / 255.0f, look.priceText.b / 255.0f);
 

@@ -5,6 +5,7 @@
 #include "Economy/Shipping/ShippingBoxManager.h"
 #include "Economy/Shipping/ShippingManager.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/World/Collider.h"
 #include "World/Scene/ColonyScenery.h"
 #include "World/Scene/VehicleGround.h"
 
@@ -53,6 +54,12 @@ void Vehicle(const ColonyLook& look, MeshKit& kit, GameObject* figure, int level
     }
     kit.GlowPart("Glow", at, Shape::BOX, look.lampGlow, {length / 2 + 0.02f, 0.9f, width * 0.32f}, {0.06f, 0.22f, 0.3f});
     kit.GlowPart("Glow", at, Shape::BOX, look.lampGlow, {length / 2 + 0.02f, 0.9f, -width * 0.32f}, {0.06f, 0.22f, 0.3f});
+    // A tap on the vehicle honks: the router plays the sound its area's name numbers.
+    GameObject* area = GameObject::Create(std::to_string(level), at);
+    area->SetTag("car");
+    auto* box = area->AddComponent<Engine::BoxCollider>();
+    box->center = {0, 0.3f + cargoHeight / 2, 0};
+    box->size = {length, 0.6f + cargoHeight, width};
 }
 
 // One warehouse per stage, larger as the fleet grows, with its conveyor

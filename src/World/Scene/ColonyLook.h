@@ -136,6 +136,10 @@ struct ColonyLook {
     Engine::Color32 explosionFire{255, 196, 80, 255};
     Engine::Color32 explosionSmoke{190, 180, 186, 255};
     Engine::Color32 priceText{255, 232, 120, 255};
+    // Reward texts are drawn facing the screen and rise straight up, about 4 m
+    // over their 100 frames.
+    Engine::Vector3 rewardTextFacing{0, 0, 0};
+    float rewardTextRisePerFrame = 0.04f;
     // The turret stands beside the road; its head turns, its twin barrels
     // fire laser bolts.
     Engine::Vector3 turretBase{8, 0, 4};

@@ -1,6 +1,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/UIFactory.h"
+#include "World/Effects/RewardInScp.h"
 #include "World/Meteors/FloatingPrice.h"
 #include "World/Meteors/MeteorExplosion.h"
 #include "World/Scene/ColonyScenery.h"
@@ -54,6 +55,9 @@ Engine::CanvasGroup* AddRedWarning(const ColonyLook& look) {
 void AddTapRewards(const ColonyLook& look, BuildingClicker& router, Engine::Transform* templates, RectTransform* worldTexts) {
     GameObject* price = GameObject::Create("Gem Reward Text", templates);
     auto* floating = price->AddComponent<FloatingPrice>();
+    auto* rise = price->AddComponent<rewardInScp>();
+    rise->facing = look.rewardTextFacing;
+    rise->risePerFrame = look.rewardTextRisePerFrame;
     floating->canvas = worldTexts;
     floating->color = Color(look.gemText.r / 255.0f, look.gemText.g / 255.0f, look.gemText.b / 255.0f);
     router.pricePref = price;
