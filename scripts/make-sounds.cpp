@@ -120,6 +120,16 @@ int main(int argc, char** argv) {
                                return 0.35 * Envelope(t, 0.25, 0.004, 0.08) * Tone(frequency, t);
                            }));
     }
+    // Each vehicle honks in its own pitch, lower for the bigger ones: two short
+    // beeps of a square-ish tone.
+    for (int vehicle = 1; vehicle <= 10; ++vehicle) {
+        const double frequency = 520.0 - 28.0 * (vehicle - 1);
+        clips.emplace_back("car" + std::to_string(vehicle), Make(RATE, 0.3, [frequency](double t) {
+                               const double beep = Envelope(t, 0.12, 0.004, 0.2) + Envelope(t - 0.16, 0.14, 0.004, 0.2);
+                               const double tone = std::sin(TAU * frequency * t) + 0.35 * std::sin(TAU * 3 * frequency * t);
+                               return 0.3 * beep * tone;
+                           }));
+    }
     for (const auto& [name, clipValue] : clips) {
         const Clip* clip = &clipValue;
         const std::string path = folder + "/" + name + ".wav";

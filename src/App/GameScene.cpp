@@ -12,6 +12,7 @@
 #include "Engine/UI/UIFactory.h"
 #include "Foundation/FoundationSceneBuilder.h"
 #include "Foundation/Links/RichTextLinkOpener.h"
+#include "Foundation/Localization/Display/LocalizationComponent.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/Localization/LocalizationUIManager.h"
 #include "Foundation/Panels/GameSceneManager.h"
@@ -40,14 +41,14 @@ void FillPolicyPanel(const PanelsScene& panels) {
     if (card == nullptr) return;
     auto* cardRect = Engine::RectTransform::Of(card->gameObject());
 
-    auto* text = AddText(MakeBox("ConsentText", cardRect, 0, 120, 420, 300), LocalizationFacade::GetText("consent_desc"),
-                         30, Engine::Color::white());
+    auto* text = Localization::Display::ShowKey(AddText(MakeBox("ConsentText", cardRect, 0, 120, 420, 300), "", 30, Engine::Color::white()),
+                                                "consent_desc");
     // The policy's name in it links to the policy.
     text->gameObject()->AddComponent<RichTextLinkOpener>();
     auto* buttonRect = MakeBox("AgreeButton", cardRect, 0, -200, 260, 90);
     AddImage(buttonRect, Engine::Color::FromBytes(255, 170, 40), 24);
-    AddText(MakeBox("Label", buttonRect, 0, 0, 260, 90), LocalizationFacade::GetText("accept"), 34,
-            Engine::Color::FromBytes(16, 20, 40));
+    Localization::Display::ShowKey(AddText(MakeBox("Label", buttonRect, 0, 0, 260, 90), "", 34, Engine::Color::FromBytes(16, 20, 40)),
+                                   "accept");
     auto* button = buttonRect->gameObject()->AddComponent<Engine::Button>();
     button->onClick.AddListener([] {
         if (AnimalCreator::Instance != nullptr) AnimalCreator::Instance->policyAgreeButton();

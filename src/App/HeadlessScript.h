@@ -46,7 +46,6 @@ public:
     static std::optional<Step> Parse(std::string_view text, std::string& error);
 
     void Add(Step step);
-    bool empty() const { return steps.empty(); }
     // Runs the steps due at `now` (simulated seconds) before the frame; a tap's
     // release goes in before the frame after its press.
     void RunDue(Engine::Runtime& runtime, AwayClockSource& clock, double now);

@@ -11,7 +11,9 @@
 
 #include "Engine/Sdl/OffscreenTarget.h"
 #include "Engine/Text/TextUtil.h"
+#include "Engine/UI/VectorSprites.h"
 #include "support/TempDir.h"
+#include "support/TestEngine.h"
 
 namespace {
 
@@ -319,7 +321,15 @@ TEST(SdlRendererTextCacheTest, KeepsAtMostItsCapacityOfTextures) {
     EXPECT_EQ(target.renderer().text().stats().misses, 10u);
 }
 
+// A red square as inline sprite 0, registered with a runtime of its own.
+void RegisterRedInlineSquare() {
+    Engine::VectorSprites::Register(Engine::VectorSprites::InlineSpriteId(0),
+                                    {{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, Engine::Color(1, 0, 0)}});
+}
+
 TEST(SdlRendererTextCacheTest, DrawsAtWholeOutputPixelsWithinTheFontRange) {
+    Testing::TestEngine engine;
+    RegisterRedInlineSquare();
     OffscreenTarget target(1080, 1920);  // two output pixels a logical one
     // An inline sprite of a huge size is a square of the clamped font size, drawn on the screen.
     DrawCommand command = Text("", {0, 0, 540, 960}, Engine::TextAlign::LEFT, RED);
@@ -337,6 +347,31 @@ TEST(SdlRendererTextCacheTest, DrawsAtWholeOutputPixelsWithinTheFontRange) {
         float drawn;
     } cases[] = {{20, 20}, {20.3f, 20.5f}, {0, 0.5f}, {std::nanf(""), 0.5f}, {1e30f, 512}};
     for (const auto& c : cases) EXPECT_FLOAT_EQ(text.DrawnFontSize(c.fontSize), c.drawn) << c.fontSize;
+}
+
+// Rich text may name an inline sprite that has no picture: its place on the
+// line stays blank (the text around it is drawn), never a square of the text's colour.
+TEST(SdlRendererTextCacheTest, AnInlineSpriteWithoutAPictureLeavesItsPlaceBlank) {
+    Testing::TestEngine engine;
+    RegisterRedInlineSquare();
+    OffscreenTarget target;
+    for (const int index : {0, 9}) {
+        DrawCommand command = Text("", {10, 10, 400, 60}, Engine::TextAlign::LEFT, WHITE);
+        command.runs[0].spriteIndex = index;
+        Engine::TextRun price = command.runs[0];
+        price.spriteIndex = -1;
+        price.text = " 75";
+        command.runs.push_back(price);
+        target.Draw(List({command}));
+        const Box icon = Ink(target, {10, 10, 36, 60});
+        const Box all = Ink(target, {10, 10, 400, 60});
+        EXPECT_GT(all.count, icon.count + 50) << index << ": the price is drawn";
+        if (index == 0) {
+            EXPECT_GT(icon.count, 200) << "a registered picture is drawn";
+        } else {
+            EXPECT_EQ(icon.count, 0) << "nothing where a missing picture would go";
+        }
+    }
 }
 
 TEST(SdlRendererSpriteTest, DrawsImagesFromResourcesAndStandsInForMissingOnes) {

@@ -59,6 +59,22 @@ TEST_F(BuildingClickerTest, ATapOpensThePanelOfTheBuildingUnderPressAndReleaseOn
     }
 }
 
+// A vehicle on the road honks at the press with the sound its number names,
+// and opens nothing.
+TEST_F(BuildingClickerTest, ATapOnAVehicleHonksInItsOwnVoice) {
+    CloseAll();
+    Engine::GameObject* vehicle = Engine::GameObject::FindWithTag("car");
+    ASSERT_NE(vehicle, nullptr);
+    const std::string sound = "car" + vehicle->name();
+    ClearRecords();
+    const Vector2 at = ScreenOf("car");
+    Press(at);
+    EXPECT_EQ(Played(sound), 1) << sound;
+    Release(at);
+    EXPECT_EQ(Played(sound), 1);
+    EXPECT_EQ(OpenPanels(), "");
+}
+
 // With a panel's blur shown nothing is tapped, not even a meteor; without it
 // a press on a meteor knocks it down unless the turret is bought.
 TEST_F(BuildingClickerTest, MeteorsFallAtThePressUnlessBlurredBlockedOrTheTurretIsBought) {

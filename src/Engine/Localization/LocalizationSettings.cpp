@@ -190,32 +190,6 @@ std::string LocalizationSettings::GetLocalizedString(const std::string& table, c
     return MissingEntry(table, key);
 }
 
-std::optional<std::string> LocalizationSettings::KeyForText(const std::string& text) const {
-    if (!operation->IsDone()) return std::nullopt;
-    if (keysByText.empty()) {
-        for (const Table& table : tables) {
-            for (const auto& [key, value] : table) {
-                std::vector<std::string>& keys = keysByText[value];
-                if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
-            }
-        }
-    }
-    const auto found = keysByText.find(text);
-    if (found == keysByText.end()) return std::nullopt;
-    const std::vector<std::string>& keys = found->second;
-    // Keys sharing the text but translated apart leave no way to tell which was meant.
-    for (const Table& table : tables) {
-        const auto first = table.find(keys.front());
-        for (const std::string& key : keys) {
-            const auto other = table.find(key);
-            const bool same = (first == table.end() && other == table.end()) ||
-                              (first != table.end() && other != table.end() && first->second == other->second);
-            if (!same) return std::nullopt;
-        }
-    }
-    return *std::min_element(keys.begin(), keys.end());
-}
-
 std::string LocalizationSettings::MissingEntry(const std::string& table, const std::string& key) {
     return "No translation found for '" + key + "' in " + table;
 }

@@ -76,12 +76,6 @@ public:
     std::string GetLocalizedString(const std::string& key) const { return GetLocalizedString(DEFAULT_TABLE, key); }
     static std::string MissingEntry(const std::string& table, const std::string& key);
 
-    // The key whose text, in any locale, is exactly `text`; of several, the
-    // first in byte order, and none when they are translated apart (no way to
-    // tell which was meant) or no table holds the text. For binding texts
-    // that were set before their key was known.
-    std::optional<std::string> KeyForText(const std::string& text) const;
-
     // The locale a first start selects: the device's language if translated
     // ("pt_BR.UTF-8" tries "pt-BR", then "pt"), else English, else the first.
     static std::optional<std::size_t> StartupLocale(const std::vector<Locale>& locales,
@@ -104,7 +98,6 @@ private:
     std::vector<Locale> locales;
     std::vector<Table> tables;  // by locale index
     std::optional<std::size_t> selected;
-    mutable std::unordered_map<std::string, std::vector<std::string>> keysByText;  // built on first use, once loaded
 };
 
 }  // namespace Engine::Localization

@@ -154,16 +154,13 @@ void SdlRenderer::DrawText(const DrawCommand& command) {
         const TextRun& run = runs[piece.runIndex];
         if (run.spriteIndex >= 0) {
             // Inline sprites sit on the line's base; the layout has clamped their side with the
-            // run's font size. A registered drawing shows in its own colours, else a square of the run's.
+            // run's font size. A registered drawing shows in its own colours; one without a
+            // picture keeps its place blank rather than show the player a square.
             const float side = piece.box.w;
             const ScreenRect square{piece.box.x, piece.box.y + piece.box.h - side, side, side};
             if (const VectorSprites::Drawing* drawing = VectorSprites::Find(VectorSprites::InlineSpriteId(run.spriteIndex))) {
                 DrawInlineDrawing(*drawing, square, run.color.a);
-                continue;
             }
-            const Shape shape = ShapeBuilder::RoundedRect(square, 0, 0, 1, run.color);
-            SDL_RenderGeometry(renderer, nullptr, shape.vertices.data(), static_cast<int>(shape.vertices.size()),
-                               shape.indices.data(), static_cast<int>(shape.indices.size()));
             continue;
         }
         const TextCache::Texture texture = textCache.Get(piece.text, run.fontSize, run.bold, run.color);

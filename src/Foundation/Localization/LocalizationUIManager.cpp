@@ -3,8 +3,6 @@
 #include "Engine/Async/Async.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
-#include "Engine/Localization/LocalizationSettings.h"
-#include "Engine/UI/UIText.h"
 #include "Foundation/Localization/Display/LocalizationComponent.h"
 #include "Foundation/Localization/Display/LocalizationItemDisplay.h"
 
@@ -36,23 +34,11 @@ void LocalizationUIManager::RefreshLanguageOnPopups() {
     }
 }
 
-void LocalizationUIManager::BindShownTexts() {
-    auto& settings = Engine::Localization::LocalizationSettings::Current();
-    for (Engine::UIText* text : SceneComponents<Engine::UIText>(true)) {
-        Engine::GameObject* object = text->gameObject();
-        if (text->text.empty() || object->GetComponent<LocalizationComponent>() != nullptr) continue;
-        if (const auto key = settings.KeyForText(text->text)) {
-            object->AddComponent<LocalizationComponent>(*key, text->text);
-        }
-    }
-}
-
 Engine::Task<void> LocalizationUIManager::Refresh(Engine::CancellationToken token) {
     if (popupOwnersReady) {
         auto owners = Engine::Async::WaitUntil(popupOwnersReady, token);
         co_await owners;
     }
-    BindShownTexts();
     for (LocalizationComponent* component : SceneComponents<LocalizationComponent>(false)) component->Refresh();
     for (LocalizationItemDisplay* row : SceneComponents<LocalizationItemDisplay>(false)) row->Refresh();
     RefreshLanguageOnPopups();

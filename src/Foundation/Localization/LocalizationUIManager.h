@@ -30,10 +30,6 @@ public:
     void RefreshUILocalization();
     void RefreshLanguageOnPopups();
 
-    // Texts set before their key was known get a component bound to the key
-    // whose text they show, so that they follow the language from then on.
-    static void BindShownTexts();
-
     // Refreshes run to the end so far; tests and benchmarks wait on it.
     int CompletedRefreshes() const { return completed; }
 

@@ -32,7 +32,7 @@ void BuildGemRewardPanel(GameSceneManager& navigator) {
           PanelLook::SOFT_TEXT, TextAlign::CENTER);
     AddImage(MakeBox("Glow", card.root, 0, 60, 420, 420), PanelLook::DISK, 210, false);
     Icon("Gem", card.root, HudIcons::GEM, 0, 70, 260);
-    ActionButton("OpenButton", card.root, -420, LocalizationFacade::GetText("gemreward_open"), HudIcons::ACCENT, [target] {
+    ActionButton("OpenButton", card.root, -420, "gemreward_open", HudIcons::ACCENT, [target] {
         if (GemRewardUIController* c = target.Get()) c->CloseGemRewardPanel();
     });
 

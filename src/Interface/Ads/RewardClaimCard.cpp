@@ -20,11 +20,11 @@ constexpr int CLAIM_SORTING_ORDER = 40;
 
 }  // namespace
 
-Engine::RectTransform* ActionButton(const std::string& name, Engine::RectTransform* parent, float y, const std::string& text,
+Engine::RectTransform* ActionButton(const std::string& name, Engine::RectTransform* parent, float y, const std::string& key,
                                     Engine::Color color, std::function<void()> tap) {
     auto* rect = MakeBox(name, parent, 0, y, 520, 130);
     AddImage(rect, color, 65);
-    Label("Label", rect, text, 0, 0, 480, 90, 48, PanelLook::DARK_TEXT, TextAlign::CENTER, true);
+    KeyLabel("Label", rect, key, 0, 0, 480, 90, 48, PanelLook::DARK_TEXT, TextAlign::CENTER, true);
     TapButton(rect, std::move(tap));
     return rect;
 }
@@ -43,7 +43,7 @@ RewardClaimCard BuildRewardClaimCard(const std::string& canvasName, const std::s
     AddImage(MakeBox("Glow", box, 0, 80, 400, 400), PanelLook::DISK, 200, false);
     card.icon = Icon("RewardIcon", box, sprite, 0, 100, 240);
     card.amount = Label("Amount", box, "", 0, -170, 800, 110, 88, HudIcons::GOLD, TextAlign::CENTER, true);
-    card.claimButton = ActionButton("ClaimButton", box, -340, LocalizationFacade::GetText("rewarded_ad_claim"),
+    card.claimButton = ActionButton("ClaimButton", box, -340, "rewarded_ad_claim",
                                     HudIcons::ACCENT, wire(card.panel->gameObject()));
     card.claimButton->gameObject()->SetActive(false);
     card.panel->gameObject()->SetActive(false);

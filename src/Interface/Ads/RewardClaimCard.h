@@ -12,7 +12,7 @@
 namespace Ondara {
 
 // A wide rounded button with a bold label.
-Engine::RectTransform* ActionButton(const std::string& name, Engine::RectTransform* parent, float y, const std::string& text,
+Engine::RectTransform* ActionButton(const std::string& name, Engine::RectTransform* parent, float y, const std::string& key,
                                     Engine::Color color, std::function<void()> tap);
 
 // The card that hands a reward over once every panel has closed: on its own

@@ -45,7 +45,7 @@ void BuildOfferPanel(GameSceneManager& navigator, NotifManager& rail) {
     AddImage(MakeBox("Glow", root, 0, 90, 420, 420), PanelLook::DISK, 210, false);
     rail.rewardedIcon = Icon("RewardIcon", root, HudIcons::COIN, 0, 110, 260);
     rail.rewardedAdsMoneyText = Label("Amount", root, "", 0, -180, 800, 120, 96, HudIcons::GOLD, TextAlign::CENTER, true);
-    auto* watch = ActionButton("WatchButton", root, -420, LocalizationFacade::GetText("rewarded_ad_watch"), PanelLook::BUY, [] {
+    auto* watch = ActionButton("WatchButton", root, -420, "rewarded_ad_watch", PanelLook::BUY, [] {
         if (NotifManager::Instance != nullptr) NotifManager::Instance->RewardedButton();
     });
     Icon("Video", watch, HudIcons::VIDEO, -200, 0, 80);

@@ -180,7 +180,7 @@ void BuildClaimPanel(ReBootManager& manager) {
     Icon("Icon", gems, HudIcons::GEM, -300, 0, 90);
     manager.rebootClaimGemAmountText = Label("Amount", gems, "", 60, 0, 600, 96, 64, HudIcons::CYAN, TextAlign::LEFT, true)->gameObject();
     Pose(box->gameObject(), FastForwardAnimationPose::Kind::LAST_STEP_ONLY, travel, gems->transform());
-    ActionButton("ClaimButton", box, -420, LocalizationFacade::GetText("portalearning_button"), HudIcons::ACCENT,
+    ActionButton("ClaimButton", box, -420, "portalearning_button", HudIcons::ACCENT,
                  Call(&ReBootManager::ApplyAstronautAndMoney));
     manager.fastForwardClaimPanel = panel->gameObject();
     panel->gameObject()->SetActive(false);

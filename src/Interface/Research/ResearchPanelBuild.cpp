@@ -48,12 +48,12 @@ Engine::RecycledList* BuildList(RectTransform* parent, float centreY, float heig
     return list;
 }
 
-Engine::Image* TabButton(RectTransform* parent, const std::string& name, const std::string& title, const char* icon,
+Engine::Image* TabButton(RectTransform* parent, const std::string& name, const std::string& key, const char* icon,
                          float x, float y) {
     auto* rect = MakeBox(name, parent, x, y, 450, 96);
     auto* image = AddImage(rect, TAB_OFF, 48);
     Icon("Icon", rect, icon, -150, 0, 56);
-    Label("Label", rect, title, 30, 0, 300, 60, 38, HudIcons::TEXT, TextAlign::CENTER, true);
+    KeyLabel("Label", rect, key, 30, 0, 300, 60, 38, HudIcons::TEXT, TextAlign::CENTER, true);
     return image;
 }
 
@@ -133,8 +133,8 @@ void BuildResearchPanel(GameSceneManager& navigator) {
     const float bottom = -height / 2;
 
     KeyLabel("Title", root, "research_title", 0, top - 60, 800, 70, 52, HudIcons::TEXT, TextAlign::CENTER, true);
-    Engine::Image* basicTabImage = TabButton(root, "BasicTab", LocalizationFacade::GetText("research_tab_basic"), HudIcons::FLASK, -232, top - 160);
-    Engine::Image* epicTabImage = TabButton(root, "EpicTab", LocalizationFacade::GetText("research_tab_epic"), HudIcons::GEM, 232, top - 160);
+    Engine::Image* basicTabImage = TabButton(root, "BasicTab", "research_tab_basic", HudIcons::FLASK, -232, top - 160);
+    Engine::Image* epicTabImage = TabButton(root, "EpicTab", "research_tab_epic", HudIcons::GEM, 232, top - 160);
 
     auto* basicTab = MakeStretched("ResearchObj", root);
     auto* epicTab = MakeStretched("EpicResearchObj", root);

@@ -25,7 +25,7 @@ void RocketMultiplierDisplay::Update() {
     const AnimalCreator* wallet = AnimalCreator::Instance;
     if (wallet == nullptr) return;
     if (Engine::UIText* text = currentMultiplierText.Get()) text->text = Engine::Text::Concat({"x", MultiplierText(wallet->astroMultiplier)});
-    if (Engine::UIText* text = maxMultiplierText.Get()) text->text = LocalizationFacade::ReplacePlaceholder(LocalizationFacade::GetText("rocket_multiplier_max"), "x" + MultiplierText(MaxMultiplier()));
+    if (Engine::UIText* text = maxMultiplierText.Get()) text->text = LocalizationFacade::ReplacePlaceholder(LocalizationFacade::GetText("rocket_multiplier_max"), Engine::Text::Concat({"x", MultiplierText(MaxMultiplier())}));
 }
 
 }  // namespace Ondara

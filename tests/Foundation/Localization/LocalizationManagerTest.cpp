@@ -127,22 +127,13 @@ TEST_F(LocalizationManagerTest, ChangingTheLanguageStoresItMovesTheCheckAndRefre
     LocalizationComponent* keyed = nullptr;
     Engine::UIText* keyedText = TextWithComponent("Keyed", &keyed);
     keyed->wordID = WordIDs::settings_main_language;
-    // Built before its key was known, as the panels' labels are; three keys share
-    // this text and agree in every language.
-    auto* built = GameObject::Create("Built")->AddComponent<Engine::UIText>();
-    built->text = LocalizationFacade::GetText("turret_title");
-    // "Research" names the menu button and the research tab, translated apart: which one is unknown.
-    auto* ambiguous = GameObject::Create("Ambiguous")->AddComponent<Engine::UIText>();
-    ambiguous->text = LocalizationFacade::GetText("menu_research");
-    // Rewritten by its display after it was bound: a refresh must not undo that.
-    auto* rewritten = GameObject::Create("Rewritten")->AddComponent<Engine::UIText>();
-    rewritten->text = LocalizationFacade::GetText("close");
+    // A text set by its display, which no key names: a refresh leaves it alone.
+    auto* written = GameObject::Create("Written")->AddComponent<Engine::UIText>();
+    written->text = LocalizationFacade::GetText("menu_research");
     engine.StepFrames(2);
     EXPECT_TRUE(rows["en"]->checkImage.Get()->activeSelf());
     EXPECT_FALSE(rows["ru"]->checkImage.Get()->activeSelf());
 
-    LocalizationUIManager::BindShownTexts();
-    rewritten->text = "3 / 10";
     rows["ru"]->SetLanguage();
     engine.StepFrames(2);
 
@@ -152,9 +143,7 @@ TEST_F(LocalizationManagerTest, ChangingTheLanguageStoresItMovesTheCheckAndRefre
     EXPECT_FALSE(rows["en"]->checkImage.Get()->activeSelf());
     EXPECT_TRUE(rows["ru"]->checkImage.Get()->activeSelf());
     EXPECT_EQ(keyedText->text, "Язык");
-    EXPECT_EQ(built->text, "Метеорная турель");
-    EXPECT_EQ(ambiguous->text, "Research");
-    EXPECT_EQ(rewritten->text, "3 / 10");
+    EXPECT_EQ(written->text, "Research");
     EXPECT_EQ(LocalizationFacade::GetText("yes"), "Да");
     // Two refreshes per change (the package's notice and the change itself), each complete.
     EXPECT_EQ(refresher->CompletedRefreshes(), 2);
@@ -163,7 +152,7 @@ TEST_F(LocalizationManagerTest, ChangingTheLanguageStoresItMovesTheCheckAndRefre
 
     rows["ja"]->SetLanguage();
     engine.StepFrames(2);
-    EXPECT_EQ(built->text, "隕石タレット");
+    EXPECT_EQ(keyedText->text, "言語");
     EXPECT_TRUE(rows["ja"]->checkImage.Get()->activeSelf());
     EXPECT_FALSE(rows["ru"]->checkImage.Get()->activeSelf());
 }

@@ -5,7 +5,6 @@
 
 #include "Engine/Async/Async.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Localization/LocalizationSettings.h"
 #include "Engine/Localization/TitleCase.h"
 #include "Engine/UI/UIText.h"
 #include "Foundation/Localization/LocalizationFacade.h"
@@ -34,11 +33,6 @@ std::string LocalizationComponent::Capitalize(const std::string& value) const {
 
 LocalizationComponent::LocalizationComponent(std::string key) : LocalizationComponent() { wordIdText = std::move(key); }
 
-LocalizationComponent::LocalizationComponent(std::string key, std::string shown) : LocalizationComponent(std::move(key)) {
-    boundByText = true;
-    lastShown = std::move(shown);
-}
-
 void LocalizationComponent::OnEnable() { RefreshWhenReady(GetCancellationTokenOnDestroy()).Forget(); }
 
 Engine::Task<void> LocalizationComponent::RefreshWhenReady(Engine::CancellationToken token) {
@@ -47,25 +41,13 @@ Engine::Task<void> LocalizationComponent::RefreshWhenReady(Engine::CancellationT
     Refresh();
 }
 
-// A bound text that someone rewrote follows the key of its new text, if any.
-bool LocalizationComponent::StillBound() {
-    const auto* element = gameObject()->GetComponent<Engine::UIText>();
-    if (element == nullptr || element->text == lastShown) return true;
-    const auto key = Engine::Localization::LocalizationSettings::Current().KeyForText(element->text);
-    if (!key) return false;
-    wordIdText = *key;
-    return true;
-}
-
 void LocalizationComponent::Refresh() {
     if (LocalizationManager::Instance == nullptr) return;
-    if (boundByText && !StillBound()) return;
     std::string text = LocalizationManager::Instance->GetText(Key());
     if (isCapitalized) text = Capitalize(text);
     if (!placeholderValue.empty()) text = LocalizationFacade::ReplacePlaceholder(std::move(text), placeholderValue);
     // Plain, rich and world texts are one element kind here; each one present gets the text.
     for (Engine::UIText* element : gameObject()->GetComponents<Engine::UIText>()) element->text = text;
-    lastShown = text;
 }
 
 Engine::UIText* ShowKey(Engine::UIText* label, const std::string& key, const std::string& placeholderValue) {

@@ -33,21 +33,13 @@ public:
     // `value` lower-cased, then in title case by the component's culture.
     std::string Capitalize(const std::string& value) const;
 
-    // For a text that already shows `shown`, the text of `key`: from then on
-    // it follows the language. Should other code later put a text there that
-    // is no key's text, a refresh leaves it alone.
-    LocalizationComponent(std::string key, std::string shown);
-
 protected:
     void OnEnable() override;
 
 private:
     Engine::Task<void> RefreshWhenReady(Engine::CancellationToken token);
-    bool StillBound();
 
     std::string culture;  // the casing rules, fixed when the component is made
-    bool boundByText = false;
-    std::string lastShown;
 };
 
 // Shows the key's text on the label from now on, in whatever language is selected.
