@@ -1,11 +1,13 @@
 #include "Network/NetworkManager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <stdexcept>
 
 #include "Engine/Async/Async.h"
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Net/HttpRequestException.h"
+#include "Engine/Net/UrlParts.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Time/Time.h"
@@ -27,6 +29,13 @@ bool IsBlank(const std::string& text) {
     return true;
 }
 
+// A token goes into every later request's header: a long one would break
+// them all, a line break would add headers of the backend's choosing.
+bool IsUsableToken(const std::string& token) {
+    if (token.size() > NetworkManager::MAX_TOKEN_BYTES) return false;
+    return std::ranges::all_of(token, [](char c) { return c >= 0x20 && c <= 0x7E; });
+}
+
 // A finished request of a cancelled run is not used.
 void StopIfCanceled(const CancellationToken& token) { token.ThrowIfCancellationRequested(); }
 
@@ -39,14 +48,11 @@ NetworkManager::~NetworkManager() = default;
 void NetworkManager::Log(const std::string& message, Level level) { Engine::Log::Write(level, LogPrefix + message); }
 
 bool NetworkManager::IsAcceptableRootUrl(const std::string& url) {
-    if (url.rfind("https://", 0) == 0) return url.size() > 8;
-    for (const char* loopback : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
-        const std::string prefix = loopback;
-        if (url.rfind(prefix, 0) != 0) continue;
-        const char next = url.size() > prefix.size() ? url[prefix.size()] : '\0';
-        if (next == '\0' || next == ':' || next == '/') return true;
-    }
-    return false;
+    const std::optional<Engine::UrlParts> parts = Engine::ParseUrl(url);
+    if (!parts) return false;
+    if (parts->scheme == "https") return true;
+    if (parts->scheme != "http") return false;
+    return parts->host == "127.0.0.1" || parts->host == "::1" || parts->host == "localhost";
 }
 
 std::string NetworkManager::MaskId(const std::string& id) {
@@ -283,7 +289,13 @@ Task<void> NetworkManager::Authenticate(CancellationToken token) {
     auto signIn = authControllerClient->AuthByGoogleIdAsync(request, token);
     Client::FoundAuthUserDto answer = co_await signIn;
     StopIfCanceled(token);
-    Token = answer.Access_token.value_or("");
+    std::string accessToken = answer.Access_token.value_or("");
+    if (!IsUsableToken(accessToken)) {
+        // A failed sign-in: the loop asks again later, the token is not kept.
+        Log("The sign-in answer's token is longer than 4 KB or not printable ASCII; refused.", Level::ERROR);
+        co_return;
+    }
+    Token = std::move(accessToken);
     User = answer.User;
     Log("Authentication successful.");
 }

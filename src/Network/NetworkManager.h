@@ -97,7 +97,10 @@ public:
     // Whether a request of the session is still under way (see HttpClient::InFlight).
     bool RequestsInFlight() const;
 
-    // Accepted base URLs: https, or http on the loopback address only.
+    // A longer sign-in token is refused, as is one with anything but printable ASCII.
+    static constexpr std::size_t MAX_TOKEN_BYTES = 4096;
+
+    // Accepted base URLs: https, or http whose parsed host is the loopback address.
     static bool IsAcceptableRootUrl(const std::string& url);
     // A device id as logs show it: only its last 4 characters.
     static std::string MaskId(const std::string& id);

@@ -163,10 +163,10 @@ void AddWorldToGameScene() {
         Route("Bullet Back", root, look.bulletBack, wallet->bulletAstronautGoBackWaypoints);
     }
     AddMultiplierHud(wallet);
-    GameObject* garage = ColonyScenery::AddFleet(look, kit, root);
+    const ColonyScenery::Fleet fleet = ColonyScenery::AddFleet(look, kit, root);
     ChangeableObjects* decorations = ColonyScenery::AddDecorations(look, kit, root);
-    ColonyScenery::AddBuildings(look, kit, root, models, garage, turret, *decorations);
-    ShowPlanetLookOn(root->gameObject(), garage);
+    ColonyScenery::AddBuildings(look, kit, root, models, fleet.shippingBuilding, turret, *decorations);
+    ShowPlanetLookOn(root->gameObject(), fleet.garage);
     ColonyScenery::AddSeasonalActors(look, kit, root, models, static_cast<int>(EconomySceneData::Planets().size()),
                                      story != nullptr ? story->mapIndex : 0);
     // The colonies were set up with the economy's placeholder buildings and

@@ -109,11 +109,12 @@ TEST(ConstructionDesktop, DecorationsGrowWithResearchAndTheLabIsRebuilt) {
             Ondara::GameSceneManager::Instance->CloseScenes(false);
         }
         if (frame == 140) {
-            // What the epic purchases leave: levels, then the re-pick of a purchase.
+            // What the epic purchases leave: levels, then the re-pick of a purchase
+            // (the portal's level stays: a new one raises the portal, and this play watches the lab).
             const std::pair<Type, int> levels[] = {{Type::cAstroRefreshByRate, 12}, {Type::iMineralValueByRate, 20},
                                                    {Type::lIncereaseCarCapacity, 20}, {Type::fCarCostReductionByRate, 6},
                                                    {Type::bVideoBoostByValueAsSec, 7}, {Type::gMeteorPriceIncreaseByRate, 10},
-                                                   {Type::jRocketLauchBonus, 10}, {Type::pIncreasePortalWorth, 15},
+                                                   {Type::jRocketLauchBonus, 10},
                                                    {Type::qIncreaseMeteorWorth, 5}, {Type::rIncreaseMaxRocketBonusByRate, 25},
                                                    {Type::sRocketMultiplierBonusForLaunch, 10}, {Type::tIncreaseRocketLaunchBonusDuration, 10},
                                                    {Type::wMeteorsOccurFrequently, 7}, {Type::aAstroCreationSpeedByValueAsPerSec, 10},

@@ -57,6 +57,17 @@ inline Engine::Transform* PanelPart(const std::string& panel, const std::string&
     return object != nullptr ? object->transform()->Find(path) : nullptr;
 }
 
+// The first shown object of that name below the root, at any depth (rows of recycled lists).
+inline Engine::Transform* FindShown(Engine::Transform* root, const std::string& name) {
+    if (root == nullptr) return nullptr;
+    for (int i = 0; i < root->childCount(); ++i) {
+        Engine::Transform* child = root->GetChild(i);
+        if (child->gameObject()->name() == name && child->gameObject()->activeInHierarchy()) return child;
+        if (Engine::Transform* found = FindShown(child, name)) return found;
+    }
+    return nullptr;
+}
+
 // A tap on a panel's object or a HUD button, found as a player sees it.
 inline void TapPanel(const std::string& panel, const std::string& path) {
     ASSERT_NE(PanelPart(panel, path), nullptr) << path;

@@ -34,6 +34,7 @@ public:
     void SendText(std::string_view utf8) override { inner.SendText(utf8); }
     void SendKey(Engine::Key key) override { inner.SendKey(key); }
     void SendScroll(float notches) override { inner.SendScroll(notches); }
+    std::vector<std::string> TakeScreenshotRequests() override { return inner.TakeScreenshotRequests(); }
 
     std::function<void(int)> script;
     bool done = false;

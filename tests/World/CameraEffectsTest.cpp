@@ -5,6 +5,7 @@
 
 #include "Economy/EconomyFixture.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Render/ScreenCapture.h"
 #include "Engine/Render/ShaderGlobals.h"
 #include "Engine/Time/Time.h"
 #include "Engine/World/Camera.h"
@@ -17,6 +18,7 @@
 #include "World/Effects/SceneMotions.h"
 #include "World/Effects/ShaderTimeController.h"
 #include "World/Effects/TunnelEffect.h"
+#include "World/Effects/smokeSS.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -235,6 +237,46 @@ TEST(SceneMotions, LightsRunTheirLoopsAndTheShipBobs) {
     EXPECT_FLOAT_EQ(swept.x, 0);
     EXPECT_GT(swept.magnitude(), 0.1f);
     EXPECT_LE(swept.magnitude(), 2 * radius + 0.01f);
+}
+
+}  // namespace
+
+namespace {
+
+// Arriving from a pass ("scenerocket" at 1) the colony is first seen through
+// the clouds; an ordinary start shows it at once.
+class ArrivalCloudsTest : public Testing::EconomyTest {
+protected:
+    bool CloudsRunAtStart(int sceneRocket) {
+        database->Set(Ondara::Storage::LocalData::SceneRocket, sceneRocket);
+        BuildScene();
+        engine.Step();
+        const Transition* clouds = Engine::Camera::main()->GetComponentInChildren<Transition>();
+        return clouds != nullptr && clouds->animationIsRunning;
+    }
+};
+
+TEST_F(ArrivalCloudsTest, ThePassToANewPlanetArrivesThroughTheClouds) { EXPECT_TRUE(CloudsRunAtStart(1)); }
+
+TEST_F(ArrivalCloudsTest, AnOrdinaryStartShowsTheColonyAtOnce) { EXPECT_FALSE(CloudsRunAtStart(0)); }
+
+// The capture tool films frames 60 to 140, every fifth, named tt12 to tt28.
+TEST(SmokeCapture, SavesEveryFifthFrameFromTheSixtiethToTheHundredAndFortieth) {
+    Testing::TestEngine engine;
+    Engine::GameObject::Create("Smoke")->AddComponent<Ondara::smokeSS>();
+    engine.RunFor(200.0 / 60);
+    const std::vector<std::string> names = Engine::ScreenCapture::TakeRequests(engine.runtime());
+    ASSERT_EQ(names.size(), 17u);
+    EXPECT_EQ(names.front(), "tt12");
+    EXPECT_EQ(names.back(), "tt28");
+    EXPECT_TRUE(Engine::ScreenCapture::TakeRequests(engine.runtime()).empty()) << "each request is handed over once";
+}
+
+TEST(SmokeCapture, ANameThatIsNotAPlainFileNameIsRefused) {
+    Testing::TestEngine engine;
+    for (const char* name : {"", "../tt12", "shots/tt12", "tt 12", "tt12.png"}) EXPECT_FALSE(Engine::ScreenCapture::CaptureScreenshot(name)) << name;
+    EXPECT_TRUE(Engine::ScreenCapture::CaptureScreenshot("tt-12_a"));
+    EXPECT_EQ(Engine::ScreenCapture::TakeRequests(engine.runtime()).size(), 1u);
 }
 
 }  // namespace

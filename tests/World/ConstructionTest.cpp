@@ -197,6 +197,27 @@ TEST_F(ConstructionTest, AConstructionPlaysScaffoldBuildingAndSmokeOneSiteAtATim
     EXPECT_FALSE(sites->turret->activeSelf()) << "the next one may start";
 }
 
+// A building that moves up a stage during play is raised; a change that comes
+// while another building is raised waits for it; a stage going down raises nothing.
+TEST_F(ConstructionTest, ANewStageRaisesItsBuildingAndAChangeDuringASequenceWaitsItsTurn) {
+    BuildAndStart();
+    ConstructionAnimation* sites = Sites();
+    engine.RunFor(1.2);  // the first look at the stages
+    ASSERT_FALSE(sites->AnimationIsRunning);
+
+    fleet->shippingBuildingIndex += 1;
+    SetEpicLevel(Type::pIncreasePortalWorth, epic->GetResearchLevel(Type::pIncreasePortalWorth) + 1);
+    engine.RunFor(0.6);
+    EXPECT_TRUE(sites->shippingConstruction->activeSelf()) << "the shipping building is raised";
+    EXPECT_FALSE(sites->portalConstruction->activeSelf()) << "the portal waits";
+    ASSERT_TRUE(engine.RunUntil([&] { return sites->portalConstruction->activeSelf(); }, 6)) << "then the portal is raised";
+    ASSERT_TRUE(engine.RunUntil([&] { return !sites->AnimationIsRunning; }, 6));
+
+    fleet->shippingBuildingIndex -= 1;
+    engine.RunFor(1);
+    EXPECT_FALSE(sites->AnimationIsRunning);
+}
+
 // Each wait takes its own flag in turn, whatever order the flags come in.
 TEST_F(ConstructionTest, TheSequenceWaitsForEachFlagInTurn) {
     BuildAndStart();

@@ -20,6 +20,9 @@ void InitCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// CR or LF would end the header line and start another the caller never wrote.
+bool IsSafeHeaderText(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos; }
+
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && HttpHeaders::NameEquals(text.substr(0, prefix.size()), prefix);
 }
@@ -65,6 +68,7 @@ struct HttpTransfer {
     std::shared_ptr<std::atomic<bool>> abort;
     std::function<void(Detail::HttpOutcome&&)> complete;
     char errorText[CURL_ERROR_SIZE] = {};
+    bool bodyTooLarge = false;
 
     ~HttpTransfer() {
         if (easy != nullptr) curl_easy_cleanup(easy);
@@ -76,8 +80,15 @@ namespace {
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<HttpTransfer*>(user);
-    transfer->response.body.append(data, size * count);
-    return size * count;
+    const size_t bytes = size * count;
+    if (transfer->response.body.size() + bytes > HttpClient::MAX_BODY_BYTES) {
+        // Returning short aborts the transfer; what came so far is dropped at once.
+        transfer->bodyTooLarge = true;
+        std::string().swap(transfer->response.body);
+        return 0;
+    }
+    transfer->response.body.append(data, bytes);
+    return bytes;
 }
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
@@ -142,6 +153,11 @@ struct HttpClient::Worker {
     }
 
     static void Finish(HttpTransfer& transfer, CURLcode code) {
+        if (transfer.bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            Fail(transfer, HttpRequestException::Kind::TRANSFER,
+                 "The answer's body is larger than " + std::to_string(HttpClient::MAX_BODY_BYTES >> 20) + " MB; refused.");
+            return;
+        }
         if (code != CURLE_OK) {
             std::string message = curl_easy_strerror(code);
             if (transfer.errorText[0] != '\0') message += std::string(": ") + transfer.errorText;
@@ -217,6 +233,19 @@ void HttpClient::Enqueue(HttpRequestMessage&& request, std::shared_ptr<std::atom
         throw HttpRequestException(HttpRequestException::Kind::INVALID_ADDRESS,
                                    "An invalid request URI was provided: the address must be absolute http or https.");
     }
+    for (const HttpHeaders* headers : {&request.headers, &defaults}) {
+        for (const auto& [name, value] : headers->entries()) {
+            if (!IsSafeHeaderText(name) || !IsSafeHeaderText(value)) {
+                throw HttpRequestException(HttpRequestException::Kind::INVALID_HEADER,
+                                           "The header " + std::string(name.substr(0, name.find_first_of("\r\n"))) +
+                                               " holds a line break; the request was not sent.");
+            }
+        }
+    }
+    if (!IsSafeHeaderText(request.contentType)) {
+        throw HttpRequestException(HttpRequestException::Kind::INVALID_HEADER,
+                                   "The content type holds a line break; the request was not sent.");
+    }
     auto transfer = std::make_unique<HttpTransfer>();
     transfer->request = std::move(request);
     transfer->abort = std::move(abort);
@@ -236,6 +265,8 @@ void HttpClient::Enqueue(HttpRequestMessage&& request, std::shared_ptr<std::atom
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, settings.connectTimeoutMilliseconds);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, settings.totalTimeoutMilliseconds);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+    // Refused before a byte of the body when the length is announced.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MAX_BODY_BYTES));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);

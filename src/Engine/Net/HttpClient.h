@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -24,7 +25,8 @@ struct HttpOutcome {
 // thread that runs every transfer (libcurl), completions handed back to the
 // main thread through MainThread::Post. TLS peer and host verification are
 // always on, and only http and https addresses are taken. Every request has a
-// connect time-out and a total time-out. Destroying the client stops the
+// connect time-out and a total time-out. No header may hold CR, LF or NUL,
+// and an answer's body is bounded (MAX_BODY_BYTES). Destroying the client stops the
 // worker; requests still running then fail with SHUT_DOWN.
 class HttpClient {
 public:
@@ -32,6 +34,9 @@ public:
         long connectTimeoutMilliseconds = 15'000;
         long totalTimeoutMilliseconds = 100'000;
     };
+
+    // A larger body fails the request (TRANSFER) as it streams in; none of it is kept.
+    static constexpr std::size_t MAX_BODY_BYTES = std::size_t{32} << 20;
 
     HttpClient();
     explicit HttpClient(const Options& options);
@@ -60,8 +65,8 @@ public:
 
 private:
     using Completion = std::function<void(Detail::HttpOutcome&&)>;  // runs on the worker
-    // Checks the address and hands the request to the worker; throws
-    // HttpRequestException (INVALID_ADDRESS) for an address it refuses.
+    // Checks the address and headers and hands the request to the worker;
+    // throws HttpRequestException (INVALID_ADDRESS, INVALID_HEADER) for what it refuses.
     void Enqueue(HttpRequestMessage&& request, std::shared_ptr<std::atomic<bool>> abort, Completion complete);
 
     struct Worker;

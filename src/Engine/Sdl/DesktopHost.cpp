@@ -93,6 +93,10 @@ int DesktopHost::Run() {
             const std::filesystem::path path = NextScreenshotPath(folder);
             if (drawer->SaveScreenshot(path)) Log::Info("[DesktopHost] screenshot saved to " + path.string());
         }
+        for (const std::string& name : source.TakeScreenshotRequests()) {
+            const std::filesystem::path path = ScreenshotFolder() / (name + ".png");
+            if (drawer->SaveScreenshot(path)) Log::Info("[DesktopHost] screenshot saved to " + path.string());
+        }
         if (pendingScreenshot) {
             drawer->SaveScreenshot(*pendingScreenshot);
             pendingScreenshot.reset();

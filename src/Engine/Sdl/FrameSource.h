@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Input/InputState.h"
 #include "Engine/Render/DrawList.h"
@@ -25,6 +27,8 @@ public:
     virtual void SendKey(Key key) = 0;
     // Mouse wheel notches, positive up; a source without a wheel ignores them.
     virtual void SendScroll(float /*notches*/) {}
+    // Screenshots the game asked for since the last call, by file name without extension.
+    virtual std::vector<std::string> TakeScreenshotRequests() { return {}; }
 };
 
 }  // namespace Engine::Sdl

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Render/ScreenCapture.h"
+
 #include "Engine/Core/Runtime.h"
 #include "Engine/Input/InputState.h"
 #include "Engine/Sdl/FrameSource.h"
@@ -25,6 +27,7 @@ public:
     void SendText(std::string_view utf8) override { input.FeedText(utf8); }
     void SendKey(Key key) override { input.FeedKeyDown(key); }
     void SendScroll(float notches) override { input.FeedScroll(notches); }
+    std::vector<std::string> TakeScreenshotRequests() override { return ScreenCapture::TakeRequests(runtime); }
 
 private:
     Runtime& runtime;

@@ -3,6 +3,11 @@
 
 #include "Engine/World/Animator.h"
 #include "World/Construction/ConsSmoke.h"
+#include "World/Construction/BuildingStageWatch.h"
+#include "World/Effects/SceneMotions.h"
+#include "World/Effects/smokeSS.h"
+#include "Economy/Testing/TestManager.h"
+#include "Engine/Platform/Application.h"
 #include "World/Construction/ConstructionAnimation.h"
 #include "World/Construction/ConstructionAnimationEvents.h"
 #include "World/Construction/ConstructionSitePose.h"
@@ -63,6 +68,20 @@ GameObject* SolarField(const ColonyLook& look, MeshKit& kit, Transform* parent) 
         kit.Part("Frame", at, Shape::BOX, look.silver, base + Vector3(0, 0.96f, 0), {2.15f, 0.06f, 1.75f}, {-25, 0, 0});
     }
     AddTapArea(field, "silo", {0, 1.3f, 0}, {12, 2.6f, 5.6f});
+    // Two lights run round the station's roof; a glint circles over a panel.
+    auto* loop = field->AddComponent<siloLightEffect>();
+    for (int corner = 0; corner < siloLightEffect::EDGES; ++corner) {
+        const float angle = static_cast<float>(corner) * PI / 3;
+        GameObject* point = GameObject::Create("Roof Corner", at);
+        point->transform()->SetLocalPosition({-4.6f + 1.75f * std::cos(angle), 2.72f, 1.75f * std::sin(angle)});
+        loop->wpList.emplace_back(point->transform());
+    }
+    loop->lightObj = kit.GlowPart("Glow", at, Shape::SPHERE, look.lampGlow, Vector3::zero(), Vector3::one() * 0.32f);
+    loop->lightObj2 = kit.GlowPart("Glow", at, Shape::SPHERE, look.laser, Vector3::zero(), Vector3::one() * 0.32f);
+    GameObject* glint = GameObject::Create("Panel Glint", at);
+    glint->transform()->SetLocalPosition({1.25f, 1.25f, -1.2f});
+    auto* sweep = glint->AddComponent<SolarPanelLight>();
+    sweep->light = kit.GlowPart("Glow", glint->transform(), Shape::SPHERE, look.glass, Vector3::zero(), Vector3::one() * 0.22f);
     return field;
 }
 
@@ -235,7 +254,7 @@ GameObject* TurretSkin(const ColonyLook& look, MeshKit& kit, Transform* parent, 
 }  // namespace
 
 ConstructionAnimation* AddBuildings(const ColonyLook& look, MeshKit& kit, Transform* parent, Transform* templates,
-                                    GameObject* garage, TurretAI* turret, ChangeableObjects& decorations) {
+                                    GameObject* shippingBuilding, TurretAI* turret, ChangeableObjects& decorations) {
     SolarField(look, kit, parent);
     Crane(look, kit, parent);
     Billboard(look, kit, parent);
@@ -253,7 +272,9 @@ ConstructionAnimation* AddBuildings(const ColonyLook& look, MeshKit& kit, Transf
     decorations.halloweenTurret = TurretSkin(look, kit, site->transform(), templates, "Halloween Turret", {50, 36, 60, 255}, look.pumpkin, look.pumpkin);
     decorations.valentineTurret = TurretSkin(look, kit, site->transform(), templates, "Valentine Turret", {240, 150, 190, 255}, look.labWall, {255, 90, 140, 255});
 
-    auto* sites = GameObject::Create("ConstructionAnimation", parent)->AddComponent<ConstructionAnimation>();
+    GameObject* sitesObject = GameObject::Create("ConstructionAnimation", parent);
+    auto* sites = sitesObject->AddComponent<ConstructionAnimation>();
+    sitesObject->AddComponent<BuildingStageWatch>();
     const float turretSize = 3.6f * look.turretScale;
     AddSite(look, kit, site, {turretSize, 4, turretSize}, {&sites->turret, &sites->turretConstruction, &sites->turretSmoke});
     // The turret's site stands at the turret, not at the holder's origin.
@@ -261,7 +282,17 @@ ConstructionAnimation* AddBuildings(const ColonyLook& look, MeshKit& kit, Transf
         (*part)->transform()->SetPosition(look.turretBase);
     }
     AddSite(look, kit, lab, {8, 5.5f, 6.5f}, {&sites->research, &sites->researchConstruction, &sites->researchSmoke});
-    if (garage != nullptr) AddSite(look, kit, garage, {6.6f, 5, 9.6f}, {&sites->shipping, &sites->shippingConstruction, &sites->shippingSmoke});
+    // Test builds film the lab's smoke, frame by frame, for the artists.
+    if (TestManager::IsTestBuild(Engine::Application::GetEnvironmentVariable(TestManager::VARIABLE).value_or("").c_str())) {
+        sites->researchSmoke->AddComponent<smokeSS>();
+    }
+    if (shippingBuilding != nullptr) {
+        AddSite(look, kit, shippingBuilding, {9, 3.2f, 3.6f}, {&sites->shipping, &sites->shippingConstruction, &sites->shippingSmoke});
+        // The stages' hall stands behind the conveyor's end, where the holder is.
+        for (ConstructionAnimation::Object* part : {&sites->shippingConstruction, &sites->shippingSmoke}) {
+            (*part)->transform()->SetPosition(shippingBuilding->transform()->TransformPoint(look.shippingHall));
+        }
+    }
     AddSite(look, kit, portal, {6, 5.6f, 2.6f}, {&sites->portal, &sites->portalConstruction, &sites->portalSmoke});
     return sites;
 }

@@ -6,6 +6,7 @@
 #include "World/Cameras/CameraHelper.h"
 #include "World/Cameras/CameraShake.h"
 #include "World/Cameras/CameraSizeMatcher.h"
+#include "World/Cameras/PlanetArrivalClouds.h"
 #include "World/Cameras/Transition.h"
 #include "World/Effects/ShaderTimeController.h"
 #include "World/Effects/TunnelEffect.h"
@@ -73,6 +74,7 @@ CameraEffects AddCameraEffects(const ColonyLook& look, MeshKit& kit, Transform* 
     camera->gameObject()->AddComponent<CameraSizeMatcher>();
     if (Transform* rig = camera->transform()->parent()) effects.shake = rig->gameObject()->AddComponent<CameraShake>();
     effects.transition = AddClouds(look, kit, *camera);
+    helper->AddComponent<PlanetArrivalClouds>()->transition = effects.transition;
 
     GameObject* tunnel = GameObject::Create("Time Tunnel", camera->transform());
     tunnel->AddComponent<TunnelEffect>();

@@ -71,8 +71,8 @@ void ShippingStage(const ColonyLook& look, MeshKit& kit, GameObject* stage, int 
     const float height = 1.4f + 0.35f * grow;
     // Low and to the front, so the belt and the vehicle behind it stay in view.
     kit.Part("Plinth", at, Shape::BOX, look.padColor, {-3, 0.12f, 1.6f}, {width + 1, 0.24f, 6.4f});
-    kit.Part("Hall", at, Shape::BOX, look.garageWall, {-3, 0.24f + height / 2, -0.6f}, {width, height, 2.0f});
-    kit.Part("Roof", at, Shape::BOX, look.garageRoof, {-3, 0.32f + height, -0.6f}, {width + 0.3f, 0.16f, 2.3f});
+    kit.Part("Hall", at, Shape::BOX, look.garageWall, {look.shippingHall.x, 0.24f + height / 2, look.shippingHall.z}, {width, height, 2.0f});
+    kit.Part("Roof", at, Shape::BOX, look.garageRoof, {look.shippingHall.x, 0.32f + height, look.shippingHall.z}, {width + 0.3f, 0.16f, 2.3f});
     kit.Part("Hatch", at, Shape::BOX, look.garageDoor, {-5, 0.8f, 0.42f}, {1.6f, 1.0f, 0.1f});
     for (int chimney = 0; chimney < std::min(index, 3); ++chimney) {
         kit.Part("Stack", at, Shape::CYLINDER, look.metal, {-6.0f + 1.4f * static_cast<float>(chimney), 1.0f + height, -0.8f}, {0.5f, 1.2f, 0.5f});
@@ -85,18 +85,18 @@ void ShippingStage(const ColonyLook& look, MeshKit& kit, GameObject* stage, int 
 
 }  // namespace
 
-GameObject* AddFleet(const ColonyLook& look, MeshKit& kit, Transform* parent) {
+Fleet AddFleet(const ColonyLook& look, MeshKit& kit, Transform* parent) {
+    Fleet built;
     ShippingManager* fleet = ShippingManager::Instance;
-    if (fleet == nullptr) return nullptr;
+    if (fleet == nullptr) return built;
     Road(look, kit, parent);
 
     // The door keeps its own local place; its holder puts it at the road's west end.
-    GameObject* garage = nullptr;
     if (GameObject* door = fleet->garageObj.Get()) {
         GameObject* holder = GameObject::Create("Garage", parent);
         holder->transform()->SetPosition(look.garageDoorAt - door->transform()->localPosition());
         door->transform()->SetParent(holder->transform(), false);
-        garage = AddGarage(look, kit, door->transform());
+        built.garage = AddGarage(look, kit, door->transform());
     }
     for (std::size_t i = 0; i < fleet->cars.size(); ++i) {
         GameObject* figure = fleet->cars[i].Get();
@@ -111,8 +111,9 @@ GameObject* AddFleet(const ColonyLook& look, MeshKit& kit, Transform* parent) {
         if (stage == nullptr) continue;
         if (i == 0) {
             GameObject* holder = stage->transform()->parent()->gameObject();
+            built.shippingBuilding = holder;
             holder->transform()->SetPosition(look.shippingBuilding);
-            AddTapArea(holder, "shipping", {-3, 1, -0.6f}, {8, 2, 2.2f});
+            AddTapArea(holder, "shipping", look.shippingHall + Vector3(0, 1, 0), {8, 2, 2.2f});
         }
         ShippingStage(look, kit, stage, static_cast<int>(i));
         if (i < fleet->shippingBoxManagers.size() && fleet->shippingBoxManagers[i] && i == 0) {
@@ -121,7 +122,7 @@ GameObject* AddFleet(const ColonyLook& look, MeshKit& kit, Transform* parent) {
             }
         }
     }
-    return garage;
+    return built;
 }
 
 }  // namespace Ondara::ColonyScenery

@@ -88,6 +88,7 @@ struct ColonyLook {
     float vehicleRoadTo = 48;
     Engine::Vector3 garageDoorAt{-26, 0, 17.2f};
     Engine::Vector3 shippingBuilding{3, 0, 11};
+    Engine::Vector3 shippingHall{-3, 0, -0.6f};  // local to the shipping building
     Engine::Color32 asphalt{70, 72, 84, 255};
     Engine::Color32 roadMark{236, 222, 190, 255};
     Engine::Color32 belt{52, 56, 70, 255};

@@ -9,6 +9,9 @@
 #include "Engine/World/Collider.h"
 #include "Engine/World/DirectionalLight.h"
 #include "World/Cameras/GameCamera.h"
+#include "World/Construction/ColonyConstruction.h"
+#include "World/Construction/ConsSmoke.h"
+#include "World/Effects/ColonyParticle.h"
 #include "World/Scene/RoadTiles.h"
 #include "World/Walkers/HouseWaypoints.h"
 
@@ -148,6 +151,38 @@ GameObject* AddGarage(const ColonyLook& look, MeshKit& kit, Transform* garage) {
     return building;
 }
 
+namespace {
+
+// The scaffold and the smoke a bought colony rises in (hidden until then).
+void AddColonyConstruction(const ColonyLook& look, MeshKit& kit, GameObject* building, Vector3 size) {
+    auto* construction = building->AddComponent<ColonyConstruction>();
+    construction->height = size.y + 0.4f;
+    GameObject* scaffold = GameObject::Create("Scaffold", building->transform());
+    Transform* frame = scaffold->transform();
+    const float hx = size.x / 2, hz = size.z / 2;
+    for (float x : {-hx, hx}) {
+        for (float z : {-hz, hz}) kit.Part("Pole", frame, Shape::BOX, look.scaffold, {x, size.y / 2, z}, {0.2f, size.y, 0.2f});
+    }
+    for (int level = 1; level <= 2; ++level) {
+        const float y = size.y * static_cast<float>(level) / 2;
+        for (float z : {-hz, hz}) kit.Part("Bar", frame, Shape::BOX, look.scaffold, {0, y, z}, {size.x, 0.15f, 0.15f});
+        for (float x : {-hx, hx}) kit.Part("Bar", frame, Shape::BOX, look.scaffold, {x, y, 0}, {0.15f, 0.15f, size.z});
+    }
+    scaffold->SetActive(false);
+    construction->scaffold = scaffold;
+    for (int i = 0; i < 5; ++i) {
+        const float angle = static_cast<float>(i) * 1.26f + 0.4f;
+        GameObject* puff = kit.Part("Puff", building->transform(), Shape::SPHERE, look.smoke,
+                                    {std::cos(angle) * hx, 0.6f + static_cast<float>(i % 2) * 0.9f, std::sin(angle) * hz}, Vector3::zero());
+        puff->AddComponent<ConsSmoke>()->scaleHorizon = 2.2f + static_cast<float>(i % 3) * 0.6f;
+        puff->AddComponent<ColonyParticle>();
+        puff->SetActive(false);
+        construction->puffs.emplace_back(puff);
+    }
+}
+
+}  // namespace
+
 GameObject* ColonyBuilding(const ColonyLook& look, MeshKit& kit, int level, float measure, Transform* parent) {
     GameObject* building = GameObject::Create("Colony Building " + std::to_string(level), parent);
     building->SetActive(false);
@@ -195,6 +230,7 @@ GameObject* ColonyBuilding(const ColonyLook& look, MeshKit& kit, int level, floa
         kit.Part("Wing Dome", place, Shape::SPHERE, roof, {-width * 0.72f, 3, 0}, {width * 0.45f, width * 0.3f, width * 0.45f});
     }
     AddTapArea(building, "colonies", {0, top / 2 + 0.5f, 0}, {width + 1.2f, top + 1, depth + 1.2f});
+    AddColonyConstruction(look, kit, building, {width + 0.8f, top + 0.6f, depth + 0.8f});
     // The path: from in front of the building to its door.
     auto* path = building->AddComponent<HouseWaypoints>();
     path->houseWaypoints = AddPoints("Path", place, {{0, 0, depth / 2 + 3.5f}, {0, 0, depth / 2 + 0.8f}, {0, 0, 0}});

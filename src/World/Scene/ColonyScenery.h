@@ -44,8 +44,12 @@ void AddTapArea(Engine::GameObject* object, const std::string& tag, Engine::Vect
 // A garage building behind the given door, the door looking east.
 Engine::GameObject* AddGarage(const ColonyLook& look, MeshKit& kit, Engine::Transform* garage);
 // The fleet's road, its vehicles' figures, the shipping building's stages
-// with their conveyors and box, and the garage; returns the garage building.
-Engine::GameObject* AddFleet(const ColonyLook& look, MeshKit& kit, Engine::Transform* parent);
+// with their conveyors and box, and the garage.
+struct Fleet {
+    Engine::GameObject* garage = nullptr;            // the garage building
+    Engine::GameObject* shippingBuilding = nullptr;  // the stages' holder
+};
+Fleet AddFleet(const ColonyLook& look, MeshKit& kit, Engine::Transform* parent);
 // A colony building of a level (1 .. 20) and width, its path in front of it
 // towards the road (its own HouseWaypoints). Returned inactive, a template.
 Engine::GameObject* ColonyBuilding(const ColonyLook& look, MeshKit& kit, int level, float measure,
@@ -63,9 +67,9 @@ MeteorManager* AddMeteors(const ColonyLook& look, MeshKit& kit, Engine::Transfor
 ChangeableObjects* AddDecorations(const ColonyLook& look, MeshKit& kit, Engine::Transform* parent);
 // The research lab, solar field, crane, portal and time-travel billboard, the
 // turret's seasonal skins (beside the given turret) and the building sites of
-// the turret, the lab, the garage and the portal.
+// the turret, the lab, the shipping building and the portal.
 ConstructionAnimation* AddBuildings(const ColonyLook& look, MeshKit& kit, Engine::Transform* parent,
-                                    Engine::Transform* templates, Engine::GameObject* garage, TurretAI* turret,
+                                    Engine::Transform* templates, Engine::GameObject* shippingBuilding, TurretAI* turret,
                                     ChangeableObjects& decorations);
 // The seasonal figures: the Halloween spiders and the Christmas sleigh and
 // Santa (a set for the current planet among planetCount places, hidden until

@@ -12,6 +12,7 @@
 #include "World/Seasonal/SeasonalDecorations.h"
 #include "World/Seasonal/SledMovement.h"
 #include "World/Seasonal/UfoAnimation.h"
+#include "World/Effects/SceneMotions.h"
 #include "World/Seasonal/santaAnim.h"
 
 // The seasonal figures: built hidden per planet, shown by their event.
@@ -238,6 +239,7 @@ void Ufo(const ColonyLook& look, MeshKit& kit, Transform* parent) {
     ufo->transform()->SetLocalScale(Engine::Vector3::one() * 0.6f);
     auto* spin = ufo->AddComponent<UfoAnimation>();
     GameObject* saucer = GameObject::Create("Saucer", ufo->transform());
+    saucer->AddComponent<shipFlyAnim>();
     GameObject* dish = GameObject::Create("Dish", saucer->transform());
     dish->transform()->SetLocalEulerAngles({90, 0, 0});
     for (int i = 0; i < 10; ++i) {

@@ -126,5 +126,80 @@ TEST(TransportTest, RequestsRunSideBySide) {
     EXPECT_TRUE(stuck.IsCanceled());
 }
 
+TEST(TransportTest, ABodyOverTheBoundFailsTheRequestWhileItStreams) {
+    TestEngine engine;
+    LoopbackBackend backend;
+    Engine::HttpClient http;
+    const struct {
+        const char* name;
+        int status;
+        std::size_t bytes;
+        bool announced;
+        bool refused;
+    } cases[] = {
+        {"chunked, 100 MB", 200, std::size_t{100} << 20, false, true},
+        {"announced, 100 MB", 200, std::size_t{100} << 20, true, true},
+        {"an error answer, 100 MB", 500, std::size_t{100} << 20, false, true},
+        {"one byte over", 200, Engine::HttpClient::MAX_BODY_BYTES + 1, false, true},
+        {"at the bound", 200, Engine::HttpClient::MAX_BODY_BYTES, false, false},
+    };
+    for (const auto& c : cases) {
+        BackendAnswer big = BackendAnswer::Text(c.status, "");
+        big.generatedBytes = c.bytes;
+        big.announceLength = c.announced;
+        backend.Script("GET", "/big", big);
+        Engine::HttpRequestMessage request;
+        request.url = backend.baseUrl() + "/big";
+        Engine::Task<Engine::HttpResponseMessage> sent = http.SendAsync(request);
+        if (c.refused) {
+            const auto error = FailureOf<HttpRequestException>(engine, std::move(sent));
+            ASSERT_TRUE(error) << c.name;
+            EXPECT_EQ(error->GetKind(), HttpRequestException::Kind::TRANSFER) << c.name;
+            EXPECT_STREQ(error->what(), "The answer's body is larger than 32 MB; refused.") << c.name;
+        } else {
+            StepUntilCompleted(engine, sent);
+            ASSERT_TRUE(sent.IsCompleted()) << c.name;
+            EXPECT_EQ(sent.GetResult().body.size(), c.bytes) << c.name;
+        }
+    }
+}
+
+TEST(TransportTest, AHeaderWithALineBreakIsRefusedBeforeAnythingIsSent) {
+    TestEngine engine;
+    LoopbackBackend backend;
+    const struct {
+        const char* name;
+        const char* value;
+        bool asDefault;
+    } cases[] = {
+        {"CR LF in a value", "a\r\nX-Injected: 1", false},
+        {"LF in a value", "a\nX-Injected: 1", false},
+        {"CR in a value", "a\rX-Injected: 1", false},
+        {"CR LF in a default value", "a\r\nX-Injected: 1", true},
+    };
+    for (const auto& c : cases) {
+        Engine::HttpClient http;
+        Engine::HttpRequestMessage request;
+        request.url = backend.baseUrl() + "/";
+        if (c.asDefault) {
+            http.DefaultRequestHeaders().Set("X-Value", c.value);
+        } else {
+            request.headers.Set("X-Value", c.value);
+        }
+        const auto error = FailureOf<HttpRequestException>(engine, http.SendAsync(request));
+        ASSERT_TRUE(error) << c.name;
+        EXPECT_EQ(error->GetKind(), HttpRequestException::Kind::INVALID_HEADER) << c.name;
+    }
+    Engine::HttpClient http;
+    Engine::HttpRequestMessage request;
+    request.url = backend.baseUrl() + "/";
+    request.headers.Set("X-Value", "a: b, c");
+    Engine::Task<Engine::HttpResponseMessage> sent = http.SendAsync(request);
+    StepUntilCompleted(engine, sent);
+    EXPECT_EQ(backend.requestCount(), 1u);
+    EXPECT_EQ(backend.lastRequest().Header("X-Value"), "a: b, c");
+    EXPECT_FALSE(backend.lastRequest().Header("X-Injected").has_value());
+}
+
 }  // namespace
 }  // namespace Testing

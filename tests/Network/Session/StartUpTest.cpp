@@ -207,9 +207,23 @@ TEST(SessionUrlTest, OnlyHttpsOrTheLoopbackAddressIsAccepted) {
         const char* url;
         bool accepted;
     } cases[] = {
-        {"https://api.example.org", true},     {"http://127.0.0.1:8080", true}, {"http://localhost", true},
-        {"http://[::1]:9000/", true},          {"http://api.example.org", false}, {"http://127.0.0.1.evil.org", false},
-        {"http://localhost.evil.org", false},  {"ftp://api.example.org", false}, {"https://", false},
+        {"https://ondara.invalid", true},
+        {"https://ondara.invalid/", true},
+        {"HTTPS://ONDARA.INVALID/v3", true},
+        {"http://127.0.0.1:8080", true},
+        {"http://localhost", true},
+        {"http://LocalHost:9/", true},
+        {"http://[::1]:8080/", true},
+        {"http://127.0.0.1:1@ondara.invalid:9/", false},  // the host is after the user part
+        {"http://localhost@ondara.invalid/", false},
+        {"http://localhost.ondara.invalid/", false},
+        {"http://127.0.0.1.ondara.invalid", false},
+        {"http://ondara.invalid", false},
+        {"http://[::2]/", false},
+        {"ftp://127.0.0.1", false},
+        {"127.0.0.1:8080", false},
+        {"https://", false},
+        {"http://127.0.0.1 /", false},
         {"", false},
     };
     for (const auto& entry : cases) EXPECT_EQ(NetworkManager::IsAcceptableRootUrl(entry.url), entry.accepted) << entry.url;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,10 @@ struct BackendAnswer {
     std::vector<std::pair<std::string, std::string>> headers;
     int delayMilliseconds = 0;    // held back this long (released early when the backend stops)
     bool dropConnection = false;  // the status line and headers, then the connection breaks
+    // A body of this many bytes made while it is sent (none held in memory),
+    // with its length announced, or chunked without one.
+    std::size_t generatedBytes = 0;
+    bool announceLength = false;
 
     static BackendAnswer Json(int status, std::string body) { return Make(status, std::move(body), "application/json"); }
     static BackendAnswer Text(int status, std::string body) { return Make(status, std::move(body), "text/plain"); }

@@ -142,6 +142,11 @@ BackendState::Account* BackendState::FindById(double userId) {
 }
 
 std::string BackendState::IssueToken(double userId) {
+    if (handOuts > 0) {
+        --handOuts;
+        tokens[handedOutToken] = userId;
+        return handedOutToken;
+    }
     const std::string token = "token-" + std::to_string(nextToken++) + "-" + std::to_string(static_cast<long long>(userId));
     tokens[token] = userId;
     return token;

@@ -57,6 +57,12 @@ public:
     Account* FindById(double userId);
     // A fresh bearer token for the account, as a log-in hands out.
     std::string IssueToken(double userId);
+    // The next `count` log-ins hand out this token (a hostile backend's: too
+    // long, or with a line break) instead of a fresh one.
+    void HandOutToken(std::string token, int count) {
+        handedOutToken = std::move(token);
+        handOuts = count;
+    }
 
     void SetPromo(double userId, PendingPromo promo) { promos[userId] = std::move(promo); }
     bool HasPromo(double userId) const { return promos.count(userId) != 0; }
@@ -97,6 +103,8 @@ private:
     std::function<double()> secondsNow;
     double nextUserId = 1;
     int nextToken = 1;
+    std::string handedOutToken;
+    int handOuts = 0;
 };
 
 }  // namespace Testing

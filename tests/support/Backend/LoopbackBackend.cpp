@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 namespace Testing {
@@ -48,6 +50,25 @@ LoopbackBackend::LoopbackBackend(int port) : server(std::make_unique<httplib::Se
             res.set_content_provider(
                 1024, answer.contentType.empty() ? "application/json" : answer.contentType,
                 [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            return;
+        }
+        if (answer.generatedBytes > 0) {
+            const std::size_t total = answer.generatedBytes;
+            const std::string type = answer.contentType.empty() ? "text/plain" : answer.contentType;
+            const auto chunk = std::make_shared<const std::string>(std::size_t{64} << 10, 'x');
+            if (answer.announceLength) {
+                res.set_content_provider(total, type, [chunk](std::size_t, std::size_t length, httplib::DataSink& sink) {
+                    return sink.write(chunk->data(), std::min(length, chunk->size()));
+                });
+            } else {
+                res.set_chunked_content_provider(type, [chunk, total](std::size_t offset, httplib::DataSink& sink) {
+                    if (offset >= total) {
+                        sink.done();
+                        return true;
+                    }
+                    return sink.write(chunk->data(), std::min(total - offset, chunk->size()));
+                });
+            }
             return;
         }
         if (answer.body) res.set_content(*answer.body, answer.contentType.empty() ? "text/plain" : answer.contentType);
