@@ -61,7 +61,7 @@ TEST(MeteorDesktop, AClickKnocksAMeteorDownItsPriceFloatsUpAndTheTurretShootsThe
                 meteor->speed = 0.12f + 0.03f * static_cast<float>(i);
             }
             target = meteors->TutorialAstronautMeteors();
-            target->transform()->SetPosition({-6, meteors->meteorParent->position().y, 16});
+            target->transform()->SetPosition({6, meteors->meteorParent->position().y, 16});
             target->speed = 0;
             target->rewardMag = 2500;
             target->rewardIsDiamond = false;
