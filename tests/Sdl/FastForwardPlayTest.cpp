@@ -84,6 +84,8 @@ TEST(FastForwardPlay, TheBadgeLeadsToAWatchedClaimAndTheHoursMoneyArrives) {
     bool gemRowOnLastStep = false;
     double gemsAfter = 0;
     int stepAfterLast = -1;
+    bool pageShown = false;
+    std::string pageText;
 
     const auto watchVideo = [&] { TapObject(Engine::Ref<Engine::GameObject>(Below(manager->rebootInfoPanel, "ClaimButton"))); };
     const auto playVideoThrough = [&] {
@@ -139,7 +141,13 @@ TEST(FastForwardPlay, TheBadgeLeadsToAWatchedClaimAndTheHoursMoneyArrives) {
              gemsAfter = wallet->diamondNum;
              stepAfterLast = manager->rebootSitu;
          }},
-        {"13-end", 0.5, {}, {}},
+        // The last claim turns the boost panel to its fast-forward page: the ladder cools down.
+        {"13-fast-forward-page", 1, {},
+         [&] {
+             pageShown = manager->rebootSceneObj->activeInHierarchy();
+             pageText = Ondara::UiWrite::GetText(manager->descriptionText);
+         }},
+        {"14-end", 0.1, {}, {}},
     };
     ASSERT_EQ(Testing::RunPlay(host, source, FRAMES_PER_DRAWN_FRAME, steps, shots), 0);
 
@@ -159,6 +167,9 @@ TEST(FastForwardPlay, TheBadgeLeadsToAWatchedClaimAndTheHoursMoneyArrives) {
     // 0 right after the claim; the boost panel's page, shown again by it, reads that as cooling down.
     EXPECT_TRUE(stepAfterLast == 0 || stepAfterLast == ReBootManager::COOLING_DOWN) << "the last claim starts the cooldown";
     EXPECT_FALSE(Ondara::GameSceneManager::Instance->CheckSceneOpen("fastForwardInfo")) << "the 4-hour claim closes the popup";
+    EXPECT_TRUE(Ondara::GameSceneManager::Instance->CheckSceneOpen("boosts")) << "and opens the boost panel";
+    EXPECT_TRUE(pageShown) << "at its fast-forward page";
+    EXPECT_NE(pageText.find(Ondara::LocalizationFacade::GetText("prestige_timebackin")), std::string::npos) << "counting down to the next round";
 }
 
 }  // namespace

@@ -115,29 +115,27 @@ void EpicResearchManager::RefreshAllEpicResearchesValues(bool exceptHoldButton, 
         for (const auto& item : tier.tierSpec) {
             const int level = item->currentResearchNum;
             const double value = level * item->magnitudePerResearch;
-            const double rise = 1 + value / 100;
-            const double fall = CostFactor(value);
             totalEpicResearchNum += level;
             switch (item->eResearchType) {
-                case Type::aAstroCreationSpeedByValueAsPerSec: aAstroCreationSpeedByValueAsPerSec += value; break;
+                case Type::aAstroCreationSpeedByValueAsPerSec: AACSBVAPS(value); break;
                 case Type::bVideoBoostByValueAsSec: BVBBVAS(value); break;
-                case Type::cAstroRefreshByRate: cAstroRefreshByRate *= rise; break;
+                case Type::cAstroRefreshByRate: CARBR(value); break;
                 case Type::dSolarPanelEfficiencyByRate:
-                    dSolarPanelEfficiencyByRate *= rise;
+                    DSPEBR(value);
                     efficiencyLevel = level;
                     break;
-                case Type::eHenHousesCostReductionByRate: eHenHousesCostReductionByRate *= fall; break;
-                case Type::fCarCostReductionByRate: fCarCostReductionByRate *= fall; break;
-                case Type::gMeteorPriceIncreaseByRate: gMeteorPriceIncreaseByRate *= rise; break;
+                case Type::eHenHousesCostReductionByRate: EHHCRBR(value); break;
+                case Type::fCarCostReductionByRate: FCCRBR(value); break;
+                case Type::gMeteorPriceIncreaseByRate: GMPIBR(value); break;
                 case Type::hSiloSavingTimeIncreaseByValueAsPerSilo:
-                    hSiloSavingTimeIncreaseByValueAsPerSilo += value;
+                    HSSTIBVAPS(value);
                     storageLevel = level;
                     break;
-                case Type::iMineralValueByRate: iMineralValueByRate *= rise; break;
-                case Type::jRocketLauchBonus: jRocketLauchBonus += value; break;
-                case Type::kSciencePointBonus: kSciencePointBonus *= rise; break;
+                case Type::iMineralValueByRate: IMVBR(value); break;
+                case Type::jRocketLauchBonus: JRLB(value); break;
+                case Type::kSciencePointBonus: KSPB(value); break;
                 case Type::lIncereaseCarCapacity:
-                    lIncereaseCarCapacity *= rise;
+                    LICC(value);
                     // Only the capacities change here; the fleet's spots follow basic research.
                     if (refreshExternal && ShippingManager::Instance != nullptr) {
                         ShippingManager& fleet = *ShippingManager::Instance;
@@ -146,21 +144,21 @@ void EpicResearchManager::RefreshAllEpicResearchesValues(bool exceptHoldButton, 
                         fleet.linePerm = true;
                     }
                     break;
-                case Type::mIncreaseColonyValue: mIncreaseColonyValue *= rise; break;
-                case Type::nIncreaseMiningRatePerAstronaut: nIncreaseMiningRatePerAstronaut *= rise; break;
-                case Type::oResearchValueDecrease: oResearchValueDecrease *= fall; break;
-                case Type::pIncreasePortalWorth: pIncreasePortalWorth *= rise; break;
-                case Type::qIncreaseMeteorWorth: qIncreaseMeteorWorth *= rise; break;
-                case Type::rIncreaseMaxRocketBonusByRate: rIncreaseMaxRocketBonusByRate += value; break;
-                case Type::sRocketMultiplierBonusForLaunch: sRocketMultiplierBonusForLaunch += value; break;
+                case Type::mIncreaseColonyValue: MICV(value); break;
+                case Type::nIncreaseMiningRatePerAstronaut: NIMRPA(value); break;
+                case Type::oResearchValueDecrease: ORVD(value); break;
+                case Type::pIncreasePortalWorth: PIPW(value); break;
+                case Type::qIncreaseMeteorWorth: QSA(value); break;
+                case Type::rIncreaseMaxRocketBonusByRate: RHO(value); break;
+                case Type::sRocketMultiplierBonusForLaunch: SLS(value); break;
                 case Type::tIncreaseRocketLaunchBonusDuration: TAL(value); break;
                 case Type::uUnlockMultipleResearch: UMR(value); break;
                 case Type::vDeployAllAstronautOneClick:
                     if (exceptHoldButton) break;
-                    vDeployAllAstronautOneClick = value;
+                    VAD(value);
                     if (level > 0 && DeployButtonView::Instance != nullptr) DeployButtonView::Instance->ActivateHoldButton();
                     break;
-                case Type::wMeteorsOccurFrequently: wMeteorsOccurFrequently *= value / 100 - 1; break;
+                case Type::wMeteorsOccurFrequently: WMOF(value); break;
             }
         }
     }

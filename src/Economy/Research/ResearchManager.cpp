@@ -58,35 +58,34 @@ void ResearchManager::RefreshAllResearchValues(bool refreshExternal) {
         for (const auto& item : tier.tierSpec) {
             const int level = item->currentResearchNum;
             const double magnitude = static_cast<double>(item->magnitudePerResearch);
-            const double rate = 1 + level * magnitude / 100;
             const double value = level * magnitude;
             totalResearchNum += level;
             switch (item->researchType) {
-                case ResearchType::aIncreaseMineralValueByRate: aIncreaseMineralValueByRate *= rate; break;
-                case ResearchType::bIncreaseAstronautMiningRate: bIncreaseMineralValueByRate *= rate; break;
-                case ResearchType::cRocketFlowBonusByRate: cRocketFlowBonusByRate += value; break;
-                case ResearchType::dSpaceRocketReplenishRate: dSpaceRocketReplenishRate *= rate; break;
-                case ResearchType::eIncreaseSpaceRocketCapacityByValue: eIncreaseSpaceRocketCapacityByValue += value; break;
-                case ResearchType::fEachMiningSiteAddsAstronautByValue: fEachMiningSiteAddsAstronautByValue += value; break;
+                case ResearchType::aIncreaseMineralValueByRate: AIMVBR(value); break;
+                case ResearchType::bIncreaseAstronautMiningRate: BIMVBR(value); break;
+                case ResearchType::cRocketFlowBonusByRate: CRFBBR(value); break;
+                case ResearchType::dSpaceRocketReplenishRate: DSRRR(value); break;
+                case ResearchType::eIncreaseSpaceRocketCapacityByValue: EISRCBV(value); break;
+                case ResearchType::fEachMiningSiteAddsAstronautByValue: FEMSAABV(value); break;
                 case ResearchType::hIncreaseAllMiningSitesCapacityByRate:
-                    hIncreaseAllMiningSitesCapacityByRate *= rate;
+                    HIAMSCBR(value);
                     if (refreshExternal && GameColoniesManager::Instance != nullptr) {
                         GameColoniesManager::Instance->ResearchColonyCapacity();
                     }
                     break;
                 case ResearchType::iIncreaseVehicleCapacityByRate:
-                    iIncreaseVehicleCapacityByRate *= rate;
+                    IIVCBR(value);
                     if (refreshExternal && ShippingManager::Instance != nullptr) ShippingManager::Instance->ResearchCarCapacity();
                     break;
-                case ResearchType::kIncreaseFleetSizeByValue: kIncreaseFleetSizeByValue += value; break;
+                case ResearchType::kIncreaseFleetSizeByValue: KIFSBV(value); break;
                 case ResearchType::mIncreaseVehicleCapacityBySpeedRate:
-                    mIncreaseVehicleCapacityBySpeedRate *= rate;
+                    MIVCBSR(value);
                     if (refreshExternal && ShippingManager::Instance != nullptr) ShippingManager::Instance->ResearchCarCapacity();
                     break;
                 case ResearchType::nDoublesMineralValueByValue:
-                    nDoublesMineralValueByValue *= static_cast<double>(EconomyMath::FloatPow(2, static_cast<float>(level)));
+                    NDMVBV(static_cast<double>(EconomyMath::FloatPow(2, static_cast<float>(level))));
                     break;
-                case ResearchType::oMaxRocketFlowBonus: oMaxRocketFlowBonus += value; break;
+                case ResearchType::oMaxRocketFlowBonus: OMRFB(value); break;
             }
         }
     }

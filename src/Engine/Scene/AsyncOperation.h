@@ -47,13 +47,8 @@ public:
         }
         void await_resume() const { wait.Resume(); }
     };
-    // co_await *operation, or co_await operation->WithCancellation(token) in a Task.
+    // co_await *operation in a Task.
     Awaiter operator co_await() const { return Awaiter{shared_from_this(), {}}; }
-    Awaiter WithCancellation(CancellationToken token) const {
-        Awaiter awaiter{shared_from_this(), {}};
-        awaiter.wait.token = std::move(token);
-        return awaiter;
-    }
 
 private:
     float currentProgress = 0;

@@ -25,7 +25,6 @@ public:
     SceneLoader(ObjectRegistry& objects, TimeState& time);
 
     void RegisterScene(int buildIndex, std::string name, Builder builder);
-    bool IsRegistered(int buildIndex) const { return scenes.count(buildIndex) != 0; }
     int sceneCount() const { return static_cast<int>(scenes.size()); }
 
     // Both throw std::invalid_argument for an index with no builder.

@@ -82,7 +82,6 @@ struct MemberType {
     static MemberType Primitive(PrimitiveType type) { return {BinaryType::PRIMITIVE, type, {}, {}}; }
     static MemberType String() { return {BinaryType::STRING, PrimitiveType::NONE, {}, {}}; }
     static MemberType Object() { return {BinaryType::OBJECT, PrimitiveType::NONE, {}, {}}; }
-    static MemberType SystemClass(std::string name) { return {BinaryType::SYSTEM_CLASS, PrimitiveType::NONE, std::move(name), {}}; }
     static MemberType Class(std::string name, std::string library) {
         return {BinaryType::CLASS, PrimitiveType::NONE, std::move(name), std::move(library)};
     }

@@ -36,11 +36,9 @@ public:
     constexpr int Seconds() const { return static_cast<int>(ticks / TICKS_PER_SECOND % 60); }
     constexpr int Milliseconds() const { return static_cast<int>(ticks / TICKS_PER_MILLISECOND % 1000); }
 
-    constexpr double TotalDays() const { return static_cast<double>(ticks) / TICKS_PER_DAY; }
     constexpr double TotalHours() const { return static_cast<double>(ticks) / TICKS_PER_HOUR; }
     constexpr double TotalMinutes() const { return static_cast<double>(ticks) / TICKS_PER_MINUTE; }
     constexpr double TotalSeconds() const { return static_cast<double>(ticks) / TICKS_PER_SECOND; }
-    constexpr double TotalMilliseconds() const { return static_cast<double>(ticks) / TICKS_PER_MILLISECOND; }
 
     constexpr TimeSpan operator-() const { return TimeSpan(-ticks); }
     friend constexpr TimeSpan operator+(TimeSpan a, TimeSpan b) { return TimeSpan(a.ticks + b.ticks); }

@@ -39,11 +39,6 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
     return *this;
 }
 
-Tween& Tween::OnUpdate(std::function<void()> callback) {
-    onUpdate = std::move(callback);
-    return *this;
-}
-
 Tween& Tween::SetTarget(const Object* object, std::string property) {
     targetId = object;
     targetLife = object != nullptr ? object->LifeBlock() : nullptr;
@@ -80,7 +75,6 @@ void Tween::Finish() {
     // The last loop's end: the start again after an even number of yoyo plays.
     const bool atStart = loopKind == LoopType::YOYO && loopCount > 0 && loopCount % 2 == 0;
     apply(atStart ? 0.0f : 1.0f);
-    if (onUpdate) onUpdate();
     dead = true;
     completed = true;
     if (onComplete) onComplete();
@@ -107,7 +101,6 @@ bool Tween::Advance(double scaledSeconds, double unscaledSeconds) {
         return false;
     }
     ApplyAt(played);
-    if (onUpdate) onUpdate();
     return !dead;
 }
 

@@ -33,7 +33,6 @@ public:
     // true: unscaled time, so it runs while the time scale is 0.
     Tween& SetUpdate(bool unscaledTime);
     Tween& OnComplete(std::function<void()> callback);
-    Tween& OnUpdate(std::function<void()> callback);
     // What the tween animates: killing by target finds it, and it stops once
     // the object is destroyed. property names the animated value for readers.
     Tween& SetTarget(const Object* object, std::string property = {});
@@ -77,7 +76,6 @@ private:
     std::function<void()> startup;
     std::function<void(float)> apply;
     std::function<void()> onComplete;
-    std::function<void()> onUpdate;
     Ease curve = Ease::OUT_QUAD;
     float delaySeconds = 0;
     double delayLeft = 0;

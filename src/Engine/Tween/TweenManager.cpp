@@ -59,13 +59,4 @@ int TweenManager::Kill(const void* target, bool complete) {
     return killed;
 }
 
-int TweenManager::KillAll(bool complete) {
-    int killed = 0;
-    for (const std::shared_ptr<Tween>& tween : ActiveTweens()) {
-        tween->Kill(complete);
-        ++killed;
-    }
-    return killed;
-}
-
 }  // namespace Engine

@@ -26,11 +26,9 @@ public:
     std::vector<std::shared_ptr<Tween>> ActiveTweens() const;
     // The running tweens on a target (a component, a GameObject or a Transform).
     std::vector<std::shared_ptr<Tween>> TweensOf(const void* target) const;
-    bool IsTweening(const void* target) const { return !TweensOf(target).empty(); }
 
     // Returns how many were killed; with complete, each first jumps to its end.
     int Kill(const void* target, bool complete = false);
-    int KillAll(bool complete = false);
 
 private:
     std::vector<std::shared_ptr<Tween>> tweens;

@@ -85,14 +85,6 @@ std::shared_ptr<Tween> Tweens::Move(Transform* transform, Vector3 end, float dur
         [transform](Vector3 v) { transform->SetPosition(v); }, end, duration);
 }
 
-std::shared_ptr<Tween> Tweens::MoveX(Transform* transform, float end, float duration) {
-    return MoveAlong(transform, 0, false, end, duration, "position.x");
-}
-
-std::shared_ptr<Tween> Tweens::MoveY(Transform* transform, float end, float duration) {
-    return MoveAlong(transform, 1, false, end, duration, "position.y");
-}
-
 std::shared_ptr<Tween> Tweens::LocalMove(Transform* transform, Vector3 end, float duration) {
     return On<Vector3>(
         transform, "localPosition", [transform] { return transform->localPosition(); },
@@ -149,12 +141,6 @@ std::shared_ptr<Tween> Tweens::AnchorPosX(RectTransform* rect, float end, float 
     return On<float>(
         rect->transform(), "anchoredPosition.x", [rect] { return rect->anchoredPosition().x; },
         [rect](float x) { rect->SetAnchoredPositionX(x); }, end, duration);
-}
-
-std::shared_ptr<Tween> Tweens::AnchorPosY(RectTransform* rect, float end, float duration) {
-    return On<float>(
-        rect->transform(), "anchoredPosition.y", [rect] { return rect->anchoredPosition().y; },
-        [rect](float y) { rect->SetAnchoredPositionY(y); }, end, duration);
 }
 
 std::shared_ptr<Tween> Tweens::Fade(CanvasGroup* group, float endAlpha, float duration) {

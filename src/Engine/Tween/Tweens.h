@@ -34,8 +34,6 @@ public:
     static std::shared_ptr<Tween> To(std::function<T()> getter, std::function<void(T)> setter, T end, float duration);
 
     static std::shared_ptr<Tween> Move(Transform* transform, Vector3 end, float duration);
-    static std::shared_ptr<Tween> MoveX(Transform* transform, float end, float duration);
-    static std::shared_ptr<Tween> MoveY(Transform* transform, float end, float duration);
     static std::shared_ptr<Tween> LocalMove(Transform* transform, Vector3 end, float duration);
     static std::shared_ptr<Tween> LocalMoveX(Transform* transform, float end, float duration);
     static std::shared_ptr<Tween> LocalMoveY(Transform* transform, float end, float duration);
@@ -54,7 +52,6 @@ public:
 
     static std::shared_ptr<Tween> AnchorPos(RectTransform* rect, Vector2 end, float duration);
     static std::shared_ptr<Tween> AnchorPosX(RectTransform* rect, float end, float duration);
-    static std::shared_ptr<Tween> AnchorPosY(RectTransform* rect, float end, float duration);
     static std::shared_ptr<Tween> Fade(CanvasGroup* group, float endAlpha, float duration);
     static std::shared_ptr<Tween> Fade(Graphic* graphic, float endAlpha, float duration);
     static std::shared_ptr<Tween> ColorTo(Graphic* graphic, Color end, float duration);

@@ -29,7 +29,6 @@ public:
     // The renderer-side tint that buttons fade between their state colours,
     // multiplied with color when drawn (white: none).
     Color tintColor() const { return tint; }
-    void SetTintColor(Color value) { tint = value; }
     // Fades the tint to target over duration seconds (at once when 0); without
     // useAlpha the tint's alpha stays as it is.
     void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha);

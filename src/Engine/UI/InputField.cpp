@@ -32,15 +32,7 @@ void RemoveLastCharacter(std::string& text) {
 
 }  // namespace
 
-int InputField::CharacterCount(const std::string& text) {
-    int count = 0;
-    for (char c : text) count += IsContinuationByte(c) ? 0 : 1;
-    return count;
-}
-
 void InputField::SetText(std::string text) { Store(std::move(text), true); }
-
-void InputField::SetTextWithoutNotify(std::string text) { Store(std::move(text), false); }
 
 void InputField::Store(std::string text, bool notify) {
     text = Cut(std::move(text), characterLimit);
@@ -62,11 +54,6 @@ void InputField::ActivateInputField() {
     EventSystem& events = EventSystem::Current();
     events.SetSelectedGameObject(gameObject());
     events.SetTextInputWanted(true);
-}
-
-void InputField::DeactivateInputField() {
-    if (!focused) return;
-    EndEdit();
 }
 
 void InputField::EndEdit() {

@@ -24,17 +24,12 @@ public:
     const std::string& text() const { return value; }
     // Cut to characterLimit; raises onValueChanged when it changes.
     void SetText(std::string text);
-    void SetTextWithoutNotify(std::string text);
 
     bool isFocused() const { return focused; }
     void ActivateInputField();
-    void DeactivateInputField();
 
     void OnPointerClick(PointerEventData& data) override;
     void OnDeselect() override;
-
-    // The number of characters (UTF-8 code points) of a text.
-    static int CharacterCount(const std::string& text);
 
 protected:
     void OnEnable() override;

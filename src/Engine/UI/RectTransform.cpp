@@ -60,8 +60,6 @@ void RectTransform::Reshape(Change change) {
     for (auto& [each, position] : kept) each->SetAnchoredPosition(position);
 }
 
-void RectTransform::SetAnchorMin(Vector2 value) { SetAnchors(value, maxAnchor); }
-
 void RectTransform::SetAnchorMax(Vector2 value) { SetAnchors(minAnchor, value); }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {

@@ -45,7 +45,6 @@ public:
     Vector2 anchorMax() const { return maxAnchor; }
     Vector2 pivot() const { return pivotPoint; }
     Vector2 sizeDelta() const { return delta; }
-    void SetAnchorMin(Vector2 value);
     void SetAnchorMax(Vector2 value);
     void SetAnchors(Vector2 min, Vector2 max);
     void SetPivot(Vector2 value);

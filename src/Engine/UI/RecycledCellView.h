@@ -16,7 +16,7 @@ public:
     int cellIndex = -1;
     bool active = false;
 
-    // Redraws the view from its bound row (the list's RefreshActiveCellViews calls it).
+    // Redraws the view from its bound row.
     virtual void RefreshCellView() {}
 };
 

@@ -217,10 +217,6 @@ std::vector<RecycledCellView*> RecycledList::ActiveCellViews() const {
     return views;
 }
 
-void RecycledList::RefreshActiveCellViews() {
-    for (RecycledCellView* view : ActiveCellViews()) view->RefreshCellView();
-}
-
 float RecycledList::GetScrollPositionForDataIndex(int dataIndex, float scrollerOffset, float cellOffset, bool useSpacing) const {
     if (numberOfCells() == 0) return 0;
     const auto index = static_cast<std::size_t>(std::clamp(dataIndex, 0, numberOfCells() - 1));

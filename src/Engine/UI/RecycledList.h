@@ -51,7 +51,6 @@ public:
     // The view now showing a row, or null.
     RecycledCellView* GetCellViewAtDataIndex(int dataIndex) const;
     std::vector<RecycledCellView*> ActiveCellViews() const;
-    void RefreshActiveCellViews();
 
     int numberOfCells() const { return static_cast<int>(sizes.size()); }
     float scrollPosition() const;

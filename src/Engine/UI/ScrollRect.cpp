@@ -106,7 +106,6 @@ void ScrollRect::SetNormalizedOn(int axis, float value) {
 
 float ScrollRect::horizontalNormalizedPosition() const { return NormalizedOn(0); }
 float ScrollRect::verticalNormalizedPosition() const { return NormalizedOn(1); }
-void ScrollRect::SetHorizontalNormalizedPosition(float value) { SetNormalizedOn(0, value); }
 void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalizedOn(1, value); }
 
 std::optional<Vector2> ScrollRect::ViewLocal(Vector2 screenPoint) const {

@@ -41,7 +41,6 @@ public:
     float horizontalNormalizedPosition() const;
     float verticalNormalizedPosition() const;
     // Values outside [0, 1] place the content past its ends.
-    void SetHorizontalNormalizedPosition(float value);
     void SetVerticalNormalizedPosition(float value);
 
     RectTransform* viewRect() const;

@@ -5,12 +5,6 @@
 
 namespace Engine {
 
-void Slider::SetMinValue(float value) {
-    low = value;
-    Set(current, true);
-    UpdateVisuals();
-}
-
 void Slider::SetMaxValue(float value) {
     high = value;
     Set(current, true);

@@ -21,7 +21,6 @@ public:
     float minValue() const { return low; }
     float maxValue() const { return high; }
     bool wholeNumbers() const { return whole; }
-    void SetMinValue(float value);
     void SetMaxValue(float value);
     void SetWholeNumbers(bool value);
 

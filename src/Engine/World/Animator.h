@@ -55,7 +55,6 @@ public:
     float normalizedTime() const;
 
     void SetTrigger(const std::string& name) { triggers[name] = true; }
-    void ResetTrigger(const std::string& name) { triggers.erase(name); }
     void SetBool(const std::string& name, bool value) { bools[name] = value; }
     bool GetBool(const std::string& name) const;
     void SetInteger(const std::string& name, int value) { ints[name] = value; }

@@ -15,7 +15,6 @@ public:
     Engine::Ref<Engine::UIText> valueText;
 
     double Val() const { return value; }
-    void SetVal(double amount) { value = amount; }
 
     static std::string TextFor(double amount);
 

@@ -128,7 +128,8 @@ void SettingsMain::SendBugLogMail() {
     message.recipient = SupportLinks::SUPPORT_EMAIL;
     message.subject = "Ondara Bug Report";
     message.body = BugReportBody();
-    if (const auto log = Engine::Log::FilePath()) message.attachments.push_back(*log);
+    // The rolled file too: what led up to a bug may be in the earlier part.
+    for (const auto& log : Engine::Log::Files()) message.attachments.push_back(log);
     Engine::Runtime* runtime = Engine::Runtime::Current();
     Engine::MailComposer* composer = runtime != nullptr ? Engine::MailComposer::Of(*runtime) : nullptr;
     if (composer == nullptr) {

@@ -1,5 +1,6 @@
 #include "LiveOps/Boosts/BoostDoubleEarningCellView.h"
 
+#include "Engine/Text/TextUtil.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/UIText.h"
@@ -42,7 +43,7 @@ void BoostDoubleEarningCellView::RefreshCellView() {
     const DoubleEarningBoostManager* manager = DoubleEarningBoostManager::Instance;
     const int due = manager != nullptr ? manager->GemRewardDue() : 0;
     if (Engine::GameObject* button = collectButton.Get()) button->SetActive(due > 0);
-    if (Engine::UIText* text = collectText.Get()) text->text = "+" + std::to_string(due);
+    if (Engine::UIText* text = collectText.Get()) text->text = Engine::Text::Concat({"+", std::to_string(due)});
 }
 
 void BoostDoubleEarningCellView::WatchAd() {

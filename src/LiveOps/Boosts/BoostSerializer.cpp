@@ -10,7 +10,7 @@
 #include "Engine/Platform/Log.h"
 #include "Engine/Platform/Resources.h"
 #include "Engine/Text/TextUtil.h"
-#include "Foundation/Config/CrashlyticsInit.h"
+#include "Foundation/Config/RemoteText.h"
 
 namespace Ondara::Boosts {
 
@@ -130,16 +130,8 @@ Engine::Task<std::shared_ptr<BoostsYaml>> BoostSerializer::CachedData() {
 
 Engine::Task<void> BoostSerializer::LoadBoosts() {
     Cache().loading = true;
-    // Game time: the wait stands still while the game is paused.
-    const double start = Engine::Detail::ClockSeconds(Engine::DelayType::SCALED);
-    auto fetchedOrLate = Engine::Async::WaitUntil([start] {
-        const CrashlyticsInit* config = CrashlyticsInit::Instance;
-        return (config != nullptr && config->RemoteConfigFetched()) ||
-               Engine::Detail::ClockSeconds(Engine::DelayType::SCALED) - start >= REMOTE_WAIT_SECONDS - 1e-6;
-    });
-    co_await fetchedOrLate;
-    const CrashlyticsInit* config = CrashlyticsInit::Instance;
-    const std::string remote = config != nullptr ? config->GetString(REMOTE_KEY) : std::string();
+    auto remoteText = AwaitRemoteText(REMOTE_KEY, REMOTE_WAIT_SECONDS);
+    const std::string remote = co_await remoteText;
 
     ReadResult result;
     if (!IsBlank(remote)) {

@@ -1,7 +1,9 @@
 #include "LiveOps/Boosts/BoostsSceneBuild.h"
 
+#include <stdexcept>
 #include <string>
 
+#include "Economy/Planets/StorySeams.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/LayoutGroup.h"
@@ -382,6 +384,17 @@ void Pictures() {
 
 void AddBoostsToGameScene() {
     Pictures();
+    // The planet's double-earning reminder reads the boosts through its seam.
+    StorySeams::Get().boostsReady = [] { return BoostManager::Instance != nullptr && BoostManager::Instance->Initialized; };
+    StorySeams::Get().remainingBoostSeconds = [](const std::string& name) {
+        const BoostManager* boosts = BoostManager::Instance;
+        if (boosts == nullptr || !boosts->Initialized) return 0.0;
+        try {
+            return boosts->GetRemainingBoostTime(boosts->GetBoostByName(name)).TotalSeconds();
+        } catch (const std::out_of_range&) {
+            return 0.0;
+        }
+    };
     auto* manager = Engine::GameObject::Create("BoostManager")->AddComponent<BoostManager>();
     auto* doubleEarning = Engine::GameObject::Create("DoubleEarningBoostManager")->AddComponent<DoubleEarningBoostManager>();
     ClaimPanel(doubleEarning);

@@ -37,11 +37,11 @@ void TasksManager::Awake() {
 }
 
 Engine::Task<void> TasksManager::LoadTasksAsync() {
+    // The document outlives this manager: a later scene's manager works on the same tasks.
+    const Engine::CancellationToken destroyed = GetCancellationTokenOnDestroy();
     auto loading = Serialization::TaskSerializer::CachedData();
     std::shared_ptr<TasksYaml> document = co_await loading;
-    if (!document) co_return;
-    // The document outlives this manager: a later scene's manager works on the same tasks.
-    if (Instance != this) co_return;
+    if (!document || destroyed.IsCancellationRequested()) co_return;
     cachedData = document;
     tasks = document->Tasks;
     categoryActiveTasks.clear();

@@ -40,7 +40,6 @@ public:
     void OnAnimationEventWithParameterTriggered(const std::string& parameter);
 
     bool IsDead() const { return _isSpiderDead; }
-    bool ShouldDie() const { return _spiderShouldDie; }
 
 protected:
     void Start() override;

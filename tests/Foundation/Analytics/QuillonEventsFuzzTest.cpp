@@ -10,6 +10,7 @@
 #include "Foundation/Analytics/LocalEvents/QuillonEventsFile.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "support/TestEngine.h"
 
 // Every allocation of this test program goes through here (each plain form of
 // new and delete, so that all of them pair up); the fuzz test switches counting
@@ -112,9 +113,12 @@ TEST(QuillonEventsFuzzTest, DamagedFilesNeverCrashStayBoundedAndAreMovedAside) {
     const auto aside = folder / "quillon_events.dat.broken-1";
     std::size_t refused = 0;
     std::size_t mostAllocated = 0;
+    // Each file in a minute of its own: the log counts an error repeated within one.
+    Testing::TestEngine engine;
     {
         MutedStandardError muted;
         for (std::size_t n = 0; n < damaged.size(); ++n) {
+            engine.clock().Advance(Engine::TimeSpan::FromMinutes(1));
             const std::string& bytes = damaged[n];
             std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
             Testing::LogCapture log;

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -293,9 +294,15 @@ TEST_F(SettingsPanelTest, TheBugReportCarriesTheIdsTheGameTimeAndTheLog) {
     ASSERT_EQ(composer.mails.size(), 2u);
     EXPECT_EQ(composer.mails.back().body.rfind(consent + "Device Id: dev-1\nVanto Id: V42\nGame Time: 2", 0), 0u);
 
+    std::ofstream(folder.path() / "game.log.1") << "the earlier part\n";
+    menu->SendBugLogMail();
+    ASSERT_EQ(composer.mails.size(), 3u);
+    EXPECT_EQ(composer.mails.back().attachments,
+              std::vector<std::filesystem::path>({folder.path() / "game.log", folder.path() / "game.log.1"}));
+
     composer.refuse = true;
     menu->SendBugLogMail();  // logged, not thrown
-    EXPECT_EQ(composer.mails.size(), 2u);
+    EXPECT_EQ(composer.mails.size(), 3u);
     Engine::MailComposer::Set(engine.runtime(), nullptr);
     Engine::Log::CloseFile();
 }

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "Economy/Planets/StorySeams.h"
 #include "LiveOps/Boosts/BoostsFixture.h"
 
 namespace Testing {
@@ -119,6 +120,9 @@ TEST_F(BoostsTest, WatchesStackDoubleEarningUpToItsCap) {
     EXPECT_EQ(Left("Double Earning"), 3600);
     EXPECT_EQ(EventInts("activate_double_earning_event", "stack"), (std::vector<std::int64_t>{1, 2, 3, 4}));
     EXPECT_EQ(database->GetInt(LocalData::DoubleEarningBoostStack), 4);
+    // The planet's reminder reads the same time left.
+    EXPECT_TRUE(Ondara::StorySeams::BoostsReady());
+    EXPECT_EQ(Ondara::StorySeams::RemainingBoostSeconds("Double Earning"), 3600);
     EXPECT_FLOAT_EQ(wallet->incomeRateMultiplier, 2);
     // The date of a cut extension matches the time left: a restart now resumes the whole hour.
     Engine::DateTime date;
