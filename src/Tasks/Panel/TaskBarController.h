@@ -25,7 +25,6 @@ class CollectableBadgeCount {
 public:
     // The number to show; true when the badge should pulse now.
     bool Update(int collectable);
-    int remembered() const { return last; }
 
 private:
     int last = 0;
