@@ -12,6 +12,7 @@
 #include "Economy/Silo/GameSiloManager.h"
 #include "Economy/Stats/StatsManager.h"
 #include "Economy/Wallet/AnimalCreator.h"
+#include "Engine/Text/TextUtil.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Time/Clock.h"
@@ -179,9 +180,9 @@ TEST(RemoteConfigGame, EveryKeyHandedOutReachesItsFieldNarrowedToItsType) {
     std::string file = "{";
     for (std::size_t i = 0; i < reaches.size(); ++i) {
         std::string value = std::to_string(100 + i) + (i % 2 == 0 ? ",3" : ".3");
-        file += "\"" + std::string(reaches[i].key) + "\": \"" + value + "\", ";
+        file += Engine::Text::Concat({"\"", reaches[i].key, "\": \"", value, "\", "});
     }
-    file += "\"" + std::string(AB75) + "\": \"false\", \"" + AB125 + "\": \"TRUE\", \"url\": \"https://old.example.org\"}";
+    file += Engine::Text::Concat({"\"", AB75, "\": \"false\", \"", AB125, "\": \"TRUE\", \"url\": \"https://old.example.org\"}"});
 
     Testing::TempDir data;
     Game game(data, file);
@@ -242,7 +243,7 @@ TEST(RemoteConfigGame, ARemoteBackendAddressPassesTheHttpsCheckAndAGivenOneWins)
     };
     for (const auto& row : cases) {
         Testing::TempDir data;
-        Game game(data, std::string(R"({"url_v3": ")") + row.remoteUrl + "\"}", row.backendOption);
+        Game game(data, Engine::Text::Concat({R"({"url_v3": ")", row.remoteUrl, "\"}"}), row.backendOption);
         ASSERT_TRUE(game.PlayUntil([] { return Network::NetworkManager::Instance != nullptr; }, 1));
         game.Step();
         EXPECT_EQ(Network::NetworkManager::Instance->NetworkRootUrl(), row.used) << row.remoteUrl << " / " << row.backendOption;

@@ -5,6 +5,7 @@
 #include "Economy/EconomyFixture.h"
 #include "Economy/Stats/MoneyString.h"
 #include "Economy/Widgets/UiWrite.h"
+#include "Engine/Text/TextUtil.h"
 #include "Engine/Text/TextCase.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Interface/Shipping/ShippingCellView.h"
@@ -210,8 +211,8 @@ TEST_F(ShippingPanelTest, TheFleetSummaryShowsCapacityAndSize) {
     fleet->SpotUpgrader(1, 2);
     engine.RunFor(0.2);
     EXPECT_EQ(Ondara::UiWrite::GetText(fleet->FleetSizeUIObj),
-              "<color=#398BFF>2 " + Ondara::LocalizationFacade::GetText("shipping_of") + " 4</color>");
-    EXPECT_NE(Ondara::UiWrite::GetText(fleet->MaxShippingRateUIObj).find(" " + Ondara::LocalizationFacade::GetText("unit_kg") + "/"),
+              Engine::Text::Concat({"<color=#398BFF>2 ", Ondara::LocalizationFacade::GetText("shipping_of"), " 4</color>"}));
+    EXPECT_NE(Ondara::UiWrite::GetText(fleet->MaxShippingRateUIObj).find(Engine::Text::Concat({" ", Ondara::LocalizationFacade::GetText("unit_kg"), "/"})),
               std::string::npos);
 }
 
