@@ -22,6 +22,11 @@ struct Color {
     static constexpr Color FromBytes(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) {
         return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
     }
+    // The same from int channels in 0..255, as drawing code writes them.
+    static constexpr Color Rgb(int r, int g, int b, int a = 255) {
+        return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+                static_cast<float>(a) / 255.0f};
+    }
 
     constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     constexpr Color operator*(float s) const { return {r * s, g * s, b * s, a * s}; }

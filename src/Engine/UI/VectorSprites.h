@@ -36,6 +36,13 @@ public:
     // A straight line of the given width from a to b.
     static std::vector<Vector2> Stroke(Vector2 a, Vector2 b, float width);
 
+    // Coloured shapes of those outlines.
+    static Shape Disc(float cx, float cy, float r, Color color) { return {Ellipse(cx, cy, r, r), color}; }
+    static Shape Rounded(float x0, float y0, float x1, float y1, float r, Color color) {
+        return {RoundedBox(x0, y0, x1, y1, r, r), color};
+    }
+    static Shape Line(Vector2 a, Vector2 b, float width, Color color) { return {Stroke(a, b, width), color}; }
+
     struct Registry {
         std::unordered_map<std::string, Drawing> drawings;
     };

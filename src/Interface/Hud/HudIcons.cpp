@@ -16,151 +16,141 @@ using Shape = Engine::VectorSprites::Shape;
 using Drawing = Engine::VectorSprites::Drawing;
 using V = Engine::VectorSprites;
 
-Color Rgb(int r, int g, int b, int a = 255) {
-    return Color::FromBytes(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b),
-                            static_cast<std::uint8_t>(a));
-}
-
-Shape Circle(float cx, float cy, float r, Color color) { return {V::Ellipse(cx, cy, r, r), color}; }
 Shape Box(float x0, float y0, float x1, float y1, Color color) { return {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, color}; }
-Shape Round(float x0, float y0, float x1, float y1, float r, Color color) { return {V::RoundedBox(x0, y0, x1, y1, r, r), color}; }
 Shape Poly(std::vector<Vector2> points, Color color) { return {std::move(points), color}; }
 
-// A line of thickness w from a to b, as a quad.
-Shape Bar(Vector2 a, Vector2 b, float w, Color color) { return {V::Stroke(a, b, w), color}; }
-
 Drawing Coin() {
-    return {Circle(0.5f, 0.5f, 0.47f, Rgb(196, 128, 20)), Circle(0.5f, 0.52f, 0.42f, Rgb(255, 206, 64)),
-            Circle(0.5f, 0.52f, 0.31f, Rgb(255, 226, 120)), Box(0.44f, 0.30f, 0.56f, 0.74f, Rgb(214, 150, 30)),
-            Box(0.36f, 0.46f, 0.64f, 0.58f, Rgb(214, 150, 30))};
+    return {V::Disc(0.5f, 0.5f, 0.47f, Color::Rgb(196, 128, 20)), V::Disc(0.5f, 0.52f, 0.42f, Color::Rgb(255, 206, 64)),
+            V::Disc(0.5f, 0.52f, 0.31f, Color::Rgb(255, 226, 120)), Box(0.44f, 0.30f, 0.56f, 0.74f, Color::Rgb(214, 150, 30)),
+            Box(0.36f, 0.46f, 0.64f, 0.58f, Color::Rgb(214, 150, 30))};
 }
 
 Drawing Gem() {
-    return {Poly({{0.5f, 0.04f}, {0.96f, 0.62f}, {0.78f, 0.88f}, {0.22f, 0.88f}, {0.04f, 0.62f}}, Rgb(40, 150, 230)),
-            Poly({{0.5f, 0.04f}, {0.70f, 0.62f}, {0.30f, 0.62f}}, Rgb(120, 230, 255)),
-            Poly({{0.30f, 0.62f}, {0.70f, 0.62f}, {0.62f, 0.88f}, {0.38f, 0.88f}}, Rgb(190, 245, 255)),
-            Poly({{0.04f, 0.62f}, {0.30f, 0.62f}, {0.22f, 0.88f}}, Rgb(80, 200, 250))};
+    return {Poly({{0.5f, 0.04f}, {0.96f, 0.62f}, {0.78f, 0.88f}, {0.22f, 0.88f}, {0.04f, 0.62f}}, Color::Rgb(40, 150, 230)),
+            Poly({{0.5f, 0.04f}, {0.70f, 0.62f}, {0.30f, 0.62f}}, Color::Rgb(120, 230, 255)),
+            Poly({{0.30f, 0.62f}, {0.70f, 0.62f}, {0.62f, 0.88f}, {0.38f, 0.88f}}, Color::Rgb(190, 245, 255)),
+            Poly({{0.04f, 0.62f}, {0.30f, 0.62f}, {0.22f, 0.88f}}, Color::Rgb(80, 200, 250))};
 }
 
 Drawing Astronaut(bool grey) {
-    const Color suit = grey ? Rgb(150, 150, 160) : Rgb(240, 244, 255);
-    const Color shade = grey ? Rgb(110, 110, 120) : Rgb(190, 200, 225);
-    const Color visor = grey ? Rgb(80, 80, 90) : Rgb(255, 170, 40);
-    return {Round(0.18f, 0.30f, 0.34f, 0.66f, 0.06f, shade),  // backpack
-            Round(0.26f, 0.06f, 0.44f, 0.36f, 0.07f, suit), Round(0.56f, 0.06f, 0.74f, 0.36f, 0.07f, suit),
-            Round(0.24f, 0.26f, 0.76f, 0.64f, 0.12f, suit), Circle(0.5f, 0.74f, 0.22f, suit),
-            Round(0.36f, 0.66f, 0.70f, 0.84f, 0.08f, visor), Box(0.42f, 0.40f, 0.58f, 0.48f, shade)};
+    const Color suit = grey ? Color::Rgb(150, 150, 160) : Color::Rgb(240, 244, 255);
+    const Color shade = grey ? Color::Rgb(110, 110, 120) : Color::Rgb(190, 200, 225);
+    const Color visor = grey ? Color::Rgb(80, 80, 90) : Color::Rgb(255, 170, 40);
+    return {V::Rounded(0.18f, 0.30f, 0.34f, 0.66f, 0.06f, shade),  // backpack
+            V::Rounded(0.26f, 0.06f, 0.44f, 0.36f, 0.07f, suit), V::Rounded(0.56f, 0.06f, 0.74f, 0.36f, 0.07f, suit),
+            V::Rounded(0.24f, 0.26f, 0.76f, 0.64f, 0.12f, suit), V::Disc(0.5f, 0.74f, 0.22f, suit),
+            V::Rounded(0.36f, 0.66f, 0.70f, 0.84f, 0.08f, visor), Box(0.42f, 0.40f, 0.58f, 0.48f, shade)};
 }
 
 Drawing Rocket() {
-    return {Poly({{0.5f, 0.98f}, {0.66f, 0.74f}, {0.34f, 0.74f}}, Rgb(230, 70, 60)),
-            Round(0.34f, 0.22f, 0.66f, 0.76f, 0.05f, Rgb(240, 244, 255)), Circle(0.5f, 0.58f, 0.09f, Rgb(90, 200, 255)),
-            Poly({{0.34f, 0.46f}, {0.34f, 0.20f}, {0.14f, 0.10f}, {0.14f, 0.28f}}, Rgb(230, 70, 60)),
-            Poly({{0.66f, 0.46f}, {0.86f, 0.28f}, {0.86f, 0.10f}, {0.66f, 0.20f}}, Rgb(230, 70, 60)),
-            Poly({{0.40f, 0.22f}, {0.60f, 0.22f}, {0.56f, 0.06f}, {0.5f, 0.0f}, {0.44f, 0.06f}}, Rgb(255, 170, 40))};
+    return {Poly({{0.5f, 0.98f}, {0.66f, 0.74f}, {0.34f, 0.74f}}, Color::Rgb(230, 70, 60)),
+            V::Rounded(0.34f, 0.22f, 0.66f, 0.76f, 0.05f, Color::Rgb(240, 244, 255)), V::Disc(0.5f, 0.58f, 0.09f, Color::Rgb(90, 200, 255)),
+            Poly({{0.34f, 0.46f}, {0.34f, 0.20f}, {0.14f, 0.10f}, {0.14f, 0.28f}}, Color::Rgb(230, 70, 60)),
+            Poly({{0.66f, 0.46f}, {0.86f, 0.28f}, {0.86f, 0.10f}, {0.66f, 0.20f}}, Color::Rgb(230, 70, 60)),
+            Poly({{0.40f, 0.22f}, {0.60f, 0.22f}, {0.56f, 0.06f}, {0.5f, 0.0f}, {0.44f, 0.06f}}, Color::Rgb(255, 170, 40))};
 }
 
 Drawing Video() {
-    return {Round(0.04f, 0.16f, 0.96f, 0.84f, 0.12f, Rgb(120, 40, 170)), Round(0.10f, 0.24f, 0.90f, 0.78f, 0.08f, Rgb(190, 90, 240)),
-            Poly({{0.40f, 0.34f}, {0.70f, 0.51f}, {0.40f, 0.68f}}, Rgb(255, 255, 255))};
+    return {V::Rounded(0.04f, 0.16f, 0.96f, 0.84f, 0.12f, Color::Rgb(120, 40, 170)), V::Rounded(0.10f, 0.24f, 0.90f, 0.78f, 0.08f, Color::Rgb(190, 90, 240)),
+            Poly({{0.40f, 0.34f}, {0.70f, 0.51f}, {0.40f, 0.68f}}, Color::Rgb(255, 255, 255))};
 }
 
 Drawing Flask() {
-    return {Box(0.40f, 0.62f, 0.60f, 0.92f, Rgb(200, 240, 210)), Box(0.34f, 0.88f, 0.66f, 0.96f, Rgb(200, 240, 210)),
+    return {Box(0.40f, 0.62f, 0.60f, 0.92f, Color::Rgb(200, 240, 210)), Box(0.34f, 0.88f, 0.66f, 0.96f, Color::Rgb(200, 240, 210)),
             Poly({{0.40f, 0.64f}, {0.60f, 0.64f}, {0.90f, 0.12f}, {0.84f, 0.04f}, {0.16f, 0.04f}, {0.10f, 0.12f}},
-                 Rgb(200, 240, 210)),
+                 Color::Rgb(200, 240, 210)),
             Poly({{0.27f, 0.36f}, {0.73f, 0.36f}, {0.84f, 0.12f}, {0.80f, 0.08f}, {0.20f, 0.08f}, {0.16f, 0.12f}},
-                 Rgb(90, 220, 120)),
-            Circle(0.42f, 0.20f, 0.05f, Rgb(200, 255, 210)), Circle(0.60f, 0.26f, 0.035f, Rgb(200, 255, 210))};
+                 Color::Rgb(90, 220, 120)),
+            V::Disc(0.42f, 0.20f, 0.05f, Color::Rgb(200, 255, 210)), V::Disc(0.60f, 0.26f, 0.035f, Color::Rgb(200, 255, 210))};
 }
 
 Drawing Bolt() {
-    const Color yellow = Rgb(255, 220, 60);
+    const Color yellow = Color::Rgb(255, 220, 60);
     return {Poly({{0.58f, 0.98f}, {0.22f, 0.44f}, {0.48f, 0.44f}}, yellow),
             Poly({{0.48f, 0.44f}, {0.22f, 0.44f}, {0.52f, 0.56f}, {0.78f, 0.56f}}, yellow),
             Poly({{0.52f, 0.56f}, {0.78f, 0.56f}, {0.42f, 0.02f}}, yellow)};
 }
 
 Drawing Turret() {
-    return {Round(0.14f, 0.06f, 0.86f, 0.30f, 0.06f, Rgb(120, 140, 190)), Circle(0.5f, 0.42f, 0.24f, Rgb(170, 190, 235)),
-            Bar({0.5f, 0.46f}, {0.90f, 0.88f}, 0.14f, Rgb(170, 190, 235)), Circle(0.5f, 0.42f, 0.09f, Rgb(255, 120, 90))};
+    return {V::Rounded(0.14f, 0.06f, 0.86f, 0.30f, 0.06f, Color::Rgb(120, 140, 190)), V::Disc(0.5f, 0.42f, 0.24f, Color::Rgb(170, 190, 235)),
+            V::Line({0.5f, 0.46f}, {0.90f, 0.88f}, 0.14f, Color::Rgb(170, 190, 235)), V::Disc(0.5f, 0.42f, 0.09f, Color::Rgb(255, 120, 90))};
 }
 
 Drawing Shop() {
-    const Color bag = Rgb(255, 150, 70);
-    return {Bar({0.34f, 0.62f}, {0.38f, 0.86f}, 0.07f, Rgb(255, 220, 170)), Bar({0.66f, 0.62f}, {0.62f, 0.86f}, 0.07f, Rgb(255, 220, 170)),
-            Box(0.36f, 0.84f, 0.64f, 0.90f, Rgb(255, 220, 170)),
+    const Color bag = Color::Rgb(255, 150, 70);
+    return {V::Line({0.34f, 0.62f}, {0.38f, 0.86f}, 0.07f, Color::Rgb(255, 220, 170)), V::Line({0.66f, 0.62f}, {0.62f, 0.86f}, 0.07f, Color::Rgb(255, 220, 170)),
+            Box(0.36f, 0.84f, 0.64f, 0.90f, Color::Rgb(255, 220, 170)),
             Poly({{0.16f, 0.64f}, {0.84f, 0.64f}, {0.92f, 0.06f}, {0.08f, 0.06f}}, bag),
-            Circle(0.5f, 0.34f, 0.12f, Rgb(255, 210, 120))};
+            V::Disc(0.5f, 0.34f, 0.12f, Color::Rgb(255, 210, 120))};
 }
 
 Drawing Trophy() {
-    const Color gold = Rgb(255, 206, 64);
+    const Color gold = Color::Rgb(255, 206, 64);
     return {Poly({{0.22f, 0.94f}, {0.78f, 0.94f}, {0.70f, 0.56f}, {0.5f, 0.44f}, {0.30f, 0.56f}}, gold),
-            Box(0.44f, 0.22f, 0.56f, 0.46f, gold), Round(0.26f, 0.06f, 0.74f, 0.22f, 0.04f, Rgb(210, 150, 40)),
-            Bar({0.24f, 0.88f}, {0.08f, 0.72f}, 0.07f, gold), Bar({0.76f, 0.88f}, {0.92f, 0.72f}, 0.07f, gold)};
+            Box(0.44f, 0.22f, 0.56f, 0.46f, gold), V::Rounded(0.26f, 0.06f, 0.74f, 0.22f, 0.04f, Color::Rgb(210, 150, 40)),
+            V::Line({0.24f, 0.88f}, {0.08f, 0.72f}, 0.07f, gold), V::Line({0.76f, 0.88f}, {0.92f, 0.72f}, 0.07f, gold)};
 }
 
 Drawing Gear() {
     Drawing drawing;
-    const Color metal = Rgb(190, 200, 230);
+    const Color metal = Color::Rgb(190, 200, 230);
     for (int tooth = 0; tooth < 8; ++tooth) {
         const float angle = std::numbers::pi_v<float> * 2 * static_cast<float>(tooth) / 8;
         const Vector2 inner{0.5f + 0.28f * std::cos(angle), 0.5f + 0.28f * std::sin(angle)};
         const Vector2 outer{0.5f + 0.46f * std::cos(angle), 0.5f + 0.46f * std::sin(angle)};
-        drawing.push_back(Bar(inner, outer, 0.16f, metal));
+        drawing.push_back(V::Line(inner, outer, 0.16f, metal));
     }
-    drawing.push_back(Circle(0.5f, 0.5f, 0.34f, metal));
-    drawing.push_back(Circle(0.5f, 0.5f, 0.14f, Rgb(30, 38, 70)));
+    drawing.push_back(V::Disc(0.5f, 0.5f, 0.34f, metal));
+    drawing.push_back(V::Disc(0.5f, 0.5f, 0.14f, Color::Rgb(30, 38, 70)));
     return drawing;
 }
 
 Drawing Planet() {
-    return {Circle(0.5f, 0.5f, 0.34f, Rgb(170, 110, 230)), Circle(0.42f, 0.58f, 0.12f, Rgb(200, 150, 250)),
-            {V::Ellipse(0.5f, 0.5f, 0.48f, 0.10f), Rgb(255, 200, 120, 200)}, Circle(0.5f, 0.5f, 0.24f, Rgb(150, 90, 210))};
+    return {V::Disc(0.5f, 0.5f, 0.34f, Color::Rgb(170, 110, 230)), V::Disc(0.42f, 0.58f, 0.12f, Color::Rgb(200, 150, 250)),
+            {V::Ellipse(0.5f, 0.5f, 0.48f, 0.10f), Color::Rgb(255, 200, 120, 200)}, V::Disc(0.5f, 0.5f, 0.24f, Color::Rgb(150, 90, 210))};
 }
 
 Drawing House() {
-    return {Poly({{0.5f, 0.92f}, {0.94f, 0.52f}, {0.06f, 0.52f}}, Rgb(255, 140, 90)),
-            Box(0.16f, 0.08f, 0.84f, 0.54f, Rgb(235, 235, 245)), Box(0.42f, 0.08f, 0.58f, 0.34f, Rgb(120, 90, 70)),
-            Box(0.22f, 0.30f, 0.36f, 0.44f, Rgb(120, 200, 255)), Box(0.64f, 0.30f, 0.78f, 0.44f, Rgb(120, 200, 255))};
+    return {Poly({{0.5f, 0.92f}, {0.94f, 0.52f}, {0.06f, 0.52f}}, Color::Rgb(255, 140, 90)),
+            Box(0.16f, 0.08f, 0.84f, 0.54f, Color::Rgb(235, 235, 245)), Box(0.42f, 0.08f, 0.58f, 0.34f, Color::Rgb(120, 90, 70)),
+            Box(0.22f, 0.30f, 0.36f, 0.44f, Color::Rgb(120, 200, 255)), Box(0.64f, 0.30f, 0.78f, 0.44f, Color::Rgb(120, 200, 255))};
 }
 
 Drawing Truck() {
-    return {Round(0.04f, 0.28f, 0.62f, 0.82f, 0.04f, Rgb(255, 190, 70)), Round(0.62f, 0.28f, 0.94f, 0.64f, 0.06f, Rgb(90, 170, 255)),
-            Box(0.70f, 0.46f, 0.86f, 0.60f, Rgb(200, 235, 255)), Circle(0.24f, 0.24f, 0.12f, Rgb(40, 44, 60)),
-            Circle(0.76f, 0.24f, 0.12f, Rgb(40, 44, 60)), Circle(0.24f, 0.24f, 0.05f, Rgb(180, 180, 190)),
-            Circle(0.76f, 0.24f, 0.05f, Rgb(180, 180, 190))};
+    return {V::Rounded(0.04f, 0.28f, 0.62f, 0.82f, 0.04f, Color::Rgb(255, 190, 70)), V::Rounded(0.62f, 0.28f, 0.94f, 0.64f, 0.06f, Color::Rgb(90, 170, 255)),
+            Box(0.70f, 0.46f, 0.86f, 0.60f, Color::Rgb(200, 235, 255)), V::Disc(0.24f, 0.24f, 0.12f, Color::Rgb(40, 44, 60)),
+            V::Disc(0.76f, 0.24f, 0.12f, Color::Rgb(40, 44, 60)), V::Disc(0.24f, 0.24f, 0.05f, Color::Rgb(180, 180, 190)),
+            V::Disc(0.76f, 0.24f, 0.05f, Color::Rgb(180, 180, 190))};
 }
 
 Drawing Chevron(bool down) {
-    const Color white = Rgb(240, 244, 255);
+    const Color white = Color::Rgb(240, 244, 255);
     const float top = down ? 0.68f : 0.32f;
     const float tip = down ? 0.32f : 0.68f;
-    return {Bar({0.20f, top}, {0.5f, tip}, 0.14f, white), Bar({0.5f, tip}, {0.80f, top}, 0.14f, white),
-            Circle(0.5f, tip, 0.07f, white)};
+    return {V::Line({0.20f, top}, {0.5f, tip}, 0.14f, white), V::Line({0.5f, tip}, {0.80f, top}, 0.14f, white),
+            V::Disc(0.5f, tip, 0.07f, white)};
 }
 
 Drawing Badge() {
-    return {Circle(0.5f, 0.5f, 0.48f, Rgb(255, 255, 255)), Circle(0.5f, 0.5f, 0.42f, Rgb(235, 60, 70)),
-            Round(0.44f, 0.40f, 0.56f, 0.80f, 0.05f, Rgb(255, 255, 255)), Circle(0.5f, 0.26f, 0.07f, Rgb(255, 255, 255))};
+    return {V::Disc(0.5f, 0.5f, 0.48f, Color::Rgb(255, 255, 255)), V::Disc(0.5f, 0.5f, 0.42f, Color::Rgb(235, 60, 70)),
+            V::Rounded(0.44f, 0.40f, 0.56f, 0.80f, 0.05f, Color::Rgb(255, 255, 255)), V::Disc(0.5f, 0.26f, 0.07f, Color::Rgb(255, 255, 255))};
 }
 
 // The big button is made of two round caps and a body between them.
 Drawing DeployCap(bool grey) {
-    const Color body = grey ? Rgb(120, 120, 130) : Rgb(255, 160, 30);
-    const Color rim = grey ? Rgb(80, 80, 90) : Rgb(200, 100, 10);
+    const Color body = grey ? Color::Rgb(120, 120, 130) : Color::Rgb(255, 160, 30);
+    const Color rim = grey ? Color::Rgb(80, 80, 90) : Color::Rgb(200, 100, 10);
     return {{V::RoundedBox(0.0f, 0.0f, 1.0f, 1.0f, 0.5f, 0.5f), rim}, {V::RoundedBox(0.0f, 0.06f, 1.0f, 1.0f, 0.5f, 0.47f), body}};
 }
 Drawing DeployCenter(bool grey) {
-    const Color body = grey ? Rgb(120, 120, 130) : Rgb(255, 160, 30);
-    const Color rim = grey ? Rgb(80, 80, 90) : Rgb(200, 100, 10);
-    const Color shine = grey ? Rgb(150, 150, 160) : Rgb(255, 205, 110);
+    const Color body = grey ? Color::Rgb(120, 120, 130) : Color::Rgb(255, 160, 30);
+    const Color rim = grey ? Color::Rgb(80, 80, 90) : Color::Rgb(200, 100, 10);
+    const Color shine = grey ? Color::Rgb(150, 150, 160) : Color::Rgb(255, 205, 110);
     return {Box(0.0f, 0.0f, 1.0f, 1.0f, rim), Box(0.0f, 0.08f, 1.0f, 1.0f, body), Box(0.0f, 0.70f, 1.0f, 0.86f, shine)};
 }
 Drawing Stripes(bool grey) {
     Drawing drawing;
-    const Color stripe = grey ? Rgb(255, 255, 255, 20) : Rgb(255, 255, 255, 45);
+    const Color stripe = grey ? Color::Rgb(255, 255, 255, 20) : Color::Rgb(255, 255, 255, 45);
     for (int i = 0; i < 7; ++i) {
         const float x = -0.1f + static_cast<float>(i) * 0.17f;
         drawing.push_back(Poly({{x, 0.1f}, {x + 0.07f, 0.1f}, {x + 0.15f, 0.9f}, {x + 0.08f, 0.9f}}, stripe));
@@ -168,9 +158,9 @@ Drawing Stripes(bool grey) {
     return drawing;
 }
 Drawing DeploySmall(bool grey, bool automatic) {
-    const Color body = grey ? Rgb(120, 120, 130) : automatic ? Rgb(80, 200, 255) : Rgb(255, 160, 30);
-    const Color rim = grey ? Rgb(80, 80, 90) : automatic ? Rgb(30, 120, 200) : Rgb(200, 100, 10);
-    Drawing drawing{Circle(0.5f, 0.46f, 0.46f, rim), Circle(0.5f, 0.52f, 0.44f, body)};
+    const Color body = grey ? Color::Rgb(120, 120, 130) : automatic ? Color::Rgb(80, 200, 255) : Color::Rgb(255, 160, 30);
+    const Color rim = grey ? Color::Rgb(80, 80, 90) : automatic ? Color::Rgb(30, 120, 200) : Color::Rgb(200, 100, 10);
+    Drawing drawing{V::Disc(0.5f, 0.46f, 0.46f, rim), V::Disc(0.5f, 0.52f, 0.44f, body)};
     for (Shape shape : Astronaut(grey)) {
         for (Vector2& point : shape.points) point = {0.24f + point.x * 0.52f, 0.26f + point.y * 0.52f};
         drawing.push_back(shape);
@@ -178,23 +168,23 @@ Drawing DeploySmall(bool grey, bool automatic) {
     return drawing;
 }
 Drawing AutoBody(bool grey) {
-    const Color body = grey ? Rgb(120, 120, 130) : Rgb(70, 190, 255);
-    const Color rim = grey ? Rgb(80, 80, 90) : Rgb(20, 110, 200);
-    const Color shine = grey ? Rgb(150, 150, 160) : Rgb(170, 235, 255);
+    const Color body = grey ? Color::Rgb(120, 120, 130) : Color::Rgb(70, 190, 255);
+    const Color rim = grey ? Color::Rgb(80, 80, 90) : Color::Rgb(20, 110, 200);
+    const Color shine = grey ? Color::Rgb(150, 150, 160) : Color::Rgb(170, 235, 255);
     return {{V::RoundedBox(0.0f, 0.0f, 1.0f, 1.0f, 0.14f, 0.45f), rim},
             {V::RoundedBox(0.0f, 0.08f, 1.0f, 1.0f, 0.14f, 0.42f), body},
             {V::RoundedBox(0.10f, 0.70f, 0.90f, 0.86f, 0.05f, 0.08f), shine}};
 }
 Drawing AutoIcon(bool grey) {
-    const Color arrow = grey ? Rgb(200, 200, 210) : Rgb(255, 255, 255);
+    const Color arrow = grey ? Color::Rgb(200, 200, 210) : Color::Rgb(255, 255, 255);
     return {Poly({{0.10f, 0.20f}, {0.45f, 0.5f}, {0.10f, 0.80f}}, arrow), Poly({{0.50f, 0.20f}, {0.85f, 0.5f}, {0.50f, 0.80f}}, arrow)};
 }
 
 // A round gold badge; the mark on it is drawn by the caller.
-Drawing HeaderBadge() { return {Circle(0.5f, 0.47f, 0.47f, Rgb(200, 110, 10)), Circle(0.5f, 0.52f, 0.44f, Rgb(255, 184, 50))}; }
+Drawing HeaderBadge() { return {V::Disc(0.5f, 0.47f, 0.47f, Color::Rgb(200, 110, 10)), V::Disc(0.5f, 0.52f, 0.44f, Color::Rgb(255, 184, 50))}; }
 
 Drawing QuestionMark() {
-    const Color mark = Rgb(255, 255, 255);
+    const Color mark = Color::Rgb(255, 255, 255);
     Drawing drawing = HeaderBadge();
     // The hook: an arc from the left, over the top, down to the stem.
     constexpr float CX = 0.5f, CY = 0.64f, R = 0.15f, W = 0.10f;
@@ -204,40 +194,40 @@ Drawing QuestionMark() {
     for (int i = 0; i < SEGMENTS; ++i) {
         const float a0 = from + (to - from) * static_cast<float>(i) / SEGMENTS;
         const float a1 = from + (to - from) * static_cast<float>(i + 1) / SEGMENTS;
-        drawing.push_back(Bar({CX + R * std::cos(a0), CY + R * std::sin(a0)}, {CX + R * std::cos(a1), CY + R * std::sin(a1)},
+        drawing.push_back(V::Line({CX + R * std::cos(a0), CY + R * std::sin(a0)}, {CX + R * std::cos(a1), CY + R * std::sin(a1)},
                               W, mark));
-        drawing.push_back(Circle(CX + R * std::cos(a1), CY + R * std::sin(a1), W / 2, mark));
+        drawing.push_back(V::Disc(CX + R * std::cos(a1), CY + R * std::sin(a1), W / 2, mark));
     }
-    drawing.push_back(Circle(CX + R * std::cos(from), CY + R * std::sin(from), W / 2, mark));
+    drawing.push_back(V::Disc(CX + R * std::cos(from), CY + R * std::sin(from), W / 2, mark));
     drawing.push_back(Box(CX - W / 2, 0.36f, CX + W / 2, CY - R + 0.02f, mark));
-    drawing.push_back(Circle(CX, 0.24f, 0.065f, mark));
+    drawing.push_back(V::Disc(CX, 0.24f, 0.065f, mark));
     return drawing;
 }
 
 Drawing ExclamationMark() {
-    const Color mark = Rgb(255, 255, 255);
+    const Color mark = Color::Rgb(255, 255, 255);
     Drawing drawing = HeaderBadge();
     drawing.push_back(Poly({{0.43f, 0.82f}, {0.57f, 0.82f}, {0.535f, 0.38f}, {0.465f, 0.38f}}, mark));
-    drawing.push_back(Circle(0.5f, 0.82f, 0.07f, mark));
-    drawing.push_back(Circle(0.5f, 0.24f, 0.07f, mark));
+    drawing.push_back(V::Disc(0.5f, 0.82f, 0.07f, mark));
+    drawing.push_back(V::Disc(0.5f, 0.24f, 0.07f, mark));
     return drawing;
 }
 
 Drawing Close() {
-    const Color cross = Rgb(255, 255, 255);
-    return {Circle(0.5f, 0.5f, 0.47f, Rgb(230, 80, 80)), Bar({0.3f, 0.3f}, {0.7f, 0.7f}, 0.13f, cross),
-            Bar({0.3f, 0.7f}, {0.7f, 0.3f}, 0.13f, cross)};
+    const Color cross = Color::Rgb(255, 255, 255);
+    return {V::Disc(0.5f, 0.5f, 0.47f, Color::Rgb(230, 80, 80)), V::Line({0.3f, 0.3f}, {0.7f, 0.7f}, 0.13f, cross),
+            V::Line({0.3f, 0.7f}, {0.7f, 0.3f}, 0.13f, cross)};
 }
 
 Drawing GoButton() {
-    const Color arrow = Rgb(24, 30, 60);
-    return {Circle(0.5f, 0.5f, 0.48f, Rgb(255, 255, 255)), Bar({0.40f, 0.26f}, {0.64f, 0.5f}, 0.13f, arrow),
-            Bar({0.64f, 0.5f}, {0.40f, 0.74f}, 0.13f, arrow), Circle(0.64f, 0.5f, 0.065f, arrow)};
+    const Color arrow = Color::Rgb(24, 30, 60);
+    return {V::Disc(0.5f, 0.5f, 0.48f, Color::Rgb(255, 255, 255)), V::Line({0.40f, 0.26f}, {0.64f, 0.5f}, 0.13f, arrow),
+            V::Line({0.64f, 0.5f}, {0.40f, 0.74f}, 0.13f, arrow), V::Disc(0.64f, 0.5f, 0.065f, arrow)};
 }
 
 Drawing ButtonFace(bool ready) {
-    const Color rim = ready ? Rgb(200, 100, 10) : Rgb(70, 74, 90);
-    const Color body = ready ? Rgb(255, 170, 40) : Rgb(110, 114, 132);
+    const Color rim = ready ? Color::Rgb(200, 100, 10) : Color::Rgb(70, 74, 90);
+    const Color body = ready ? Color::Rgb(255, 170, 40) : Color::Rgb(110, 114, 132);
     return {{V::RoundedBox(0.0f, 0.0f, 1.0f, 1.0f, 0.12f, 0.5f), rim}, {V::RoundedBox(0.0f, 0.08f, 1.0f, 1.0f, 0.12f, 0.46f), body}};
 }
 

@@ -33,10 +33,6 @@ Vector2 AtAngle(float cx, float cy, float r, float degrees) {
 
 }  // namespace
 
-Color Rgb(int r, int g, int b) {
-    return Color::FromBytes(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b));
-}
-
 void Painter::Poly(Frame f, std::vector<Vector2> points, Color color) {
     for (Vector2& p : points) p = Map(f, p);
     drawing.push_back({std::move(points), color});
@@ -73,7 +69,7 @@ void Painter::Crystal(Frame f, Color face, Color light) {
 void Painter::Pick(Frame f) {
     Stroke(f, {0.2f, 0.1f}, {0.72f, 0.76f}, 0.1f, WOOD);
     Poly(f, {{0.3f, 0.86f}, {0.62f, 0.64f}, {0.94f, 0.54f}, {0.66f, 0.8f}}, STEEL);
-    Poly(f, {{0.3f, 0.86f}, {0.62f, 0.64f}, {0.7f, 0.72f}, {0.4f, 0.94f}}, Rgb(200, 206, 226));
+    Poly(f, {{0.3f, 0.86f}, {0.62f, 0.64f}, {0.7f, 0.72f}, {0.4f, 0.94f}}, Color::Rgb(200, 206, 226));
 }
 
 void Painter::Rocket(Frame f, Color body, Color trim) {
@@ -128,20 +124,20 @@ void Painter::Clock(Frame f) {
 void Painter::Coin(Frame f) {
     Ellipse(f, 0.5f, 0.5f, 0.46f, 0.46f, GOLD_DARK);
     Ellipse(f, 0.5f, 0.52f, 0.4f, 0.4f, GOLD);
-    Box(f, 0.44f, 0.3f, 0.56f, 0.74f, Rgb(214, 150, 30));
-    Box(f, 0.34f, 0.46f, 0.66f, 0.58f, Rgb(214, 150, 30));
+    Box(f, 0.44f, 0.3f, 0.56f, 0.74f, Color::Rgb(214, 150, 30));
+    Box(f, 0.34f, 0.46f, 0.66f, 0.58f, Color::Rgb(214, 150, 30));
 }
 
 void Painter::Gem(Frame f) {
-    Poly(f, {{0.5f, 0.04f}, {0.96f, 0.62f}, {0.78f, 0.88f}, {0.22f, 0.88f}, {0.04f, 0.62f}}, Rgb(40, 150, 230));
-    Poly(f, {{0.5f, 0.04f}, {0.7f, 0.62f}, {0.3f, 0.62f}}, Rgb(120, 230, 255));
-    Poly(f, {{0.3f, 0.62f}, {0.7f, 0.62f}, {0.62f, 0.88f}, {0.38f, 0.88f}}, Rgb(190, 245, 255));
+    Poly(f, {{0.5f, 0.04f}, {0.96f, 0.62f}, {0.78f, 0.88f}, {0.22f, 0.88f}, {0.04f, 0.62f}}, Color::Rgb(40, 150, 230));
+    Poly(f, {{0.5f, 0.04f}, {0.7f, 0.62f}, {0.3f, 0.62f}}, Color::Rgb(120, 230, 255));
+    Poly(f, {{0.3f, 0.62f}, {0.7f, 0.62f}, {0.62f, 0.88f}, {0.38f, 0.88f}}, Color::Rgb(190, 245, 255));
 }
 
 void Painter::Flask(Frame f) {
-    Poly(f, {{0.12f, 0.08f}, {0.88f, 0.08f}, {0.6f, 0.6f}, {0.4f, 0.6f}}, Rgb(200, 230, 255));
+    Poly(f, {{0.12f, 0.08f}, {0.88f, 0.08f}, {0.6f, 0.6f}, {0.4f, 0.6f}}, Color::Rgb(200, 230, 255));
     Poly(f, {{0.18f, 0.12f}, {0.82f, 0.12f}, {0.66f, 0.42f}, {0.34f, 0.42f}}, GREEN);
-    Box(f, 0.4f, 0.58f, 0.6f, 0.86f, Rgb(200, 230, 255));
+    Box(f, 0.4f, 0.58f, 0.6f, 0.86f, Color::Rgb(200, 230, 255));
     Box(f, 0.34f, 0.84f, 0.66f, 0.92f, STEEL);
 }
 
@@ -162,22 +158,22 @@ void Painter::Battery(Frame f) {
 }
 
 void Painter::Screen(Frame f) {
-    Round(f, 0.04f, 0.18f, 0.96f, 0.82f, 0.12f, Rgb(36, 40, 72));
-    Round(f, 0.1f, 0.24f, 0.9f, 0.76f, 0.08f, Rgb(70, 90, 160));
+    Round(f, 0.04f, 0.18f, 0.96f, 0.82f, 0.12f, Color::Rgb(36, 40, 72));
+    Round(f, 0.1f, 0.24f, 0.9f, 0.76f, 0.08f, Color::Rgb(70, 90, 160));
     Poly(f, {{0.4f, 0.32f}, {0.7f, 0.5f}, {0.4f, 0.68f}}, WHITE);
 }
 
 void Painter::Meteor(Frame f) {
     Poly(f, {{0.5f, 0.44f}, {0.94f, 0.94f}, {0.62f, 0.34f}}, VISOR);
     Poly(f, {{0.44f, 0.52f}, {0.8f, 0.96f}, {0.56f, 0.4f}}, GOLD);
-    Poly(f, {{0.14f, 0.3f}, {0.3f, 0.1f}, {0.58f, 0.14f}, {0.66f, 0.42f}, {0.46f, 0.6f}, {0.2f, 0.56f}}, Rgb(96, 84, 100));
-    Ellipse(f, 0.36f, 0.36f, 0.08f, 0.08f, Rgb(66, 56, 72));
+    Poly(f, {{0.14f, 0.3f}, {0.3f, 0.1f}, {0.58f, 0.14f}, {0.66f, 0.42f}, {0.46f, 0.6f}, {0.2f, 0.56f}}, Color::Rgb(96, 84, 100));
+    Ellipse(f, 0.36f, 0.36f, 0.08f, 0.08f, Color::Rgb(66, 56, 72));
 }
 
 void Painter::Portal(Frame f) {
     Ellipse(f, 0.5f, 0.5f, 0.34f, 0.46f, VIOLET);
-    Ellipse(f, 0.5f, 0.5f, 0.26f, 0.38f, Rgb(90, 50, 170));
-    Ellipse(f, 0.5f, 0.5f, 0.16f, 0.26f, Rgb(200, 170, 255));
+    Ellipse(f, 0.5f, 0.5f, 0.26f, 0.38f, Color::Rgb(90, 50, 170));
+    Ellipse(f, 0.5f, 0.5f, 0.16f, 0.26f, Color::Rgb(200, 170, 255));
 }
 
 void Painter::Dish(Frame f) {
@@ -189,15 +185,15 @@ void Painter::Dish(Frame f) {
 }
 
 void Painter::Moon(Frame f) {
-    Ellipse(f, 0.5f, 0.5f, 0.44f, 0.44f, Rgb(200, 204, 220));
-    Ellipse(f, 0.36f, 0.6f, 0.1f, 0.1f, Rgb(160, 164, 184));
-    Ellipse(f, 0.64f, 0.34f, 0.07f, 0.07f, Rgb(160, 164, 184));
+    Ellipse(f, 0.5f, 0.5f, 0.44f, 0.44f, Color::Rgb(200, 204, 220));
+    Ellipse(f, 0.36f, 0.6f, 0.1f, 0.1f, Color::Rgb(160, 164, 184));
+    Ellipse(f, 0.64f, 0.34f, 0.07f, 0.07f, Color::Rgb(160, 164, 184));
 }
 
 void Painter::Leaf(Frame f, bool mirrored) {
     const float s = mirrored ? -1.0f : 1.0f;
     Poly(f, {{0.5f, 0.1f}, {0.5f + s * 0.36f, 0.5f}, {0.5f + s * 0.4f, 0.86f}, {0.5f + s * 0.1f, 0.6f}}, GREEN);
-    Poly(f, {{0.5f, 0.1f}, {0.5f + s * 0.1f, 0.6f}, {0.5f + s * 0.4f, 0.86f}}, Rgb(80, 170, 90));
+    Poly(f, {{0.5f, 0.1f}, {0.5f + s * 0.1f, 0.6f}, {0.5f + s * 0.4f, 0.86f}}, Color::Rgb(80, 170, 90));
 }
 
 void Painter::GlassDome(Frame f) {
@@ -210,28 +206,28 @@ void Painter::GlassDome(Frame f) {
 void Painter::Cave(Frame f) {
     std::vector<Vector2> rock;
     for (int i = 0; i <= 12; ++i) rock.push_back(AtAngle(0.5f, 0.1f, 0.46f, 180.0f * static_cast<float>(i) / 12));
-    Poly(f, rock, Rgb(130, 96, 80));
+    Poly(f, rock, Color::Rgb(130, 96, 80));
     std::vector<Vector2> mouth;
     for (int i = 0; i <= 12; ++i) mouth.push_back(AtAngle(0.5f, 0.1f, 0.24f, 180.0f * static_cast<float>(i) / 12));
-    Poly(f, mouth, Rgb(30, 24, 30));
+    Poly(f, mouth, Color::Rgb(30, 24, 30));
 }
 
 void Painter::Gavel(Frame f) {
     Stroke(f, {0.18f, 0.16f}, {0.6f, 0.58f}, 0.1f, WOOD);
-    Poly(f, {{0.42f, 0.8f}, {0.78f, 0.44f}, {0.94f, 0.6f}, {0.58f, 0.96f}}, Rgb(140, 84, 44));
-    Box(f, 0.06f, 0.04f, 0.5f, 0.12f, Rgb(140, 84, 44));
+    Poly(f, {{0.42f, 0.8f}, {0.78f, 0.44f}, {0.94f, 0.6f}, {0.58f, 0.96f}}, Color::Rgb(140, 84, 44));
+    Box(f, 0.06f, 0.04f, 0.5f, 0.12f, Color::Rgb(140, 84, 44));
 }
 
 void Painter::Card(Frame f) {
-    Round(f, 0.06f, 0.2f, 0.94f, 0.8f, 0.08f, Rgb(80, 150, 255));
+    Round(f, 0.06f, 0.2f, 0.94f, 0.8f, 0.08f, Color::Rgb(80, 150, 255));
     Box(f, 0.06f, 0.58f, 0.94f, 0.68f, DARK);
     Round(f, 0.14f, 0.3f, 0.34f, 0.46f, 0.03f, GOLD);
 }
 
 void Painter::PushButton(Frame f) {
-    Ellipse(f, 0.5f, 0.34f, 0.44f, 0.22f, Rgb(130, 40, 36));
+    Ellipse(f, 0.5f, 0.34f, 0.44f, 0.22f, Color::Rgb(130, 40, 36));
     Ellipse(f, 0.5f, 0.46f, 0.36f, 0.18f, RED);
-    Ellipse(f, 0.44f, 0.5f, 0.12f, 0.05f, Rgb(255, 150, 140));
+    Ellipse(f, 0.44f, 0.5f, 0.12f, 0.05f, Color::Rgb(255, 150, 140));
     Box(f, 0.04f, 0.1f, 0.96f, 0.3f, STEEL);
 }
 

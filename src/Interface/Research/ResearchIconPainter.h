@@ -64,6 +64,4 @@ private:
     void Arc(Frame f, float cx, float cy, float r, float w, float fromDegrees, float toDegrees, Engine::Color color);
 };
 
-Engine::Color Rgb(int r, int g, int b);
-
 }  // namespace Ondara::ResearchIconPainter

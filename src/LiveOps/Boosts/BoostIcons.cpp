@@ -1,7 +1,6 @@
 #include "LiveOps/Boosts/BoostIcons.h"
 
 #include <cmath>
-#include <cstdint>
 #include <vector>
 
 #include "Engine/UI/VectorSprites.h"
@@ -16,11 +15,6 @@ using V = Engine::VectorSprites;
 using Shape = V::Shape;
 using Drawing = V::Drawing;
 
-Color Rgb(int r, int g, int b) {
-    return Color::FromBytes(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b));
-}
-Shape Disk(float cx, float cy, float r, Color color) { return {V::Ellipse(cx, cy, r, r), color}; }
-Shape Rounded(float x0, float y0, float x1, float y1, float r, Color color) { return {V::RoundedBox(x0, y0, x1, y1, r, r), color}; }
 Shape Quad(std::vector<Vector2> points, Color color) { return {std::move(points), color}; }
 
 // A four-pointed sparkle, as two thin diamonds.
@@ -32,7 +26,7 @@ void Sparkle(Drawing& drawing, float cx, float cy, float r, Color color) {
 // A drill bit pointing down, its thread in bands; brighter coats for the stronger ones.
 Drawing Drill(Color body, Color thread, Color collar, int sparkles) {
     Drawing drawing = {
-        Rounded(0.36f, 0.74f, 0.64f, 0.94f, 0.04f, collar),
+        V::Rounded(0.36f, 0.74f, 0.64f, 0.94f, 0.04f, collar),
         Quad({{0.24f, 0.74f}, {0.76f, 0.74f}, {0.5f, 0.06f}}, body),
     };
     for (int i = 0; i < 3; ++i) {
@@ -44,7 +38,7 @@ Drawing Drill(Color body, Color thread, Color collar, int sparkles) {
                                 {0.5f - halfBottom, bottom}},
                                thread));
     }
-    const Color spark = Rgb(255, 240, 150);
+    const Color spark = Color::Rgb(255, 240, 150);
     if (sparkles > 0) Sparkle(drawing, 0.80f, 0.34f, 0.13f, spark);
     if (sparkles > 1) Sparkle(drawing, 0.20f, 0.44f, 0.10f, spark);
     if (sparkles > 2) Sparkle(drawing, 0.82f, 0.72f, 0.09f, spark);
@@ -52,70 +46,70 @@ Drawing Drill(Color body, Color thread, Color collar, int sparkles) {
 }
 
 Drawing DoubleEarning() {
-    const Color rim = Rgb(196, 128, 20);
-    const Color face = Rgb(255, 206, 64);
-    const Color shine = Rgb(255, 226, 120);
-    return {Disk(0.40f, 0.40f, 0.32f, rim), Disk(0.40f, 0.42f, 0.28f, face), Disk(0.40f, 0.42f, 0.19f, shine),
-            Disk(0.60f, 0.60f, 0.32f, rim), Disk(0.60f, 0.62f, 0.28f, face), Disk(0.60f, 0.62f, 0.19f, shine),
+    const Color rim = Color::Rgb(196, 128, 20);
+    const Color face = Color::Rgb(255, 206, 64);
+    const Color shine = Color::Rgb(255, 226, 120);
+    return {V::Disc(0.40f, 0.40f, 0.32f, rim), V::Disc(0.40f, 0.42f, 0.28f, face), V::Disc(0.40f, 0.42f, 0.19f, shine),
+            V::Disc(0.60f, 0.60f, 0.32f, rim), V::Disc(0.60f, 0.62f, 0.28f, face), V::Disc(0.60f, 0.62f, 0.19f, shine),
             // An arrow up over the front coin.
-            Quad({{0.60f, 0.86f}, {0.76f, 0.66f}, {0.44f, 0.66f}}, Rgb(60, 190, 110)),
-            Rounded(0.55f, 0.42f, 0.65f, 0.68f, 0.02f, Rgb(60, 190, 110))};
+            Quad({{0.60f, 0.86f}, {0.76f, 0.66f}, {0.44f, 0.66f}}, Color::Rgb(60, 190, 110)),
+            V::Rounded(0.55f, 0.42f, 0.65f, 0.68f, 0.02f, Color::Rgb(60, 190, 110))};
 }
 
 Drawing CloneMachine() {
-    const Color back = Rgb(150, 220, 160);
-    const Color front = Rgb(240, 244, 255);
-    const Color visor = Rgb(255, 170, 40);
-    return {Rounded(0.10f, 0.10f, 0.50f, 0.52f, 0.10f, back), Disk(0.30f, 0.64f, 0.18f, back),
-            Rounded(0.40f, 0.06f, 0.86f, 0.50f, 0.12f, front), Disk(0.63f, 0.64f, 0.21f, front),
-            Rounded(0.50f, 0.58f, 0.78f, 0.74f, 0.07f, visor),
-            Quad({{0.16f, 0.86f}, {0.24f, 0.94f}, {0.32f, 0.86f}, {0.24f, 0.78f}}, Rgb(60, 190, 110))};
+    const Color back = Color::Rgb(150, 220, 160);
+    const Color front = Color::Rgb(240, 244, 255);
+    const Color visor = Color::Rgb(255, 170, 40);
+    return {V::Rounded(0.10f, 0.10f, 0.50f, 0.52f, 0.10f, back), V::Disc(0.30f, 0.64f, 0.18f, back),
+            V::Rounded(0.40f, 0.06f, 0.86f, 0.50f, 0.12f, front), V::Disc(0.63f, 0.64f, 0.21f, front),
+            V::Rounded(0.50f, 0.58f, 0.78f, 0.74f, 0.07f, visor),
+            Quad({{0.16f, 0.86f}, {0.24f, 0.94f}, {0.32f, 0.86f}, {0.24f, 0.78f}}, Color::Rgb(60, 190, 110))};
 }
 
 Drawing BoosterOil() {
-    const Color can = Rgb(230, 120, 40);
-    return {Rounded(0.14f, 0.08f, 0.70f, 0.62f, 0.08f, can), Rounded(0.20f, 0.14f, 0.64f, 0.56f, 0.06f, Rgb(250, 160, 60)),
+    const Color can = Color::Rgb(230, 120, 40);
+    return {V::Rounded(0.14f, 0.08f, 0.70f, 0.62f, 0.08f, can), V::Rounded(0.20f, 0.14f, 0.64f, 0.56f, 0.06f, Color::Rgb(250, 160, 60)),
             Quad({{0.62f, 0.56f}, {0.70f, 0.62f}, {0.92f, 0.80f}, {0.86f, 0.86f}}, can),
-            Rounded(0.26f, 0.62f, 0.46f, 0.74f, 0.03f, Rgb(150, 70, 20)),
+            V::Rounded(0.26f, 0.62f, 0.46f, 0.74f, 0.03f, Color::Rgb(150, 70, 20)),
             // The drop it gives.
-            Disk(0.84f, 0.28f, 0.09f, Rgb(255, 206, 64)), Quad({{0.84f, 0.50f}, {0.92f, 0.30f}, {0.76f, 0.30f}}, Rgb(255, 206, 64)),
-            Quad({{0.42f, 0.46f}, {0.50f, 0.32f}, {0.42f, 0.18f}, {0.34f, 0.32f}}, Rgb(255, 230, 150))};
+            V::Disc(0.84f, 0.28f, 0.09f, Color::Rgb(255, 206, 64)), Quad({{0.84f, 0.50f}, {0.92f, 0.30f}, {0.76f, 0.30f}}, Color::Rgb(255, 206, 64)),
+            Quad({{0.42f, 0.46f}, {0.50f, 0.32f}, {0.42f, 0.18f}, {0.34f, 0.32f}}, Color::Rgb(255, 230, 150))};
 }
 
 Drawing Stimpack() {
-    const Color glass = Rgb(230, 240, 255);
-    const Color fluid = Rgb(230, 60, 80);
-    return {Quad({{0.12f, 0.20f}, {0.20f, 0.12f}, {0.30f, 0.22f}, {0.22f, 0.30f}}, Rgb(180, 190, 210)),
+    const Color glass = Color::Rgb(230, 240, 255);
+    const Color fluid = Color::Rgb(230, 60, 80);
+    return {Quad({{0.12f, 0.20f}, {0.20f, 0.12f}, {0.30f, 0.22f}, {0.22f, 0.30f}}, Color::Rgb(180, 190, 210)),
             Quad({{0.22f, 0.30f}, {0.30f, 0.22f}, {0.70f, 0.62f}, {0.62f, 0.70f}}, glass),
             Quad({{0.27f, 0.31f}, {0.31f, 0.27f}, {0.58f, 0.54f}, {0.54f, 0.58f}}, fluid),
-            Quad({{0.60f, 0.76f}, {0.76f, 0.60f}, {0.82f, 0.66f}, {0.66f, 0.82f}}, Rgb(120, 130, 160)),
-            Quad({{0.68f, 0.74f}, {0.74f, 0.68f}, {0.86f, 0.80f}, {0.80f, 0.86f}}, Rgb(120, 130, 160)),
-            Quad({{0.76f, 0.92f}, {0.92f, 0.76f}, {0.96f, 0.80f}, {0.80f, 0.96f}}, Rgb(90, 100, 130)),
-            Quad({{0.02f, 0.10f}, {0.10f, 0.02f}, {0.16f, 0.14f}, {0.14f, 0.16f}}, Rgb(200, 210, 230))};
+            Quad({{0.60f, 0.76f}, {0.76f, 0.60f}, {0.82f, 0.66f}, {0.66f, 0.82f}}, Color::Rgb(120, 130, 160)),
+            Quad({{0.68f, 0.74f}, {0.74f, 0.68f}, {0.86f, 0.80f}, {0.80f, 0.86f}}, Color::Rgb(120, 130, 160)),
+            Quad({{0.76f, 0.92f}, {0.92f, 0.76f}, {0.96f, 0.80f}, {0.80f, 0.96f}}, Color::Rgb(90, 100, 130)),
+            Quad({{0.02f, 0.10f}, {0.10f, 0.02f}, {0.16f, 0.14f}, {0.14f, 0.16f}}, Color::Rgb(200, 210, 230))};
 }
 
 Drawing GemDetector() {
-    return {Quad({{0.60f, 0.36f}, {0.70f, 0.28f}, {0.94f, 0.06f}, {0.98f, 0.14f}}, Rgb(120, 130, 160)),
-            Quad({{0.62f, 0.32f}, {0.72f, 0.24f}, {0.92f, 0.04f}, {0.96f, 0.12f}}, Rgb(90, 100, 130)),
-            Disk(0.42f, 0.58f, 0.36f, Rgb(200, 210, 230)), Disk(0.42f, 0.58f, 0.29f, Rgb(30, 50, 96)),
-            Quad({{0.42f, 0.36f}, {0.60f, 0.60f}, {0.52f, 0.72f}, {0.32f, 0.72f}, {0.24f, 0.60f}}, Rgb(40, 150, 230)),
-            Quad({{0.42f, 0.36f}, {0.50f, 0.60f}, {0.34f, 0.60f}}, Rgb(120, 230, 255)),
-            Quad({{0.34f, 0.60f}, {0.50f, 0.60f}, {0.46f, 0.72f}, {0.38f, 0.72f}}, Rgb(190, 245, 255))};
+    return {Quad({{0.60f, 0.36f}, {0.70f, 0.28f}, {0.94f, 0.06f}, {0.98f, 0.14f}}, Color::Rgb(120, 130, 160)),
+            Quad({{0.62f, 0.32f}, {0.72f, 0.24f}, {0.92f, 0.04f}, {0.96f, 0.12f}}, Color::Rgb(90, 100, 130)),
+            V::Disc(0.42f, 0.58f, 0.36f, Color::Rgb(200, 210, 230)), V::Disc(0.42f, 0.58f, 0.29f, Color::Rgb(30, 50, 96)),
+            Quad({{0.42f, 0.36f}, {0.60f, 0.60f}, {0.52f, 0.72f}, {0.32f, 0.72f}, {0.24f, 0.60f}}, Color::Rgb(40, 150, 230)),
+            Quad({{0.42f, 0.36f}, {0.50f, 0.60f}, {0.34f, 0.60f}}, Color::Rgb(120, 230, 255)),
+            Quad({{0.34f, 0.60f}, {0.50f, 0.60f}, {0.46f, 0.72f}, {0.38f, 0.72f}}, Color::Rgb(190, 245, 255))};
 }
 
 // An hourglass; the greater essences hold more sand and glow more.
 Drawing Hourglass(Color sand, int sparkles) {
-    const Color frame = Rgb(150, 100, 60);
-    const Color glass = Rgb(210, 230, 255);
+    const Color frame = Color::Rgb(150, 100, 60);
+    const Color glass = Color::Rgb(210, 230, 255);
     Drawing drawing = {
-        Rounded(0.20f, 0.84f, 0.80f, 0.94f, 0.03f, frame),
-        Rounded(0.20f, 0.06f, 0.80f, 0.16f, 0.03f, frame),
+        V::Rounded(0.20f, 0.84f, 0.80f, 0.94f, 0.03f, frame),
+        V::Rounded(0.20f, 0.06f, 0.80f, 0.16f, 0.03f, frame),
         Quad({{0.28f, 0.84f}, {0.72f, 0.84f}, {0.52f, 0.50f}, {0.48f, 0.50f}}, glass),
         Quad({{0.48f, 0.50f}, {0.52f, 0.50f}, {0.72f, 0.16f}, {0.28f, 0.16f}}, glass),
         Quad({{0.38f, 0.68f}, {0.62f, 0.68f}, {0.51f, 0.51f}, {0.49f, 0.51f}}, sand),
         Quad({{0.50f, 0.34f}, {0.66f, 0.16f}, {0.34f, 0.16f}}, sand),
     };
-    const Color glow = Rgb(255, 240, 150);
+    const Color glow = Color::Rgb(255, 240, 150);
     if (sparkles > 0) Sparkle(drawing, 0.84f, 0.56f, 0.12f, glow);
     if (sparkles > 1) Sparkle(drawing, 0.14f, 0.40f, 0.10f, glow);
     return drawing;
@@ -124,25 +118,25 @@ Drawing Hourglass(Color sand, int sparkles) {
 }  // namespace
 
 Drawing Crown() {
-    const Color gold = Rgb(255, 206, 64);
+    const Color gold = Color::Rgb(255, 206, 64);
     return {Quad({{0.10f, 0.30f}, {0.90f, 0.30f}, {0.96f, 0.78f}, {0.70f, 0.52f}, {0.50f, 0.86f}, {0.30f, 0.52f}, {0.04f, 0.78f}}, gold),
-            Rounded(0.10f, 0.16f, 0.90f, 0.30f, 0.03f, Rgb(214, 150, 30)), Disk(0.50f, 0.48f, 0.07f, Rgb(230, 60, 80))};
+            V::Rounded(0.10f, 0.16f, 0.90f, 0.30f, 0.03f, Color::Rgb(214, 150, 30)), V::Disc(0.50f, 0.48f, 0.07f, Color::Rgb(230, 60, 80))};
 }
 
 std::string SpriteOf(const std::string& boostName) { return "boost/" + boostName; }
 
 void RegisterAll() {
     V::Register(SpriteOf("Double Earning"), DoubleEarning());
-    V::Register(SpriteOf("Drill Coating"), Drill(Rgb(150, 170, 200), Rgb(100, 120, 160), Rgb(80, 90, 120), 0));
-    V::Register(SpriteOf("Super Drill Coating"), Drill(Rgb(255, 200, 60), Rgb(210, 140, 30), Rgb(150, 90, 20), 1));
-    V::Register(SpriteOf("Mega Drill Coating"), Drill(Rgb(200, 110, 255), Rgb(140, 60, 210), Rgb(90, 40, 150), 3));
+    V::Register(SpriteOf("Drill Coating"), Drill(Color::Rgb(150, 170, 200), Color::Rgb(100, 120, 160), Color::Rgb(80, 90, 120), 0));
+    V::Register(SpriteOf("Super Drill Coating"), Drill(Color::Rgb(255, 200, 60), Color::Rgb(210, 140, 30), Color::Rgb(150, 90, 20), 1));
+    V::Register(SpriteOf("Mega Drill Coating"), Drill(Color::Rgb(200, 110, 255), Color::Rgb(140, 60, 210), Color::Rgb(90, 40, 150), 3));
     V::Register(SpriteOf("Clon-O-Mat"), CloneMachine());
     V::Register(SpriteOf("BoosterOil"), BoosterOil());
     V::Register(SpriteOf("Stimpack"), Stimpack());
     V::Register(SpriteOf("Gem Detector"), GemDetector());
-    V::Register(SpriteOf("Lesser Time Essence"), Hourglass(Rgb(120, 220, 140), 0));
-    V::Register(SpriteOf("Moderate Time Essence"), Hourglass(Rgb(90, 170, 255), 1));
-    V::Register(SpriteOf("Greater Time Essence"), Hourglass(Rgb(220, 120, 255), 2));
+    V::Register(SpriteOf("Lesser Time Essence"), Hourglass(Color::Rgb(120, 220, 140), 0));
+    V::Register(SpriteOf("Moderate Time Essence"), Hourglass(Color::Rgb(90, 170, 255), 1));
+    V::Register(SpriteOf("Greater Time Essence"), Hourglass(Color::Rgb(220, 120, 255), 2));
 }
 
 }  // namespace Ondara::Boosts::BoostIcons
