@@ -9,6 +9,9 @@
 #include "Foundation/Storage/SaveManagerScript.h"
 #include "Interface/Settings/SettingsSeams.h"
 #include "Network/OneSignalScp.h"
+#include "Network/Push/LocalNotification.h"
+#include "Network/Push/PushNotificationManager.h"
+#include "World/Turret/BoostManagement.h"
 
 namespace Ondara::Network {
 
@@ -44,6 +47,43 @@ void AddSession(const NetworkManager::Settings& settings) {
     });
 }
 
+// The kinds the backend knows, by key; those scheduled as the player leaves
+// are withdrawn when the player comes back.
+std::vector<PushNotificationModel> PushNotificationModels() {
+    std::vector<PushNotificationModel> models;
+    const auto add = [&models](const char* identifier, bool cancelOnResume) {
+        PushNotificationModel model;
+        model.identifier = identifier;
+        model.shouldCancelOnResume = cancelOnResume;
+        models.push_back(std::move(model));
+    };
+    add(PushNotificationManager::SOLAR_PANELS_EMPTY, true);
+    add(PushNotificationManager::COLONIES_ARE_ALMOST_FULL, true);
+    add(PushNotificationManager::DOUBLE_EARNING_END, true);
+    add(PushNotificationManager::DOUBLE_EARNING_COOLDOWN, false);
+    add(PushNotificationManager::TURRET_READY, false);
+    add(PushNotificationManager::FAST_FORWARD_READY, false);
+    add(PushNotificationManager::DAILY_REWARD_READY, false);
+    for (const DrillCoatingType type : {DrillCoatingType::Basic, DrillCoatingType::Super, DrillCoatingType::Mega}) {
+        add(PushNotificationManager::Description(type), false);
+    }
+    return models;
+}
+
+void AddPushNotifications() {
+    auto* scheduler = Engine::GameObject::Create("PushNotificationManager")->AddComponent<PushNotificationManager>();
+    scheduler->pushNotificationModels = PushNotificationModels();
+    Engine::GameObject::Create("LocalNotification")->AddComponent<LocalNotification>();
+    SettingsSeams::SetReminderButton([](Engine::GameObject* toggle) {
+        if (LocalNotification::Instance != nullptr) LocalNotification::Instance->SettingReminderButton(toggle);
+    });
+    if (BoostManagement* turret = BoostManagement::Instance) {
+        turret->setTurretReadyPushNotification = [] {
+            if (PushNotificationManager::Instance != nullptr) PushNotificationManager::Instance->SetTurretReadyPushNotification();
+        };
+    }
+}
+
 }  // namespace
 
 NetworkManager::Settings DesktopSessionSettings(const std::string& backendUrl) {
@@ -72,6 +112,7 @@ void AddNetworkToLoadingScene(const NetworkManager::Settings& settings) { AddSes
 void AddNetworkToGameScene() {
     AddSession(DesktopSessionSettings(""));
     Engine::GameObject::Create("OneSignalScp")->AddComponent<OneSignalScp>();
+    AddPushNotifications();
 }
 
 }  // namespace Ondara::Network
