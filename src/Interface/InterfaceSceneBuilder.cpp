@@ -31,6 +31,9 @@
 #include "Interface/Settings/SettingsPanels.h"
 #include "Interface/Shipping/ShippingPanelBuild.h"
 #include "Interface/Silo/SolarPanelBuild.h"
+#if ONDARA_DEV_BUILD
+#include "Interface/Cheats/CheatsSceneBuild.h"
+#endif
 
 namespace Ondara {
 
@@ -133,6 +136,9 @@ HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
 
     AddSettingsPanels(panels.settings);
     AddInfoPopup();
+#if ONDARA_DEV_BUILD
+    AddCheatsToGameScene(hud.hudCanvas);
+#endif
 
     // Five seconds into the scene the planet asks for the daily reward's badge.
     Engine::Ref<WarningNotif> badges(warnings);

@@ -12,6 +12,10 @@
 #include "Network/Push/LocalNotification.h"
 #include "Network/Push/PushNotificationManager.h"
 #include "World/Turret/BoostManagement.h"
+#if ONDARA_DEV_BUILD
+#include "Interface/Cheats/CheatManager.h"
+#include "Tasks/Tutorial/TutorialManager.h"
+#endif
 
 namespace Ondara::Network {
 
@@ -84,6 +88,20 @@ void AddPushNotifications() {
     }
 }
 
+#if ONDARA_DEV_BUILD
+Engine::Task<bool> NoCheats() { co_return false; }
+
+// The cheat mode, kept for the run: the first game scene makes it.
+void AddCheatMode() {
+    auto* mode = Engine::GameObject::Create("CheatManager")->AddComponent<CheatManager>();
+    mode->checkCheats = [] { return NetworkManager::Instance != nullptr ? NetworkManager::Instance->CheckCheats() : NoCheats(); };
+    mode->tutorialStepCount = [] {
+        const auto* tutorial = Tasks::Tutorial::TutorialManager::Instance;
+        return tutorial != nullptr ? tutorial->tutorialStepCount : Tasks::Tutorial::TutorialManager::STEP_COUNT;
+    };
+}
+#endif
+
 }  // namespace
 
 NetworkManager::Settings DesktopSessionSettings(const std::string& backendUrl) {
@@ -113,6 +131,9 @@ void AddNetworkToGameScene() {
     AddSession(DesktopSessionSettings(""));
     Engine::GameObject::Create("OneSignalScp")->AddComponent<OneSignalScp>();
     AddPushNotifications();
+#if ONDARA_DEV_BUILD
+    AddCheatMode();
+#endif
 }
 
 }  // namespace Ondara::Network
