@@ -81,14 +81,6 @@ void PushWindowFocus(Uint8 windowEvent) {
     SDL_PushEvent(&event);
 }
 
-void PushText(const std::string& text) {
-    SDL_Event event{};
-    event.type = SDL_TEXTINPUT;
-    event.text.windowID = SDL_GetWindowID(Testing::HostWindow());
-    std::strncpy(event.text.text, text.c_str(), sizeof(event.text.text) - 1);
-    SDL_PushEvent(&event);
-}
-
 // Signed in, with the boosts loaded (a leave before that schedules nothing).
 bool SignedIn() {
     const auto* session = Ondara::Network::NetworkManager::Instance;
@@ -141,6 +133,14 @@ TEST(PushPlay, LeavingTheWindowSchedulesTheRemindersAndComingBackWithdrawsThem) 
 }
 
 #if ONDARA_DEV_BUILD
+
+void PushText(const std::string& text) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    event.text.windowID = SDL_GetWindowID(Testing::HostWindow());
+    std::strncpy(event.text.text, text.c_str(), sizeof(event.text.text) - 1);
+    SDL_PushEvent(&event);
+}
 
 Engine::ScreenRect RectOf(Engine::Transform* found) {
     return found != nullptr ? Engine::RectTransform::Of(found->gameObject())->screenRect() : Engine::ScreenRect{};
