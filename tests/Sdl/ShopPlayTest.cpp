@@ -12,6 +12,7 @@
 #include "LiveOps/Shop/ShopProducts.h"
 #include "PlaySteps.h"
 #include "Tasks/Tutorial/TutorialManager.h"
+#include "support/FakeShopStore.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -41,38 +42,13 @@ std::vector<PlayStep> DragUp(const std::string& name, float fromY, float toY) {
     return steps;
 }
 
-// A store with the shop's products, standing in for the device's store.
-struct FakeStore {
-    std::vector<std::string> bought;
-
-    void Install() {
-        using Ondara::Shop::ShopProduct;
-        Ondara::Shop::ShopProductSlots& slots = Ondara::Shop::ShopProducts::Get();
-        slots.isInitialized = [] { return true; };
-        slots.products = [] {
-            return std::vector<ShopProduct>{
-                {"Gem Collector", "gemcollector", "", 2.99f, "$2.99", false},
-                {"Premium Membership", "premium_membership", "", 9.99f, "$9.99", false},
-                {"Pile of Gems", "pileofgems", "hud/gem", 0.99f, "$0.99", true},
-                {"Box of Gems", "boxofgems", "hud/gem", 4.99f, "$4.99", true},
-                {"Cart of Gems", "spacecart", "hud/gem", 9.99f, "$9.99", true},
-                {"Rocket of Gems", "rocketofgems", "hud/gem", 19.99f, "$19.99", true},
-                {"Elder of Diamonds", "elderofdiamonds", "hud/gem", 49.99f, "$49.99", true},
-                {"Meteor Turret", "meteorturret", "", 4.99f, "$4.99", false},
-                {"Advanced Solar Panel", "advancedsolarpanel", "", 6.99f, "$6.99", false},
-            };
-        };
-        slots.buy = [this](const std::string& name) { bought.push_back(name); };
-    }
-};
-
 TEST(ShopPlay, TheHudOpensTheShopWhichScrollsAndCloses) {
     Testing::TempDir data;
     Engine::ManualClockSource clock(Engine::DateTime(2026, 12, 18, 20, 0, 0, Engine::DateTimeKind::UTC));
     const std::filesystem::path shots = std::filesystem::current_path() / "shop-play";
     std::filesystem::create_directories(shots);
 
-    FakeStore store;
+    Testing::FakeShopStore store;
     bool opened = false;
     float top = 0, scrolled = 0;
     std::vector<PlayStep> steps = {

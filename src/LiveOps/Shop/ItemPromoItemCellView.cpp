@@ -1,7 +1,7 @@
 #include "LiveOps/Shop/ItemPromoItemCellView.h"
 
 #include <cstdio>
-#include <exception>
+#include <stdexcept>
 
 #include "Engine/Platform/Log.h"
 #include "Engine/Text/InvariantNumber.h"
@@ -31,10 +31,12 @@ Engine::Task<void> ItemPromoItemCellView::SetData(int dataIndex, std::shared_ptr
     (void)dataIndex;
     const auto* promo = dynamic_cast<const ItemPromoItem*>(shopItem.get());
     const PurchasableShopItemController* catalogue = PurchasableShopItemController::Instance;
-    if (promo != nullptr && catalogue != nullptr) Item = catalogue->FindItem(promo->ItemId);
-    if (Item == nullptr) {
+    if (promo == nullptr || catalogue == nullptr) co_return;
+    try {
+        Item = catalogue->GetItem(promo->ItemId);
+    } catch (const std::out_of_range& failure) {
         // The cell stays as its template shows it.
-        Engine::Log::Error(Engine::Text::Concat({"[ItemPromoItemCellView] No shop item is named \"", promo != nullptr ? promo->ItemId : "", "\"."}));
+        Engine::Log::Error(Engine::Text::Concat({"[ItemPromoItemCellView] ", failure.what()}));
         co_return;
     }
     UpdateDiscountTime();

@@ -41,8 +41,8 @@ Engine::Task<void> PurchasableShopItemController::StartWhenReady() {
     InitializeItems();
 }
 
-PurchasableShopItem& PurchasableShopItemController::GetItem(const std::string& id) const {
-    if (auto item = FindItem(id)) return *item;
+std::shared_ptr<PurchasableShopItem> PurchasableShopItemController::GetItem(const std::string& id) const {
+    if (auto item = FindItem(id)) return item;
     throw std::out_of_range(Engine::Text::Concat({"No shop item is named \"", id, "\"."}));
 }
 

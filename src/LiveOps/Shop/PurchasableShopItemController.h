@@ -21,16 +21,16 @@ public:
     bool IsInitialized = false;
 
     // The first item of that name; std::out_of_range when there is none.
-    PurchasableShopItem& GetItem(const std::string& id) const;
+    std::shared_ptr<PurchasableShopItem> GetItem(const std::string& id) const;
+    // The same, or null.
     std::shared_ptr<PurchasableShopItem> FindItem(const std::string& id) const;
-
-    void InitializeItems();
 
 protected:
     void Start() override;
 
 private:
     Engine::Task<void> StartWhenReady();
+    void InitializeItems();
     std::shared_ptr<PurchasableShopItem> AddProduct(const std::string& storeKey, const char* description,
                                                     PurchasableShopItemType type);
     void InitializeGemOffers();

@@ -96,7 +96,7 @@ void ShopPanelController::Refresh() {
     DestroyCells();
     PanelData.clear();
     try {
-        InitializeData();
+        PanelData = ShownEntries(*ShopSerializer::CachedData());
     } catch (const std::exception& failure) {
         Engine::Log::Error(Engine::Text::Concat({LOG_PREFIX, "The shop list could not be built: ", failure.what()}));
         PanelData.clear();
@@ -105,9 +105,9 @@ void ShopPanelController::Refresh() {
     InitializeScroller().Forget();
 }
 
-void ShopPanelController::InitializeData() {
-    std::vector<std::shared_ptr<const ShopItem>> entries(ShopSerializer::CachedData()->ShopList.begin(),
-                                                         ShopSerializer::CachedData()->ShopList.end());
+std::vector<std::shared_ptr<const ShopItem>> ShopPanelController::ShownEntries(const ShopYaml& document) {
+    std::vector<std::shared_ptr<const ShopItem>> entries(document.ShopList.begin(), document.ShopList.end());
+    std::vector<std::shared_ptr<const ShopItem>> shown;
     std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a->Order < b->Order; });
     PurchasableShopItemController* catalogue = PurchasableShopItemController::Instance;
     for (const auto& entry : entries) {
@@ -142,8 +142,9 @@ void ShopPanelController::InitializeData() {
             default:
                 break;
         }
-        PanelData.push_back(entry);
+        shown.push_back(entry);
     }
+    return shown;
 }
 
 Engine::GameObject* ShopPanelController::GetCellTemplate(const ShopItem& shopItem) const {
@@ -201,8 +202,14 @@ Engine::Task<void> ShopPanelController::InitializeScroller() {
 }
 
 Engine::Task<void> ShopPanelController::JumpTo(std::type_index cellClass) {
-    auto built = Engine::Async::WaitUntil([this] { return IsInitialized; }, GetCancellationTokenOnDestroy());
+    const Engine::CancellationToken token = GetCancellationTokenOnDestroy();
+    auto built = Engine::Async::WaitUntil([this] { return IsInitialized; }, token);
     co_await built;
+    // The cells have their places once the open list has been laid out.
+    auto shown = Engine::Async::WaitUntil([this] { return scroller && scroller->activeInHierarchy(); }, token);
+    co_await shown;
+    auto laidOut = Engine::Async::Yield(token);
+    co_await laidOut;
     Engine::RectTransform* content = scrollerContent.Get();
     Engine::GameObject* view = scroller.Get();
     if (content == nullptr || view == nullptr) co_return;

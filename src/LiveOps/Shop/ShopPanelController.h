@@ -10,6 +10,7 @@
 #include "Engine/Core/SceneSingleton.h"
 #include "Engine/UI/RectTransform.h"
 #include "LiveOps/Shop/ShopItem.h"
+#include "LiveOps/Shop/ShopSerializer.h"
 
 namespace Ondara::Shop {
 
@@ -34,6 +35,9 @@ public:
     void Refresh();
     // Scrolls the first cell of exactly that class to the top, once the list is built.
     Engine::Task<void> JumpTo(std::type_index cellClass);
+    // The document's entries the shop shows, in order, with their discounts
+    // copied into the catalogue's items.
+    static std::vector<std::shared_ptr<const ShopItem>> ShownEntries(const ShopYaml& document);
     // The template an entry's cell is made from; std::out_of_range for an entry without one.
     Engine::GameObject* GetCellTemplate(const ShopItem& shopItem) const;
 
@@ -42,7 +46,6 @@ protected:
 
 private:
     Engine::Task<void> StartWhenReady();
-    void InitializeData();
     Engine::Task<void> InitializeScroller();
     void SetContentLayout(bool enabled);
     void DestroyCells();

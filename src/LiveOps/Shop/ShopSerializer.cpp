@@ -102,9 +102,11 @@ std::shared_ptr<ShopItem> ReadEntry(const YAML::Node& node) {
         if (tag == entry.tag) found = &entry;
     }
     if (found == nullptr) throw std::runtime_error(Engine::Text::Concat({"unknown tag \"", tag, "\""}));
-    if (!node.IsMap() && !node.IsNull()) throw std::runtime_error(Engine::Text::Concat({"a ", tag, " entry is not a mapping"}));
+    // A tag alone ("- !gemOffers") is an entry with every member at its default.
+    const bool bare = node.IsNull() || (node.IsScalar() && node.Scalar().empty());
+    if (!node.IsMap() && !bare) throw std::runtime_error(Engine::Text::Concat({"a ", tag, " entry is not a mapping"}));
     std::shared_ptr<ShopItem> item = Make(found->kind);
-    if (node.IsNull()) return item;
+    if (bare) return item;
     for (const auto& member : node) {
         const std::string key = member.first.as<std::string>();
         if (!ReadMember(*item, key, member.second)) {

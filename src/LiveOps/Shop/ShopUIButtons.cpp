@@ -58,12 +58,4 @@ void ShopUIButtons::CloseShopUI() {
     ManagerCalls::PlaySound("sceneback1");
 }
 
-void ShopUIButtons::OpenDailyRewards() {
-    if (ShopPanelController* panel = ShopPanelController::Instance) panel->OpenDailyRewards();
-}
-
-void ShopUIButtons::CloseDailyRewards() {
-    if (ShopPanelController* panel = ShopPanelController::Instance) panel->CloseDailyRewards();
-}
-
 }  // namespace Ondara::Shop

@@ -13,8 +13,6 @@ public:
     void OpenGemVault();
     void OpenSpecialPacksOffers();
     void CloseShopUI();
-    void OpenDailyRewards();
-    void CloseDailyRewards();
 };
 
 }  // namespace Ondara::Shop
