@@ -34,7 +34,8 @@ bench: build
 	./$(BUILD)/bench/ondara_bench
 
 # The loopback stand-in of the game's backend, on 127.0.0.1 (PORT, default 8080;
-# ARGS=--allow-cheats puts every account on the developer allow-list).
+# ARGS=--allow-cheats puts every account on the developer allow-list,
+# ARGS="--accounts 150" seeds other players on the leaderboards).
 backend: build
 	./$(BUILD)/tests/ondara_backend --port $(or $(PORT),8080) $(ARGS)
 
