@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Engine/Async/Coroutine.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/SceneSingleton.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UIText.h"
+#include "LiveOps/Rewards/DailyRewardCell.h"
+
+namespace Ondara::Panels::Shop::View {
+
+// The month and day numbers over the calendar.
+class ExtendedDailyRewardView : public Engine::Behaviour {
+public:
+    Engine::Ref<Engine::UIText> monthText;
+    Engine::Ref<Engine::UIText> dayText;
+
+    void Initialize();
+
+protected:
+    void Start() override { Initialize(); }
+};
+
+}  // namespace Ondara::Panels::Shop::View
+
+namespace Ondara::Shop::DailyRewards::Controller {
+
+// The calendar panel: the 30 days of the current page, collected ones grey,
+// rebuilt after every collection.
+class DailyRewardsPanelController : public Engine::SceneSingleton<DailyRewardsPanelController> {
+public:
+    Engine::Ref<Engine::RectTransform> cellParent;
+    Engine::Ref<View::DailyRewardCell> dailyRewardCellTemplate;
+    Engine::Ref<Panels::Shop::View::ExtendedDailyRewardView> extendedDailyRewardView;
+
+    void InitializeDailyRewards();
+
+protected:
+    void Start() override;
+
+private:
+    Engine::Coroutine WaitAndInitialize();
+};
+
+}  // namespace Ondara::Shop::DailyRewards::Controller
