@@ -8,6 +8,7 @@
 #include "LiveOps/Boosts/BoostsSceneBuild.h"
 #include "LiveOps/Premium/GalaxyClubSubscriptionManager.h"
 #include "LiveOps/Rewards/DailyRewardsManager.h"
+#include "LiveOps/Rewards/RewardsSceneBuild.h"
 #include "LiveOps/Rewards/UfoBank.h"
 #include "LiveOps/Shop/UFOMarket.h"
 #include "LiveOps/Snowman/SnowmanManager.h"
@@ -39,7 +40,7 @@ void AddLiveOpsToGameScene() {
     SaveManagerScript::SetStep(SaveStep::BANK_LEVEL, SaveManagerScript::WhileExists<UfoBank>(
                                                          [](SaveWriter& w, UfoBank& m) { w.Int(LocalData::BankLevel, m.ufoBankLevel); }));
     GameObject::Create("GalaxyClubSubscriptionManager", root)->AddComponent<GalaxyClubSubscriptionManager>();
-    GameObject::Create("DailyRewardsManager", root)->AddComponent<Shop::DailyRewards::DailyRewardsManager>();
+    Shop::DailyRewards::AddDailyRewardsToGameScene(root);
     auto* specialEvents = GameObject::Create("SpecialEventManager", root)->AddComponent<SpecialEventManager>();
     specialEvents->christmasBadgeDisplay = GameObject::Create("ChristmasBadgeDisplay", root)->AddComponent<ChristmasBadgeDisplay>();
     Boosts::AddBoostsToGameScene();

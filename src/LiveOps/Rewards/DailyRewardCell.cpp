@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Text/TextUtil.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/Localization/NumberFormatter.h"
 #include "LiveOps/Rewards/DailyRewardsManager.h"
@@ -43,7 +44,7 @@ std::string DailyRewardDescription(const Data::DailyReward& reward) {
         auto* formatter = UI::Helpers::NumberFormatter::Instance;
         if (number && formatter != nullptr) value = formatter->FormatNumber(*number, UI::Helpers::NumberFormatType::TYPE_3);
     }
-    const std::string key = "dailyreward_" + LowerCase(Enum::DailyRewardTypeName(reward.Type));
+    const std::string key = Engine::Text::Concat({"dailyreward_", LowerCase(Enum::DailyRewardTypeName(reward.Type))});
     return LocalizationFacade::ReplacePlaceholder(LocalizationFacade::GetText(key), value);
 }
 

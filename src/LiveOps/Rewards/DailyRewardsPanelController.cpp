@@ -1,5 +1,6 @@
 #include "LiveOps/Rewards/DailyRewardsPanelController.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "Engine/Core/GameObject.h"
@@ -28,8 +29,9 @@ Engine::Coroutine DailyRewardsPanelController::WaitAndInitialize() {
         return DailyRewardsManager::Instance != nullptr && DailyRewardsManager::Instance->IsInitialized;
     });
     co_await manager;
+    // The manager comes with the loading scene; a scene built without it reads the tables directly.
     auto localization = Engine::WaitUntil([] {
-        return Localization::LocalizationManager::Instance != nullptr && Localization::LocalizationManager::Instance->IsInitialized();
+        return Localization::LocalizationManager::Instance == nullptr || Localization::LocalizationManager::Instance->IsInitialized();
     });
     co_await localization;
     InitializeDailyRewards();
@@ -47,6 +49,12 @@ void DailyRewardsPanelController::InitializeDailyRewards() {
         const Data::DailyReward* reward = manager->GetDailyReward(entry);
         if (reward == nullptr) return;
         View::DailyRewardCell* cell = Engine::Instantiate(cellTemplate, parent->transform());
+        const int position = entry - first;
+        const int columns = std::max(1, this->columns);
+        const float rows = static_cast<float>((DailyRewardsManager::DAYS_PER_MONTH + columns - 1) / columns);
+        const float x = (static_cast<float>(position % columns) - static_cast<float>(columns - 1) / 2) * cellStep.x;
+        const float y = ((rows - 1) / 2 - static_cast<float>(position / columns)) * cellStep.y;
+        cell->transform()->SetLocalPosition({x, y, 0});
         cell->gameObject()->SetActive(true);
         cell->SetData(entry, *reward);
     }

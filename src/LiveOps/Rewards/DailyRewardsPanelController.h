@@ -3,6 +3,7 @@
 #include "Engine/Async/Coroutine.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/SceneSingleton.h"
+#include "Engine/Core/Vector2.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UIText.h"
 #include "LiveOps/Rewards/DailyRewardCell.h"
@@ -32,6 +33,9 @@ public:
     Engine::Ref<Engine::RectTransform> cellParent;
     Engine::Ref<View::DailyRewardCell> dailyRewardCellTemplate;
     Engine::Ref<Panels::Shop::View::ExtendedDailyRewardView> extendedDailyRewardView;
+    // The days stand in rows from the top left, this many to a row, this far apart.
+    int columns = 6;
+    Engine::Vector2 cellStep{150, 120};
 
     void InitializeDailyRewards();
 
