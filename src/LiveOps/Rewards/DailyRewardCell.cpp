@@ -1,11 +1,15 @@
 #include "LiveOps/Rewards/DailyRewardCell.h"
 
+#include <stdexcept>
 #include <string>
 
+#include "Economy/Research/EpicResearchManager.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Text/TextUtil.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/Localization/NumberFormatter.h"
+#include "LiveOps/Boosts/BoostManager.h"
+#include "LiveOps/Boosts/BoostTypeExtensions.h"
 #include "LiveOps/Rewards/DailyRewardsManager.h"
 #include "LiveOps/Rewards/DailyRewardsStyleManager.h"
 
@@ -35,10 +39,35 @@ void SetText(const Engine::Ref<Engine::UIText>& label, const std::string& text) 
     if (Engine::UIText* shown = label.Get()) shown->text = text;
 }
 
+// A boost's or a research's name as the player's language writes it; the
+// name itself when the game has no such boost or research.
+std::string LocalizedName(const Data::DailyReward& reward) {
+    if (reward.Type == DailyRewardType::BOOST) {
+        const Boosts::BoostManager* boosts = Boosts::BoostManager::Instance;
+        if (boosts == nullptr) return reward.Value;
+        try {
+            const Boosts::Boost& boost = boosts->GetBoostByName(reward.Value);
+            return LocalizationFacade::GetText(
+                Engine::Text::Concat({"boost_", Boosts::Extensions::BoostTypeExtensions::GetLocalizationKey(boost)}));
+        } catch (const std::out_of_range&) {
+            return reward.Value;
+        }
+    }
+    if (const EpicResearchManager* epic = EpicResearchManager::Instance) {
+        for (const auto& tier : epic->tierList) {
+            for (const auto& item : tier.tierSpec) {
+                if (item != nullptr && item->eResearchName == reward.Value) return LocalizationFacade::GetText(item->eResearchNameStringLocId);
+            }
+        }
+    }
+    return reward.Value;
+}
+
 }  // namespace
 
 std::string DailyRewardDescription(const Data::DailyReward& reward) {
     std::string value = reward.Value;
+    if (reward.Type == DailyRewardType::BOOST || reward.Type == DailyRewardType::ADVANCED_UPGRADE) value = LocalizedName(reward);
     if (IsCount(reward.Type)) {
         const auto number = ReadDecimalValue(reward.Value);
         auto* formatter = UI::Helpers::NumberFormatter::Instance;
@@ -46,6 +75,12 @@ std::string DailyRewardDescription(const Data::DailyReward& reward) {
     }
     const std::string key = Engine::Text::Concat({"dailyreward_", LowerCase(Enum::DailyRewardTypeName(reward.Type))});
     return LocalizationFacade::ReplacePlaceholder(LocalizationFacade::GetText(key), value);
+}
+
+bool DailyRewardTextsReady() {
+    const DailyRewardsManager* manager = DailyRewardsManager::Instance;
+    const Boosts::BoostManager* boosts = Boosts::BoostManager::Instance;
+    return manager != nullptr && manager->IsInitialized && (boosts == nullptr || boosts->Initialized);
 }
 
 MonthAndDay DailyRewardCalendarNumbers() {

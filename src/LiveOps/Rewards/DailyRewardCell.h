@@ -22,6 +22,9 @@ struct MonthAndDay {
 };
 MonthAndDay DailyRewardCalendarNumbers();
 
+// The calendar and what its texts name (the boosts' and researches' names) are ready.
+bool DailyRewardTextsReady();
+
 // What a day's cell shows, in the calendar and on the strips.
 class DailyRewardDayView : public Engine::Behaviour {
 public:

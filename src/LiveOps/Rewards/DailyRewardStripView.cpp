@@ -42,7 +42,11 @@ void SetWidth(const Engine::Ref<Engine::RectTransform>& bar, float width) {
 
 }  // namespace
 
-void DailyRewardStripView::Start() { StartCoroutine(FollowCollections()); }
+void DailyRewardStripView::Start() {
+    StartCoroutine(FollowCollections());
+    // The days' texts in the new language, the strip as a new start would show it.
+    language.Listen([this] { InitializeDailyRewards(); });
+}
 
 void DailyRewardStripView::ComputeStep() {
     if (focusDaily.Get() != nullptr && day2Transform.Get() != nullptr) {
@@ -199,9 +203,7 @@ Engine::Coroutine DailyRewardStripView::FollowCollections() {
         const DailyRewardsManager* manager = DailyRewardsManager::Instance;
         return manager != nullptr && manager->CanCollectDailyReward();
     };
-    auto ready = Engine::WaitUntil([] {
-        return DailyRewardsManager::Instance != nullptr && DailyRewardsManager::Instance->IsInitialized;
-    });
+    auto ready = Engine::WaitUntil(DailyRewardTextsReady);
     co_await ready;
     ComputeStep();
     if (!InitializeDailyRewards()) co_return;

@@ -11,6 +11,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UIText.h"
 #include "LiveOps/Rewards/DailyRewardCell.h"
+#include "LiveOps/Rewards/LanguageListener.h"
 
 namespace Ondara::Shop::DailyRewards {
 
@@ -58,6 +59,7 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override { language.Stop(); }
     void ComputeStep();
     // A collection made elsewhere slides this strip too; the next day's
     // reward rebuilds it.
@@ -71,6 +73,7 @@ private:
 
     int builtDay = 0;
     bool slid = false;
+    LanguageListener language;
 };
 
 }  // namespace Ondara::Shop::DailyRewards

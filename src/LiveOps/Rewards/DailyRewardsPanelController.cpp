@@ -20,14 +20,15 @@ void ExtendedDailyRewardView::Initialize() {
 
 namespace Ondara::Shop::DailyRewards::Controller {
 
-void DailyRewardsPanelController::Start() { StartCoroutine(WaitAndInitialize()); }
+void DailyRewardsPanelController::Start() {
+    StartCoroutine(WaitAndInitialize());
+    language.Listen([this] { InitializeDailyRewards(); });
+}
 
 Engine::Coroutine DailyRewardsPanelController::WaitAndInitialize() {
     auto styles = Engine::WaitUntil([] { return DailyRewardsStyleManager::Instance != nullptr; });
     co_await styles;
-    auto manager = Engine::WaitUntil([] {
-        return DailyRewardsManager::Instance != nullptr && DailyRewardsManager::Instance->IsInitialized;
-    });
+    auto manager = Engine::WaitUntil(DailyRewardTextsReady);
     co_await manager;
     // The manager comes with the loading scene; a scene built without it reads the tables directly.
     auto localization = Engine::WaitUntil([] {

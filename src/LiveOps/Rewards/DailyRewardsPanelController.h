@@ -7,6 +7,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UIText.h"
 #include "LiveOps/Rewards/DailyRewardCell.h"
+#include "LiveOps/Rewards/LanguageListener.h"
 
 namespace Ondara::Panels::Shop::View {
 
@@ -41,9 +42,11 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override { language.Stop(); }
 
 private:
     Engine::Coroutine WaitAndInitialize();
+    LanguageListener language;
 };
 
 }  // namespace Ondara::Shop::DailyRewards::Controller
