@@ -148,7 +148,7 @@ Engine::ScreenRect RectOf(Engine::Transform* found) {
 
 Engine::ScreenRect ToolRect(const std::string& path) {
     const auto* tools = Ondara::CheatButtonsSingleton::Instance;
-    return tools != nullptr ? RectOf(tools->transform()->Find(path)) : Engine::ScreenRect{};
+    return tools != nullptr ? RectOf(tools->canvasGroup->transform()->Find(path)) : Engine::ScreenRect{};
 }
 
 Ondara::CheatButton* Hidden() {
@@ -191,7 +191,10 @@ TEST(CheatPlay, AnAllowListedDeveloperUnlocksThePanelWithThreeTapsAndTheCode) {
                  consoleShown = Ondara::LogConsole::Instance->canvas->activeSelf();
              }},
             {"07-panel", 0.6, [] { Testing::Tap(ToolRect("OpenCheatPanelButton")); },
-             [&] { panelShown = Ondara::CheatButtonsSingleton::Instance->transform()->Find("CheatPanel")->gameObject()->activeSelf(); }},
+             [&] {
+                 Engine::Transform* panel = Ondara::CheatButtonsSingleton::Instance->canvasGroup->transform()->Find("CheatPanel");
+                 panelShown = panel->gameObject()->activeInHierarchy();
+             }},
             {"08-money-held", 0.3,
              [] {
                  Ondara::AnimalCreator::Instance->SetMoney(0);

@@ -7,15 +7,17 @@
 
 namespace Ondara {
 
-// The group of the cheat tools, shown and hidden as a whole by the cheat mode.
+// The cheat tools' canvas; their group is shown and hidden as a whole by the cheat mode.
 class CheatButtonsSingleton : public Engine::SceneSingleton<CheatButtonsSingleton> {
 public:
     Engine::Ref<Engine::CanvasGroup> canvasGroup;
 
-    // Shown: seen, taking input, at full size; hidden: none of it, taps pass through.
+    // Shown: seen, taking input, at full size; hidden: none of it, taps pass
+    // through, and the group is switched off so it costs nothing.
     void Show(bool shown) {
         Engine::CanvasGroup* group = canvasGroup.Get();
         if (group == nullptr) return;
+        group->gameObject()->SetActive(shown);
         group->alpha = shown ? 1.0f : 0.0f;
         group->interactable = shown;
         group->blocksRaycasts = shown;

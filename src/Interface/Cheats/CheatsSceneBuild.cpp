@@ -131,7 +131,7 @@ void BuildTools() {
     RectTransform* canvas = Canvas("CheatTools", TOOLS_SORTING_ORDER);
     RectTransform* tools = MakeStretched("Tools", canvas);
     auto* group = tools->gameObject()->AddComponent<Engine::CanvasGroup>();
-    auto* singleton = tools->gameObject()->AddComponent<CheatButtonsSingleton>();
+    auto* singleton = canvas->gameObject()->AddComponent<CheatButtonsSingleton>();
     singleton->canvasGroup = group;
     BuildPanel(tools);
 

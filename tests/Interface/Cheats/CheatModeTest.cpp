@@ -74,7 +74,8 @@ protected:
     Engine::GameObject* Prompt() const { return hidden->cheatPasswordPanel.Get(); }
     bool ToolsShown() const {
         const Engine::CanvasGroup* group = Ondara::CheatButtonsSingleton::Instance->canvasGroup.Get();
-        return group->alpha == 1 && group->blocksRaycasts && group->transform()->localScale().x == 1;
+        return group->gameObject()->activeSelf() && group->alpha == 1 && group->blocksRaycasts &&
+               group->transform()->localScale().x == 1;
     }
     bool ConsoleShown() const { return Ondara::LogConsole::Instance->canvas->activeSelf(); }
 
@@ -87,7 +88,7 @@ protected:
     }
 
     CheatButtons& Button(const std::string& name) {
-        Engine::Transform* tools = Ondara::CheatButtonsSingleton::Instance->transform();
+        Engine::Transform* tools = Ondara::CheatButtonsSingleton::Instance->canvasGroup->transform();
         return *tools->Find("CheatPanel/" + name)->gameObject()->GetComponent<CheatButtons>();
     }
 
@@ -174,6 +175,7 @@ TEST_F(CheatModeTest, AHeldAmountRisesOncePerFrame) {
          },
          {15, 15}},
     };
+    Unlock(CheatButton::AccessCode());
     Button("MoneyButton").OpenCheatPanel();  // its buttons act while it is shown
     for (const HeldCase& c : cases) {
         SCOPED_TRACE(c.button);
