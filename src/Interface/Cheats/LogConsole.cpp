@@ -21,10 +21,19 @@ std::string CutToRow(std::string row) {
 
 void LogConsole::Awake() {
     // Chained in front of whoever listened before, who still hears every line.
-    auto shared = std::make_shared<Engine::Log::Sink>();
+    // Lines may come from other threads at once: the previous sink is read and
+    // set under the chain's own lock (never held while the log's is taken).
+    struct Chain {
+        std::mutex mutex;
+        Engine::Log::Sink previous;
+    };
+    auto chain = std::make_shared<Chain>();
     std::shared_ptr<Lines> lines = received;
-    previousSink = Engine::Log::SetSink([lines, shared](Engine::Log::Level level, std::string_view line) {
-        if (*shared) (*shared)(level, line);
+    previousSink = Engine::Log::SetSink([lines, chain](Engine::Log::Level level, std::string_view line) {
+        {
+            std::lock_guard lock(chain->mutex);
+            if (chain->previous) chain->previous(level, line);
+        }
         std::lock_guard lock(lines->mutex);
         std::string rest = std::string(Engine::Log::LevelName(level)) + " " + std::string(line);
         // A line with breaks shows as several rows.
@@ -37,7 +46,8 @@ void LogConsole::Awake() {
         while (lines->lines.size() > SHOWN_LINES) lines->lines.pop_front();
         lines->changed = true;
     });
-    *shared = previousSink;
+    std::lock_guard hold(chain->mutex);
+    chain->previous = previousSink;
 }
 
 void LogConsole::Update() {
