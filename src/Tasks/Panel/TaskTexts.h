@@ -18,8 +18,6 @@ std::string DescriptionKey(const Model::Task& task);
 std::string Description(const Model::Task& task, bool mineralNames);
 // The same under another key.
 std::string Description(const Model::Task& task, const std::string& key, bool mineralNames);
-// Every placeholder of the text replaced by the value.
-std::string ReplaceAll(std::string text, const std::string& placeholder, const std::string& value);
 // The progress with values that are not numbers read as 0.
 std::pair<float, float> Shown(std::pair<float, float> progress);
 // "shown / necessary" from (shown value, necessary value); the shown value
