@@ -11,6 +11,7 @@
 #include "Engine/World/Animator.h"
 #include "Economy/Widgets/SliderPercentageBar.h"
 #include "Interface/Components/PanelLook.h"
+#include "Interface/Hud/CanvasScaleFactor.h"
 #include "Interface/Hud/HudBuild.h"
 #include "Interface/Hud/HudIcons.h"
 #include "Interface/Hud/MainUIController.h"
@@ -51,9 +52,9 @@ void BuildMessageBar(TutorialUtils& utils, RectTransform* canvas) {
     // Over the whole screen: a tap anywhere reads the message, and nothing under it opens meanwhile.
     auto* container = MakeStretched("TutorialMessage", canvas);
     AddImage(container, Engine::Color::clear());
-    auto* bar = MakeBox("MessageBar", container, 0, MESSAGE_Y, MESSAGE_WIDTH, MESSAGE_HEIGHT);
-    AddImage(MakeBox("Edge", bar, 0, 0, MESSAGE_WIDTH + 10, MESSAGE_HEIGHT + 10), TutorialLook::MESSAGE_EDGE, 34, false);
-    AddImage(bar, TutorialLook::MESSAGE_BACK, 30, false);
+    auto* bar = MakeBox("MessageBar", container, 0, MESSAGE_Y, MESSAGE_WIDTH + 10, MESSAGE_HEIGHT + 10);
+    AddImage(bar, TutorialLook::MESSAGE_EDGE, 34, false);
+    AddImage(MakeBox("Back", bar, 0, 0, MESSAGE_WIDTH, MESSAGE_HEIGHT), TutorialLook::MESSAGE_BACK, 30, false);
     auto* textRect = MakeBox("Text", bar, 0, 10, MESSAGE_WIDTH - 80, MESSAGE_HEIGHT - 60);
     Engine::UIText* text = AddText(textRect, "", 44, Engine::Color::white());
     text->alignment = Engine::TextAlign::CENTER;
@@ -169,6 +170,8 @@ TutorialUtils* AddTutorialUtilsToGameScene() {
     TutorialLook::RegisterSprites();
     auto* canvas = MakeCanvas("TutorialCanvas", TUTORIAL_SORTING_ORDER);
     canvas->gameObject()->SetActive(false);
+    // In the HUD's units, so the finger keeps its size under any target.
+    canvas->gameObject()->AddComponent<CanvasScaleFactor>();
     auto* utils = canvas->gameObject()->AddComponent<TutorialUtils>();
     utils->tutorialUI = canvas;
     BuildFinger(*utils, canvas);

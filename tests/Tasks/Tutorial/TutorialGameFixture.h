@@ -11,6 +11,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Localization/LocalizationSettings.h"
+#include "Engine/Time/Time.h"
 #include "Engine/UI/RectTransform.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/Storage/LocalData.h"
@@ -19,6 +20,7 @@
 #include "Tasks/Tutorial/TutorialUtils.h"
 #include "support/RecordingAnalytics.h"
 #include "support/TestEngine.h"
+#include "support/TutorialPlayer.h"
 
 namespace Testing {
 
@@ -79,6 +81,23 @@ protected:
         engine.RunFor(seconds);
         Engine::Input::SimulatePointerUp(tip.x, tip.y);
         engine.Step();
+    }
+    // Plays as TutorialPlayer reads the screen until the condition holds or the game time runs out.
+    bool PlayUntil(const std::function<bool()>& done, double maxSeconds) {
+        const double end = Engine::Time::time() + maxSeconds;
+        while (Engine::Time::time() < end) {
+            if (done()) return true;
+            const std::optional<TutorialAction> action = TutorialPlayer::Next();
+            if (!action) {
+                engine.RunFor(0.25);
+                continue;
+            }
+            Engine::Input::SimulatePointerDown(action->x, action->y);
+            engine.RunFor(action->kind == TutorialAction::Kind::HOLD ? TutorialPlayer::HOLD_SECONDS : 1.0 / 30);
+            Engine::Input::SimulatePointerUp(action->x, action->y);
+            engine.RunFor(0.2);
+        }
+        return done();
     }
     static int Step() { return TutorialManager::Instance != nullptr ? TutorialManager::Instance->currentTutorialIndex : -1; }
 

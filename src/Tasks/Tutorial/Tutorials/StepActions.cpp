@@ -57,22 +57,22 @@ Engine::Task<void> Message(const std::string& key, bool withEntranceAnimation, b
     co_await shown;
 }
 
-Engine::Task<void> MoveCamera(Engine::Vector3 position) {
+Engine::Task<void> MoveCamera(Engine::Vector3 position, Engine::CancellationToken token) {
     Engine::GameObject* camera = CameraHelper::ActiveCameraGameObject();
     Engine::Transform* rig = camera != nullptr ? camera->transform()->parent() : nullptr;
     if (rig == nullptr) co_return;
     std::shared_ptr<Engine::Tween> move = Engine::Tweens::Move(rig, position, CAMERA_MOVE_SECONDS);
-    auto done = Engine::Async::WaitUntil([move] { return !move->IsActive(); });
+    auto done = Engine::Async::WaitUntil([move] { return !move->IsActive(); }, token);
     co_await done;
 }
 
-Engine::Task<void> Until(std::function<bool()> condition) {
-    auto wait = Engine::Async::WaitUntil(std::move(condition));
+Engine::Task<void> Until(std::function<bool()> condition, Engine::CancellationToken token) {
+    auto wait = Engine::Async::WaitUntil(std::move(condition), std::move(token));
     co_await wait;
 }
 
-Engine::Task<void> Seconds(double seconds) {
-    auto wait = Engine::Async::Delay(seconds, Engine::DelayType::SCALED);
+Engine::Task<void> Seconds(double seconds, Engine::CancellationToken token) {
+    auto wait = Engine::Async::Delay(seconds, Engine::DelayType::SCALED, std::move(token));
     co_await wait;
 }
 
@@ -89,42 +89,36 @@ void CloseScenes() {
     if (GameSceneManager::Instance != nullptr) GameSceneManager::Instance->CloseScenes(true);
 }
 
-Engine::Task<void> StartTutorialTask(int k) {
+Engine::Task<void> StartTutorialTask(int k, Engine::CancellationToken token) {
     if (TutorialUtils* utils = TutorialUtils::Instance) {
         auto closed = utils->WaitForTaskCardClosed();
         co_await closed;
     }
+    token.ThrowIfCancellationRequested();
     if (Triggers::TasksManager* tasks = Triggers::TasksManager::Instance) tasks->SetActiveTutorialTask(k);
     if (TutorialUtils* utils = TutorialUtils::Instance) utils->ShowTutorialTask();
 }
 
-Engine::Task<std::shared_ptr<Model::Task>> ReadTutorialTask(bool rereadWhileEmpty) {
+Engine::Task<std::shared_ptr<Model::Task>> ReadTutorialTask(bool rereadWhileEmpty, Engine::CancellationToken token) {
     auto read = [] {
         const Triggers::TasksManager* tasks = Triggers::TasksManager::Instance;
         return tasks != nullptr ? tasks->GetActiveTask(Triggers::TasksManager::TUTORIAL_CATEGORY) : nullptr;
     };
     std::shared_ptr<Model::Task> task = read();
     while (task == nullptr && rereadWhileEmpty) {
-        auto wait = Engine::Async::Delay(TASK_REREAD_SECONDS, Engine::DelayType::SCALED);
+        auto wait = Engine::Async::Delay(TASK_REREAD_SECONDS, Engine::DelayType::SCALED, token);
         co_await wait;
         task = read();
     }
     co_return task;
 }
 
-Engine::Task<void> UntilCompleted(std::shared_ptr<Model::Task> task) {
+Engine::Task<void> UntilCompleted(std::shared_ptr<Model::Task> task, Engine::CancellationToken token) {
     // An empty slot has nothing to wait for.
     if (task == nullptr) co_return;
-    auto done = Engine::Async::WaitUntil([task] { return task->Status == Enums::TaskStatus::COMPLETED || task->Status == Enums::TaskStatus::COLLECTED; });
+    auto done = Engine::Async::WaitUntil([task] { return task->Status == Enums::TaskStatus::COMPLETED || task->Status == Enums::TaskStatus::COLLECTED; }, token);
     co_await done;
 }
 
-Engine::Task<void> FinishTutorialTask(bool rereadWhileEmpty) {
-    auto read = ReadTutorialTask(rereadWhileEmpty);
-    std::shared_ptr<Model::Task> task = co_await read;
-    auto completed = UntilCompleted(task);
-    co_await completed;
-    if (TutorialUtils* utils = TutorialUtils::Instance) utils->HideWithAnimation();
-}
 
 }  // namespace Ondara::Tasks::Tutorial::Steps

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Async/CancellationToken.h"
 #include "Engine/Async/Task.h"
 #include "Engine/Core/Vector3.h"
 #include "Tasks/Catalogue/TaskModel.h"
@@ -40,21 +41,22 @@ void SetBuiltColonyCapacity(double capacity, bool backUp = false);
 // The text of a key, or an empty text when it has none.
 std::string Text(const std::string& key);
 Engine::Task<void> Message(const std::string& key, bool withEntranceAnimation, bool withExitAnimation);
+
+// The waits below end as cancelled with the token (a step's object destroyed).
 // The camera rig moves to the position in a second; the wait ends with the move.
-Engine::Task<void> MoveCamera(Engine::Vector3 position);
+Engine::Task<void> MoveCamera(Engine::Vector3 position, Engine::CancellationToken token);
 // Polled once per frame until it holds.
-Engine::Task<void> Until(std::function<bool()> condition);
-Engine::Task<void> Seconds(double seconds);
+Engine::Task<void> Until(std::function<bool()> condition, Engine::CancellationToken token);
+Engine::Task<void> Seconds(double seconds, Engine::CancellationToken token);
 
 bool IsPanelOpen(const std::string& name);
 bool IsAnyPanelOpen();
 void CloseScenes();
 
 // The interlock: the previous card closed, then the slot takes task k.
-Engine::Task<void> StartTutorialTask(int k);
-// The slot's task (read again every half second while empty when asked), until it is completed; then the card closes.
-Engine::Task<void> FinishTutorialTask(bool rereadWhileEmpty);
-Engine::Task<std::shared_ptr<Model::Task>> ReadTutorialTask(bool rereadWhileEmpty);
-Engine::Task<void> UntilCompleted(std::shared_ptr<Model::Task> task);
+Engine::Task<void> StartTutorialTask(int k, Engine::CancellationToken token);
+// The slot's task, read again every half second while empty when asked.
+Engine::Task<std::shared_ptr<Model::Task>> ReadTutorialTask(bool rereadWhileEmpty, Engine::CancellationToken token);
+Engine::Task<void> UntilCompleted(std::shared_ptr<Model::Task> task, Engine::CancellationToken token);
 
 }  // namespace Ondara::Tasks::Tutorial::Steps
