@@ -140,7 +140,7 @@ void AddTutorialSteps(Engine::GameObject& root) {
         Engine::GameObject* text = wallet->astroMultiplierText.Get();
         auto* emphasis = text->GetComponent<TextEmphasizeEffect>();
         multiplier->rocketMultiplierText = emphasis != nullptr ? emphasis : text->AddComponent<TextEmphasizeEffect>();
-        multiplier->rocketMultiplierFingerConfig = Config(Engine::RectTransform::Of(text), {0, -30}, Direction::BOTTOM);
+        multiplier->rocketMultiplierFingerConfig = Config(Engine::RectTransform::Of(text), {50, 0}, Direction::RIGHT);
     }
 
     auto* free = Step<TutorialStep10>(root, "TutorialStep10");

@@ -13,10 +13,10 @@
 #include "Foundation/Utils/AsyncTimingUtils.h"
 #include "Interface/Galaxy/GalaxyPanelController.h"
 #include "Interface/Hud/WarningNotif.h"
+#include "Interface/Views/DailyRewardsView.h"
 #include "LiveOps/Boosts/BoostInventoryCellView.h"
 #include "LiveOps/Boosts/BoostManager.h"
 #include "LiveOps/Boosts/BoostPanelController.h"
-#include "LiveOps/Rewards/DailyRewardsManager.h"
 #include "Tasks/Tutorial/TutorialManager.h"
 #include "Tasks/Tutorial/TutorialUtils.h"
 #include "Tasks/Tutorial/Tutorials/StepActions.h"
@@ -131,7 +131,7 @@ Engine::Task<void> TutorialStep10::ExecuteTutorial() {
     if (TutorialUtils* utils = TutorialUtils::Instance) utils->ActivateMapInteraction();
     auto notices = Seconds(NOTICES_AFTER_SECONDS);
     co_await notices;
-    if (DailyRewardsManager::Instance != nullptr && DailyRewardsManager::Instance->CanCollectDailyReward() && WarningNotif::Instance != nullptr) {
+    if (DailyRewardsView::Instance != nullptr && DailyRewardsView::Instance->CanCollectDailyReward() && WarningNotif::Instance != nullptr) {
         WarningNotif::Instance->DailyRewardWarningOpen();
     }
     if (StoredGemRewardSitu() == 0 && WarningNotif::Instance != nullptr) WarningNotif::Instance->GemRewardWarningOpen();
