@@ -65,10 +65,10 @@ View::LeaderboardCellView* BuildCellTemplate(RectTransform* parent) {
     AddImage(card, CARD, 24, false);
     view->rankingText = Label("Ranking", root, "", -HALF + 70, 0, 110, 60, 40, HudIcons::ACCENT, TextAlign::CENTER, true);
     view->flagImage = Flag(root, -HALF + 175, 0);
-    auto* dot = MakeBox("Online", root, -HALF + 222, 16, 20, 20);
+    auto* dot = MakeBox("Online", root, -HALF + 225, 18, 20, 20);
     AddImage(dot, ONLINE, 10, false);
     view->onlineIndicator = dot->gameObject();
-    view->usernameText = Label("Username", root, "", -HALF + 420, 0, 380, 60, 36, HudIcons::TEXT, TextAlign::LEFT);
+    view->usernameText = Label("Username", root, "", -HALF + 450, 0, 380, 60, 36, HudIcons::TEXT, TextAlign::LEFT);
     view->scoreText = Label("Score", root, "", HALF - 150, 0, 260, 60, 36, HudIcons::GREEN, TextAlign::RIGHT, true);
     return view;
 }
@@ -82,8 +82,8 @@ PlayerColumnDisplay* BuildOwnRow(RectTransform* parent, float y, Model::ScoreTyp
     own->rankingText = Label("Ranking", root, "-", -HALF + 70, -12, 130, 64, 44, HudIcons::ACCENT, TextAlign::CENTER, true);
     own->flagImage = Flag(root, -HALF + 175, -12);
     own->flagImage->gameObject()->SetActive(false);
-    KeyLabel("NameTitle", root, "user", -HALF + 420, 42, 380, 36, 24, SOFT_TEXT, TextAlign::LEFT);
-    own->playerNameText = KeyLabel("PlayerName", root, "leaderboard_guest", -HALF + 420, -12, 380, 64, 40, HudIcons::TEXT,
+    KeyLabel("NameTitle", root, "user", -HALF + 450, 42, 380, 36, 24, SOFT_TEXT, TextAlign::LEFT);
+    own->playerNameText = KeyLabel("PlayerName", root, "leaderboard_guest", -HALF + 450, -12, 380, 64, 40, HudIcons::TEXT,
                                    TextAlign::LEFT, true);
     const char* scoreTitle = scoreType == Model::ScoreType::LIFETIME_EARNING ? "settings_stats_left_lifetimeearn" : "earningspersecond";
     KeyLabel("ScoreTitle", root, scoreTitle, HALF - 150, 42, 260, 36, 24, SOFT_TEXT, TextAlign::RIGHT);
@@ -97,9 +97,9 @@ BoardParts BuildBoard(RectTransform* parent, const std::string& name, float top,
     parts.page = page->gameObject();
 
     // Column titles over the list.
-    KeyLabel("RankHeader", page, "rank", -HALF + 70, top - 24, 130, 40, 26, SOFT_TEXT, TextAlign::CENTER);
-    KeyLabel("CountryHeader", page, "country", -HALF + 190, top - 24, 130, 40, 26, SOFT_TEXT, TextAlign::CENTER);
-    KeyLabel("UserHeader", page, "user", -HALF + 420, top - 24, 380, 40, 26, SOFT_TEXT, TextAlign::LEFT);
+    KeyLabel("RankHeader", page, "rank", -HALF + 70, top - 24, 110, 40, 26, SOFT_TEXT, TextAlign::CENTER);
+    KeyLabel("CountryHeader", page, "country", -HALF + 180, top - 24, 110, 40, 26, SOFT_TEXT, TextAlign::CENTER);
+    KeyLabel("UserHeader", page, "user", -HALF + 450, top - 24, 380, 40, 26, SOFT_TEXT, TextAlign::LEFT);
 
     const float listTop = top - 50;
     const float listBottom = bottom + OWN_ROW_HEIGHT + 20;
@@ -161,6 +161,7 @@ LeaderboardPanelParts BuildLeaderboardPanel(GameSceneManager& navigator) {
     const float boardTop = top - 220;
     parts.allTime = BuildBoard(panel.root, "AllTimeBoard", boardTop, bottom, Model::ScoreType::LIFETIME_EARNING);
     parts.planet = BuildBoard(panel.root, "PlanetBoard", boardTop, bottom, Model::ScoreType::MONEY_PER_SECOND);
+    parts.planet.ownRow->promptPacing = parts.allTime.ownRow->promptPacing;
     tabs->allTime = parts.allTime.page;
     tabs->planet = parts.planet.page;
     tabs->OpenAllTimeLeaderboard();
@@ -171,13 +172,16 @@ UsernamePromptParts BuildUsernamePrompt(GameSceneManager& navigator) {
     UsernamePromptParts parts;
     const PanelContent panel = PanelContentRoot(navigator, "set_username", "UsernameContent");
     if (panel.root == nullptr) return parts;
+    // It opens over the leaderboard panel, so it is drawn after every panel.
+    panel.root->transform()->parent()->SetAsLastSibling();
     const float top = panel.height / 2;
-    KeyLabel("Title", panel.root, "leaderboard_welcome", 0, top - 160, 820, 80, 50, HudIcons::ACCENT, TextAlign::CENTER, true);
-    KeyLabel("Header", panel.root, "leaderboard_pick_header", 0, top - 280, 820, 70, 44, HudIcons::TEXT, TextAlign::CENTER, true);
-    KeyLabel("Description", panel.root, "leaderboard_choosenamedesc", 0, top - 370, 820, 90, 34, SOFT_TEXT, TextAlign::CENTER);
+    Icon("Trophy", panel.root, HudIcons::TROPHY, 0, 400, 200);
+    KeyLabel("Title", panel.root, "leaderboard_welcome", 0, 240, 820, 80, 50, HudIcons::ACCENT, TextAlign::CENTER, true);
+    KeyLabel("Header", panel.root, "leaderboard_pick_header", 0, 130, 820, 70, 44, HudIcons::TEXT, TextAlign::CENTER, true);
+    KeyLabel("Description", panel.root, "leaderboard_choosenamedesc", 0, 50, 820, 90, 34, SOFT_TEXT, TextAlign::CENTER);
     CloseCross(panel.root, panel.width / 2 - 60, top - 60, navigator.GetScene("set_username"));
 
-    auto* fieldRect = MakeBox("NameField", panel.root, 0, top - 540, 780, 130);
+    auto* fieldRect = MakeBox("NameField", panel.root, 0, -110, 780, 130);
     AddImage(fieldRect, Color::FromBytes(240, 242, 250), 28);
     auto* field = fieldRect->gameObject()->AddComponent<Engine::InputField>();
     field->characterLimit = 20;
@@ -186,7 +190,7 @@ UsernamePromptParts BuildUsernamePrompt(GameSceneManager& navigator) {
                                   TextAlign::CENTER);
     parts.inputField = field;
 
-    auto* confirm = MakeBox("ConfirmButton", panel.root, 0, top - 740, 420, 120);
+    auto* confirm = MakeBox("ConfirmButton", panel.root, 0, -300, 420, 120);
     AddImage(confirm, BUY, 40);
     KeyLabel("Label", confirm, "leaderboard_choose", 0, 0, 400, 80, 44, DARK_TEXT, TextAlign::CENTER, true);
     parts.confirmButton = confirm->gameObject()->AddComponent<Engine::Button>();

@@ -95,14 +95,13 @@ void PlayerColumnDisplay::CheckUsername() {
     FindPrompt();
     GameSceneManager* navigator = GameSceneManager::Instance;
     if (setUsernameScene == nullptr || navigator == nullptr || !gameObject()->activeInHierarchy()) return;
-    const float now = Engine::Time::unscaledTime();
+    const float now = Engine::Time::time();
     if (setUsernameScene->isOpen || setUsernameScene->isSliding) {
-        promptWasShown = true;
-        promptClosedAt = now;
+        promptPacing->lastShown = now;
         return;
     }
     // Asking again at once would keep the player from the boards.
-    if (promptWasShown && now - promptClosedAt < PROMPT_AGAIN_SECONDS) return;
+    if (promptPacing->lastShown && now - *promptPacing->lastShown < PROMPT_AGAIN_SECONDS) return;
     navigator->OpenScene(setUsernameScene, false);
 }
 

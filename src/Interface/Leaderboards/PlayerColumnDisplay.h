@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,7 +24,7 @@ public:
         std::optional<std::string> Username;
         std::optional<std::string> Region;
     };
-    // A closed prompt waits this long before it opens again.
+    // A closed prompt waits this long (game time) before it opens again.
     static constexpr float PROMPT_AGAIN_SECONDS = 20;
 
     Engine::Ref<Engine::UIText> rankingText;
@@ -40,15 +41,19 @@ public:
     void ReloadScoreLocally();
     void CheckUsername();
 
+    // When the prompt was last seen open (game seconds); the own rows of
+    // both boards share one, so a tab switch does not ask again at once.
+    struct PromptPacing {
+        std::optional<float> lastShown;
+    };
+    std::shared_ptr<PromptPacing> promptPacing = std::make_shared<PromptPacing>();
+
 protected:
     void Update() override;
 
 private:
     std::optional<Account> CurrentAccount() const;
     void FindPrompt();
-
-    bool promptWasShown = false;
-    float promptClosedAt = 0;
 };
 
 }  // namespace Ondara::Panels::Leaderboard

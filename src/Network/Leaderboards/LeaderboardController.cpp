@@ -45,7 +45,10 @@ void LeaderboardController::Start() {
         uiRefreshControl = list->gameObject()->GetComponent<UIRefreshControl>();
     }
     if (UIRefreshControl* pull = uiRefreshControl.Get()) {
-        pull->onRefresh.AddListener([this] { Reload().Forget(); });
+        Engine::Ref<LeaderboardController> self(this);
+        pull->onRefresh.AddListener([self] {
+            if (LeaderboardController* board = self.Get()) board->Reload().Forget();
+        });
     }
     Refresh(GetCancellationTokenOnDestroy()).Forget();
 }

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "App/GameApp.h"
 #include "Economy/Stats/StatsManager.h"
@@ -9,7 +13,10 @@
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/LocalDatabase.h"
+#include "Engine/UI/Button.h"
+#include "Foundation/Localization/LocalizationFacade.h"
 #include "Interface/Hud/HudSeams.h"
+#include "Interface/Info/InfoPanelManager.h"
 #include "Network/Leaderboards/LifetimeLeaderboardController.h"
 #include "Network/Leaderboards/PlanetLeaderboardController.h"
 #include "Network/Leaderboards/UsernameController.h"
@@ -66,6 +73,13 @@ protected:
         ASSERT_TRUE(PlayUntil(uploads, 30));
     }
     static GameSceneManager::Scene Panel(const std::string& name) { return GameSceneManager::Instance->GetScene(name); }
+    std::vector<RecordedRequest> Patches() const {
+        std::vector<RecordedRequest> found;
+        for (const auto& request : backend.requests()) {
+            if (request.method == "PATCH" && request.path == "/users/me") found.push_back(request);
+        }
+        return found;
+    }
 
     LogCapture log;
     TempDir data;
@@ -127,6 +141,73 @@ TEST_F(LeaderboardGameTest, APlayerWithoutANameIsAskedForOneAndTheBoardsShowIt) 
     ASSERT_TRUE(PlayUntil([&] { return LifetimeLeaderboardController::Instance->playerColumnDisplay->playerNameText->text == "Kepler_77"; }, 5));
     Play(30);
     EXPECT_FALSE(prompt->isOpen) << "named players are not asked again";
+}
+
+// The text the shared info popup shows.
+std::string PopupText() {
+    const Ondara::InfoPanelDisplay* popup = Ondara::InfoPanelManager::Instance->infoPanelDisplay.Get();
+    if (popup == nullptr) return "<no popup>";
+    const std::string plain = popup->infoTextWithoutImage ? popup->infoTextWithoutImage->text : "";
+    return !plain.empty() ? plain : (popup->infoText ? popup->infoText->text : "");
+}
+
+TEST_F(LeaderboardGameTest, TheUsernamePromptSendsWhatIsTypedAndTellsEachRefusal) {
+    PlayUntilRanked(1.0e3);
+    UsernameController* controller = UsernameController::Instance;
+    Engine::GameObject* loading = GameSceneManager::Instance->loadingScreen.Get();
+    ASSERT_NE(loading, nullptr);
+    const auto text = [](const char* key) { return Ondara::LocalizationFacade::GetText(key); };
+    const struct {
+        const char* typed;
+        std::optional<BackendAnswer> answer;
+        bool sent;
+        std::string popup;
+    } cases[] = {
+        {"   ", std::nullopt, false, text("error_username_empty")},
+        {"", std::nullopt, false, text("error_username_empty")},
+        {" Nova ", std::nullopt, true, text("error_username_special_chars")},
+        {"badword7", std::nullopt, true, text("error_username_profanity")},
+        {"Vega_1", BackendAnswer::Json(500, R"({"statusCode":500,"message":"down"})"), true, "Error"},
+        {"Vega_2", BackendAnswer::Text(400, "Invalid username"), true, "Error"},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(std::string("\"") + entry.typed + "\"");
+        backend.ClearScripts();
+        if (entry.answer) backend.Script("PATCH", "/users/me", *entry.answer);
+        const std::size_t before = Patches().size();
+        controller->inputField->SetText(entry.typed);
+        controller->SetUsername();
+        ASSERT_TRUE(PlayUntil([&] { return !loading->activeInHierarchy(); }, 5)) << "the loading screen is hidden again";
+        ASSERT_EQ(Patches().size(), before + (entry.sent ? 1 : 0));
+        if (entry.sent) {
+            EXPECT_EQ(nlohmann::json::parse(Patches().back().body).value("username", ""), entry.typed);
+        }
+        EXPECT_EQ(PopupText(), entry.popup);
+        EXPECT_FALSE(NetworkManager::Instance->User->Username.has_value());
+        Ondara::InfoPanelManager::Instance->CloseInfoPanel();
+    }
+    backend.ClearScripts();
+    const std::size_t before = Patches().size();
+    controller->inputField->SetText("Vega_3");
+    controller->SetUsername();
+    controller->SetUsername();
+    ASSERT_TRUE(PlayUntil([&] { return NetworkManager::Instance->User->Username.has_value(); }, 5));
+    Play(1);
+    EXPECT_EQ(Patches().size(), before + 1) << "a second press while the name is on its way sends nothing";
+    EXPECT_FALSE(loading->activeInHierarchy());
+}
+
+TEST_F(LeaderboardGameTest, AClosedPromptOpensAgainTwentySecondsLater) {
+    PlayUntilRanked(1.0e3);
+    GameSceneManager::Instance->OpenScene(Panel("leaderboard"), true);
+    const GameSceneManager::Scene prompt = Panel("set_username");
+    ASSERT_TRUE(PlayUntil([&] { return prompt->isOpen; }, 30));
+    Engine::Transform* cross = prompt->panelObject->transform()->Find("UsernameContent/CloseButton");
+    ASSERT_NE(cross, nullptr);
+    cross->gameObject()->GetComponent<Engine::Button>()->onClick.Invoke();
+    Play(19);
+    EXPECT_FALSE(prompt->isOpen);
+    EXPECT_TRUE(PlayUntil([&] { return prompt->isOpen; }, 2));
 }
 
 }  // namespace
