@@ -19,7 +19,6 @@ public:
     Engine::Ref<Engine::GameObject> loadingImage;
     Engine::ControlEvent<> onRefresh;
 
-    bool isPulled() const { return pulled; }
     bool isRefreshing() const { return refreshing; }
     void EndRefreshing();
 

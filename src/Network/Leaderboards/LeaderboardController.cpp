@@ -68,7 +68,7 @@ Task<void> LeaderboardController::Refresh(Engine::CancellationToken token) {
 }
 
 Task<void> LeaderboardController::LoadBoard(std::function<Reads()> chooseReads) {
-    if (initializing) co_return;
+    if (IsInitializing()) co_return;
     const FlagScope held(initializing);
     const Engine::CancellationToken token = GetCancellationTokenOnDestroy();
     auto ready = Engine::Async::WaitUntil([] { return Session::Instance != nullptr && Session::Instance->IsDataLoaded; }, token);

@@ -64,7 +64,13 @@ protected:
     }
     // Signed in, and the first upload has put the player on the boards.
     void PlayUntilRanked(double lifetimeEarnings) {
-        ASSERT_TRUE(PlayUntil([] { return NetworkManager::Instance != nullptr && NetworkManager::Instance->IsDataLoaded; }, 20));
+        // The session may sign in while the loading scene still shows.
+        ASSERT_TRUE(PlayUntil(
+            [] {
+                return NetworkManager::Instance != nullptr && NetworkManager::Instance->IsDataLoaded &&
+                       Ondara::StatsManager::Instance != nullptr && UsernameController::Instance != nullptr;
+            },
+            20));
         Ondara::StatsManager::Instance->lifetimeEarnings = lifetimeEarnings;
         const auto uploads = [&] { return backend.WithState([](BackendState& state) {
             const auto* own = state.FindById(SEEDED + 1);
