@@ -8,6 +8,7 @@
 #include "Foundation/Storage/LocalDatabase.h"
 #include "Foundation/Storage/SaveManagerScript.h"
 #include "Interface/Settings/SettingsSeams.h"
+#include "Network/Leaderboards/LeaderboardsSceneBuild.h"
 #include "Network/OneSignalScp.h"
 #include "Network/Push/LocalNotification.h"
 #include "Network/Push/PushNotificationManager.h"
@@ -134,6 +135,7 @@ void AddNetworkToGameScene() {
 #if ONDARA_DEV_BUILD
     AddCheatMode();
 #endif
+    Panels::Leaderboard::AddLeaderboardsToGameScene();
 }
 
 }  // namespace Ondara::Network
