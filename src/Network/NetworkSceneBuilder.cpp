@@ -98,7 +98,7 @@ void AddCheatMode() {
     mode->checkCheats = [] { return NetworkManager::Instance != nullptr ? NetworkManager::Instance->CheckCheats() : NoCheats(); };
     mode->tutorialStepCount = [] {
         const auto* tutorial = Tasks::Tutorial::TutorialManager::Instance;
-        return tutorial != nullptr ? tutorial->tutorialStepCount : Tasks::Tutorial::TutorialManager::STEP_COUNT;
+        return tutorial != nullptr ? tutorial->StepCount() : Tasks::Tutorial::TutorialManager::STEP_COUNT;
     };
 }
 #endif
