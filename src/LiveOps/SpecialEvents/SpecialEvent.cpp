@@ -13,6 +13,7 @@
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Foundation/Storage/LocalDatabase.h"
 #include "LiveOps/SpecialEvents/BackendSessionSeam.h"
+#include "LiveOps/SpecialEvents/EventProductSeam.h"
 #include "LiveOps/SpecialEvents/SpecialEventDateConfigHelper.h"
 #include "LiveOps/SpecialEvents/SpecialEventManager.h"
 #include "LiveOps/SpecialEvents/SpecialEventTexts.h"
@@ -36,19 +37,6 @@ DateTime DateOf(const std::string& name, DateTime DateConfig::*member, DateTime 
 
 void ShowIfSet(const Engine::Ref<Engine::GameObject>& object, bool shown) {
     if (Engine::GameObject* target = object.Get()) target->SetActive(shown);
-}
-
-// A rail icon's tap: the icon goes, its panel opens. A panel that is not
-// registered (yet) is logged and nothing opens.
-void OpenFromRail(const std::string& icon, const std::string& panel) {
-    if (NotifManager* rail = NotifManager::Instance) rail->NotificationActivator(icon, false);
-    GameSceneManager* navigator = GameSceneManager::Instance;
-    const GameSceneManager::Scene scene = navigator != nullptr ? navigator->GetScene(panel) : nullptr;
-    if (scene == nullptr) {
-        Engine::Log::Warning("[SpecialEvent] No panel named \"" + panel + "\" to open.");
-        return;
-    }
-    navigator->OpenScene(scene, true);
 }
 
 }  // namespace
@@ -181,28 +169,18 @@ void SpecialEvent::UpdateEvent() {
         Engine::UIText* price = discount.specialEventDiscountText.Get();
         if (price == nullptr || !discount.discountConditionCache) continue;
         // Without the product in the catalogue the label keeps what it shows.
-        if (const auto text = SpecialEventTexts::PriceText(discount.specialItemStoreKey)) price->text = *text;
+        if (const auto text = EventProductSeam::PriceText(discount.specialItemStoreKey)) price->text = *text;
         if (Engine::UIText* expiry = discount.discountExpireText.Get()) {
             expiry->text = SpecialEventTexts::ExpiresIn(DiscountEndDate() - Engine::Clock::UtcNow());
         }
     }
 }
 
-void SpecialEvent::OnNotificationClick() {
-    OpenFromRail(EventName + " notification", EventName + " scene");
-    MarkKey(NotificationOpenedPref());
-}
-
-void SpecialEvent::OnDiscountNotificationClick() {
-    OpenFromRail(EventName + " discount notification", EventName + " discount scene");
-    MarkKey(DiscountNotificationOpenedPref());
-}
-
 void SpecialEvent::ActivateEventObjects() {
     if (specialEventNotificationObject && ReadInt(NotificationOpenedPref()) == 0) ShowIfSet(specialEventNotificationObject, true);
+    // The panels stay with the navigator, which shows them as they open: shown
+    // here they would stand on the screen unopened.
     ShowIfSet(specialEventDiscountNotificationObject, true);
-    ShowIfSet(specialEventPanel, true);
-    for (const SpecialEventDiscount& discount : specialEventDiscountPanels) ShowIfSet(discount.specialEventDiscountPanel, true);
 }
 
 void SpecialEvent::DisableEventObjects() {

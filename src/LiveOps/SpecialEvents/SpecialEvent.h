@@ -55,8 +55,6 @@ public:
     virtual void StartEvent();
     // Keeps the chosen discount's price and expiry texts current.
     virtual void UpdateEvent();
-    virtual void OnNotificationClick();
-    virtual void OnDiscountNotificationClick();
 
     void ActivateEventObjects();
     void DisableEventObjects();

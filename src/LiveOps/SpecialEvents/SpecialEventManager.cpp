@@ -190,7 +190,7 @@ void SpecialEventManager::HideWheelOfFortuneBadge() {
 }
 
 Engine::Coroutine SpecialEventManager::SlideX(Engine::GameObject* object, float x) {
-    if (object != nullptr) Engine::Tweens::LocalMoveX(object->transform(), x, SLIDE_SECONDS)->SetEase(Engine::Ease::IN_OUT_EXPO);
+    if (object != nullptr) Engine::Tweens::AnchorPosX(Engine::RectTransform::Of(object), x, SLIDE_SECONDS)->SetEase(Engine::Ease::IN_OUT_EXPO);
     auto wait = Engine::WaitForSeconds(SLIDE_SECONDS);
     co_await wait;
 }

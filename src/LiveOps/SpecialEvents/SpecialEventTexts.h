@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <string>
 
 #include "Engine/Time/DateTime.h"
@@ -13,10 +11,5 @@ namespace Ondara::SpecialEventTexts {
 std::string ExpiresIn(Engine::TimeSpan left);
 // "1d 3h 0m" while a day or more is left, else "23h 59m 59s".
 std::string Countdown(Engine::TimeSpan left);
-
-// The store's price text of a product, filled by the purchases' owner;
-// none while it has no such product (per runtime).
-void SetPriceSource(std::function<std::optional<std::string>(const std::string& storeKey)> source);
-std::optional<std::string> PriceText(const std::string& storeKey);
 
 }  // namespace Ondara::SpecialEventTexts

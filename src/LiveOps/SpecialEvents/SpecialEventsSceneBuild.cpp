@@ -4,6 +4,8 @@
 
 #include "Engine/Core/GameObject.h"
 #include "LiveOps/SpecialEvents/DiscountConditions.h"
+#include "LiveOps/SpecialEvents/EventPictures.h"
+#include "LiveOps/SpecialEvents/EventSceneParts.h"
 #include "LiveOps/SpecialEvents/SeasonalEvents.h"
 #include "LiveOps/SpecialEvents/SpecialEventDateConfigHelper.h"
 #include "LiveOps/SpecialEvents/SpecialEventManager.h"
@@ -19,6 +21,8 @@ template <typename Event>
 Event* AddEvent(SpecialEventManager& manager, Engine::Transform* parent, const char* name) {
     auto* event = GameObject::Create(name, parent)->AddComponent<Event>();
     event->EventName = name;
+    event->bigBadgeSprite = EventPictures::BigBadge(name);
+    event->smallBadgeSprite = EventPictures::SmallBadge(name);
     if (const SeasonalDecorations* world = SeasonalDecorations::Instance) event->eventMapObjects = world->MapObjectsOf(name);
     manager.specialEvents.emplace_back(event);
     return event;
@@ -52,7 +56,12 @@ void AddSpecialEventsToGameScene(Engine::Transform* root) {
     // The starter packs bring their own badge; they choose no discount.
     AddEvent<EventStarterPacks>(*manager, events, "StarterPacks");
 
-    manager->christmasBadgeDisplay = GameObject::Create("ChristmasBadgeDisplay", root)->AddComponent<ChristmasBadgeDisplay>();
+    BuildEventHud(*manager);
+    // Remote configuration writes the Christmas pack cooldowns into the display, HUD or not.
+    if (!manager->christmasBadgeDisplay) manager->christmasBadgeDisplay = GameObject::Create("ChristmasBadgeDisplay", root)->AddComponent<ChristmasBadgeDisplay>();
+    BuildDiscountPanels(*manager->GetEvent("Christmas"), "localnotif_xmas7");
+    BuildDiscountPanels(*manager->GetEvent("Valentine"), "valentines_header");
+    BuildDiscountPanels(*manager->GetEvent("Halloween"), nullptr);
 }
 
 }  // namespace Ondara::SpecialEvents

@@ -5,6 +5,9 @@
 #include "Engine/Localization/LocalizationSettings.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/Storage/LocalData.h"
+#include "Interface/Components/EntranceAnimation.h"
+#include "LiveOps/SpecialEvents/Badge.h"
+#include "support/RecordingAnalytics.h"
 #include "LiveOps/SpecialEvents/BackendSessionSeam.h"
 #include "LiveOps/SpecialEvents/SpecialEventTexts.h"
 #include "LiveOps/SpecialEvents/SpecialEventsFixture.h"
@@ -114,6 +117,48 @@ TEST_F(SpecialEventManagerTest, ASkinClosesItsEventsDiscountAndValentinesClosesE
     store->Set(LocalData::ValentineTurret, 1);
     EXPECT_FALSE(Event("Valentine").IsDiscountActive());
     EXPECT_FALSE(Event("Easter").IsDiscountActive());
+}
+
+TEST_F(SpecialEventManagerTest, TheBadgesFirstTapReportsTheChosenBundleThenTheSmallBadgeSlidesIn) {
+    RecordingAnalytics analytics;
+    analytics.Install();
+    AtChristmas();
+    GivePanels("Christmas");
+    store->Set(LocalData::TurretIap, 1);
+    store->Set(LocalData::AdvancedSilo, 5);
+    auto* badge = Engine::GameObject::Create("Badge")->AddComponent<Ondara::Badge>();
+    const auto image = [](const char* name) {
+        auto* object = Engine::GameObject::Create(name);
+        object->AddComponent<Ondara::EntranceAnimation>();
+        object->SetActive(false);
+        return object->AddComponent<Engine::Image>();
+    };
+    badge->bigBadgeObject = image("Big");
+    badge->smallBadgeObject = image("Small");
+    manager->badge = badge;
+    ASSERT_TRUE(engine.RunUntil([&] { return Event("Christmas").IsDiscountInitialized; }, 7));
+    engine.Step();
+    EXPECT_EQ(badge->activeEvent.Get(), &Event("Christmas")) << "the starter packs choose no discount and leave it the badge";
+    EXPECT_TRUE(badge->bigBadgeObject->gameObject()->activeSelf());
+    EXPECT_FALSE(badge->smallBadgeObject->gameObject()->activeSelf());
+
+    badge->OnBadgeClick();
+    EXPECT_EQ(store->GetInt(Event("Christmas").BadgeClickedPref()), 1);
+    ASSERT_TRUE(engine.RunUntil([&] { return badge->smallBadgeObject->gameObject()->activeSelf(); }, 3));
+    EXPECT_FALSE(badge->bigBadgeObject->gameObject()->activeSelf()) << "the big badge slid out first";
+    badge->OnBadgeClick();
+    const auto& calls = analytics.eventAnalytics->calls;
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].name, "Christmas_Big_Badge");
+    const auto bundle = [](const auto& call) -> std::string {
+        for (const auto& parameter : call.parameters) {
+            if (parameter.name == "Bundle") return std::get<std::string>(parameter.value);
+        }
+        return "none";
+    };
+    EXPECT_EQ(bundle(calls[0]), "christmasskinbundle");
+    EXPECT_EQ(calls[1].name, "Christmas_Small_Badge");
+    EXPECT_EQ(bundle(calls[1]), "none");
 }
 
 TEST_F(SpecialEventManagerTest, CountdownTexts) {
