@@ -1,5 +1,6 @@
 #include "LiveOps/LiveOpsSceneBuilder.h"
 
+#include "Economy/EconomySceneData.h"
 #include "Engine/Core/GameObject.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/SaveManagerScript.h"
@@ -7,6 +8,7 @@
 #include "LiveOps/Boosts/BoostsSceneBuild.h"
 #include "LiveOps/Premium/GalaxyClubSubscriptionManager.h"
 #include "LiveOps/Rewards/DailyRewardsManager.h"
+#include "LiveOps/Rewards/RewardsSceneBuild.h"
 #include "LiveOps/Rewards/UfoBank.h"
 #include "LiveOps/Shop/UFOMarket.h"
 #include "LiveOps/Snowman/SnowmanManager.h"
@@ -20,14 +22,24 @@ namespace Ondara {
 void AddLiveOpsToGameScene() {
     using Engine::GameObject;
     Engine::Transform* root = GameObject::Create("LiveOps")->transform();
-    GameObject::Create("UfoBank", root)->AddComponent<UfoBank>();
+    {
+        auto* object = GameObject::Create("UfoBank", root);
+        object->SetActive(false);
+        auto* collector = object->AddComponent<UfoBank>();
+        const EconomySceneData::GemCollectorTable table = EconomySceneData::GemCollectorLevels();
+        collector->ufoBankList.clear();
+        for (double capacity : table.capacities) collector->ufoBankList.push_back({capacity});
+        collector->ufoBankLevel = table.startLevel;
+        collector->bonus = table.bonus;
+        object->SetActive(true);
+    }
     using Storage::LocalData;
     SaveManagerScript::SetStep(SaveStep::GATHERED_GEM, SaveManagerScript::WhileExists<UfoBank>(
                                                            [](SaveWriter& w, UfoBank& m) { w.Amount(LocalData::GatheredGem, m.gatheredGem); }));
     SaveManagerScript::SetStep(SaveStep::BANK_LEVEL, SaveManagerScript::WhileExists<UfoBank>(
                                                          [](SaveWriter& w, UfoBank& m) { w.Int(LocalData::BankLevel, m.ufoBankLevel); }));
     GameObject::Create("GalaxyClubSubscriptionManager", root)->AddComponent<GalaxyClubSubscriptionManager>();
-    GameObject::Create("DailyRewardsManager", root)->AddComponent<DailyRewardsManager>();
+    Shop::DailyRewards::AddDailyRewardsToGameScene(root);
     SpecialEvents::AddSpecialEventsToGameScene(root);
     Boosts::AddBoostsToGameScene();
     GameObject::Create("WheelOfFortuneManager", root)->AddComponent<WheelOfFortuneManager>();
@@ -41,6 +53,7 @@ void AddLiveOpsToGameScene() {
         }
     }
     HudSeams::Get().canCollectDailyReward = [] {
+        using Shop::DailyRewards::DailyRewardsManager;
         return DailyRewardsManager::Instance != nullptr && DailyRewardsManager::Instance->CanCollectDailyReward();
     };
 }
