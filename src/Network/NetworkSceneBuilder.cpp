@@ -9,6 +9,7 @@
 #include "Foundation/Storage/SaveManagerScript.h"
 #include "Interface/Settings/SettingsSeams.h"
 #include "LiveOps/SpecialEvents/BackendSessionSeam.h"
+#include "Network/Leaderboards/LeaderboardsSceneBuild.h"
 #include "Network/OneSignalScp.h"
 
 namespace Ondara::Network {
@@ -78,6 +79,7 @@ void AddNetworkToLoadingScene(const NetworkManager::Settings& settings) { AddSes
 void AddNetworkToGameScene() {
     AddSession(DesktopSessionSettings(""));
     Engine::GameObject::Create("OneSignalScp")->AddComponent<OneSignalScp>();
+    Panels::Leaderboard::AddLeaderboardsToGameScene();
 }
 
 }  // namespace Ondara::Network
