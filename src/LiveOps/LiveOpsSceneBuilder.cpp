@@ -10,6 +10,7 @@
 #include "LiveOps/Rewards/DailyRewardsManager.h"
 #include "LiveOps/Rewards/RewardsSceneBuild.h"
 #include "LiveOps/Rewards/UfoBank.h"
+#include "LiveOps/Shop/ShopSceneBuild.h"
 #include "LiveOps/Shop/UFOMarket.h"
 #include "LiveOps/Snowman/SnowmanManager.h"
 #include "LiveOps/SpecialEvents/ChristmasBadgeDisplay.h"
@@ -47,6 +48,7 @@ void AddLiveOpsToGameScene() {
     GameObject::Create("WheelOfFortuneManager", root)->AddComponent<WheelOfFortuneManager>();
     GameObject::Create("SnowmanManager", root)->AddComponent<SnowmanManager>();
     GameObject::Create("UFOMarket", root)->AddComponent<UFOMarket>();
+    Shop::AddShopToGameScene();
     if (const BoostManagement* turret = BoostManagement::Instance; turret != nullptr && turret->turretGO) {
         if (auto* panel = turret->turretGO->GetComponent<UI::Display::MeteorTurretDisplay>()) {
             panel->buyTurret = [] {
