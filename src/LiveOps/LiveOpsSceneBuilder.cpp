@@ -41,7 +41,6 @@ void AddLiveOpsToGameScene() {
     SaveManagerScript::SetStep(SaveStep::BANK_LEVEL, SaveManagerScript::WhileExists<UfoBank>(
                                                          [](SaveWriter& w, UfoBank& m) { w.Int(LocalData::BankLevel, m.ufoBankLevel); }));
     GameObject::Create("GalaxyClubSubscriptionManager", root)->AddComponent<GalaxyClubSubscriptionManager>();
-    Shop::DailyRewards::AddDailyRewardsToGameScene(root);
     auto* specialEvents = GameObject::Create("SpecialEventManager", root)->AddComponent<SpecialEventManager>();
     specialEvents->christmasBadgeDisplay = GameObject::Create("ChristmasBadgeDisplay", root)->AddComponent<ChristmasBadgeDisplay>();
     Boosts::AddBoostsToGameScene();
@@ -49,6 +48,8 @@ void AddLiveOpsToGameScene() {
     GameObject::Create("SnowmanManager", root)->AddComponent<SnowmanManager>();
     GameObject::Create("UFOMarket", root)->AddComponent<UFOMarket>();
     Shop::AddShopToGameScene();
+    // After the shop: its calendar panel and its daily cells come from here.
+    Shop::DailyRewards::AddDailyRewardsToGameScene(root);
     if (const BoostManagement* turret = BoostManagement::Instance; turret != nullptr && turret->turretGO) {
         if (auto* panel = turret->turretGO->GetComponent<UI::Display::MeteorTurretDisplay>()) {
             panel->buyTurret = [] {
