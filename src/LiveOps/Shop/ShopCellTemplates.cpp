@@ -309,7 +309,9 @@ RectTransform* MakeCellRoot(const std::string& name, RectTransform* parent, floa
     header->SetSizeDelta({0, HEADER_HEIGHT});
     header->SetAnchoredPosition({0, 0});
     AddImage(header, HEADER, 34, false);
-    KeyLabel("Title", header, titleKey, 0, 0, SHOP_CELL_WIDTH - 80, HEADER_HEIGHT - 20, 46, HudIcons::ACCENT, TextAlign::CENTER, true);
+    // A cell without a title key has its title written by its view.
+    const auto title = *titleKey != '\0' ? KeyLabel : Label;
+    title("Title", header, titleKey, 0, 0, SHOP_CELL_WIDTH - 80, HEADER_HEIGHT - 20, 46, HudIcons::ACCENT, TextAlign::CENTER, true);
     return root;
 }
 
