@@ -8,6 +8,7 @@
 #include "Foundation/Storage/LocalDatabase.h"
 #include "Foundation/Storage/SaveManagerScript.h"
 #include "Interface/Settings/SettingsSeams.h"
+#include "Network/Leaderboards/LeaderboardsSceneBuild.h"
 #include "Network/OneSignalScp.h"
 
 namespace Ondara::Network {
@@ -72,6 +73,7 @@ void AddNetworkToLoadingScene(const NetworkManager::Settings& settings) { AddSes
 void AddNetworkToGameScene() {
     AddSession(DesktopSessionSettings(""));
     Engine::GameObject::Create("OneSignalScp")->AddComponent<OneSignalScp>();
+    Panels::Leaderboard::AddLeaderboardsToGameScene();
 }
 
 }  // namespace Ondara::Network
