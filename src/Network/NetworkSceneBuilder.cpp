@@ -8,6 +8,7 @@
 #include "Foundation/Storage/LocalDatabase.h"
 #include "Foundation/Storage/SaveManagerScript.h"
 #include "Interface/Settings/SettingsSeams.h"
+#include "LiveOps/SpecialEvents/BackendSessionSeam.h"
 #include "Network/Leaderboards/LeaderboardsSceneBuild.h"
 #include "Network/OneSignalScp.h"
 
@@ -30,6 +31,11 @@ std::string RegionOfLocale(const std::string& locale) {
 void AddSession(const NetworkManager::Settings& settings) {
     Engine::GameObject::Create("NetworkManager")->AddComponent<NetworkManager>(settings);
     SaveManagerScript::SetSessionCheck([] { return NetworkManager::Instance != nullptr; });
+    SpecialEvents::SetBackendSessionSource([] {
+        const NetworkManager* session = NetworkManager::Instance;
+        if (session == nullptr) return SpecialEvents::BackendSession{};
+        return SpecialEvents::BackendSession{!session->NetworkRootUrl().empty(), session->IsDataLoaded, session->countryCode.value_or("")};
+    });
     SettingsSeams::SetSessionIdsSource([]() -> std::optional<SettingsSeams::SessionIds> {
         const NetworkManager* session = NetworkManager::Instance;
         if (session == nullptr) return std::nullopt;
