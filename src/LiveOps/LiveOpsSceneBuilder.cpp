@@ -14,7 +14,7 @@
 #include "LiveOps/Shop/UFOMarket.h"
 #include "LiveOps/Snowman/SnowmanManager.h"
 #include "LiveOps/SpecialEvents/SpecialEventsSceneBuild.h"
-#include "LiveOps/Wheel/WheelOfFortuneManager.h"
+#include "LiveOps/Wheel/WheelSceneBuild.h"
 #include "World/Turret/BoostManagement.h"
 #include "World/Turret/MeteorTurretDisplay.h"
 
@@ -42,7 +42,7 @@ void AddLiveOpsToGameScene() {
     GameObject::Create("GalaxyClubSubscriptionManager", root)->AddComponent<GalaxyClubSubscriptionManager>();
     SpecialEvents::AddSpecialEventsToGameScene(root);
     Boosts::AddBoostsToGameScene();
-    GameObject::Create("WheelOfFortuneManager", root)->AddComponent<WheelOfFortuneManager>();
+    WheelOfFortune::AddWheelToGameScene(root);
     GameObject::Create("SnowmanManager", root)->AddComponent<SnowmanManager>();
     GameObject::Create("UFOMarket", root)->AddComponent<UFOMarket>();
     Shop::AddShopToGameScene();
