@@ -7,7 +7,11 @@
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/LocalDatabase.h"
 #include "Foundation/Storage/SaveManagerScript.h"
+#include "Foundation/Panels/GameSceneManager.h"
 #include "Interface/Settings/SettingsSeams.h"
+#include "Network/CloudSave/CloudSaveManager.h"
+#include "Network/CloudSave/OfferPanelsBuild.h"
+#include "Network/CloudSave/PromoManager.h"
 #include "Network/OneSignalScp.h"
 
 namespace Ondara::Network {
@@ -72,6 +76,9 @@ void AddNetworkToLoadingScene(const NetworkManager::Settings& settings) { AddSes
 void AddNetworkToGameScene() {
     AddSession(DesktopSessionSettings(""));
     Engine::GameObject::Create("OneSignalScp")->AddComponent<OneSignalScp>();
+    auto* cloudSave = Engine::GameObject::Create("CloudSaveManager")->AddComponent<CloudSaveManager>();
+    auto* promo = Engine::GameObject::Create("PromoManager")->AddComponent<PromoManager>();
+    if (GameSceneManager* navigator = GameSceneManager::Instance) BuildOfferPanels(*navigator, *cloudSave, *promo);
 }
 
 }  // namespace Ondara::Network
