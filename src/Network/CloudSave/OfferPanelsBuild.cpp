@@ -22,8 +22,8 @@ using namespace HudBuild;
 using Engine::RectTransform;
 using Engine::TextAlign;
 
-// Above the panels canvas, below the busy overlay.
-constexpr int OFFER_SORTING_ORDER = 40;
+// Above the panels, the tutorial and the planet cover; below the busy overlay.
+constexpr int OFFER_SORTING_ORDER = 70;
 const Engine::Color SHADE = Engine::Color::FromBytes(4, 8, 24, 200);
 const Engine::Color ROW = Engine::Color::FromBytes(28, 38, 78, 230);
 constexpr float BUTTON_WIDTH = 620;
@@ -60,41 +60,42 @@ PanelContent OfferContent(GameSceneManager& navigator, RectTransform* canvas, co
 // One line of the comparison: the device's figure, the picture, the cloud's figure.
 void CompareRow(RectTransform* root, const std::string& name, float y, const std::string& icon,
                 Engine::Ref<Engine::UIText>& device, Engine::Ref<Engine::UIText>& cloud) {
-    auto* row = MakeBox(name, root, 0, y, 900, 120);
+    auto* row = MakeBox(name, root, 0, y, 920, 104);
     AddImage(row, ROW, 30, false);
-    Icon("Icon", row, icon, 0, 0, 86);
-    device = Label("Device", row, "0", -250, 0, 340, 90, 46, HudIcons::TEXT, TextAlign::CENTER, true);
-    cloud = Label("Cloud", row, "0", 250, 0, 340, 90, 46, HudIcons::CYAN, TextAlign::CENTER, true);
+    Icon("Icon", row, icon, 0, 0, 76);
+    device = Label("Device", row, "0", -250, 0, 370, 80, 40, HudIcons::TEXT, TextAlign::CENTER, true);
+    cloud = Label("Cloud", row, "0", 250, 0, 370, 80, 40, HudIcons::CYAN, TextAlign::CENTER, true);
 }
 
 void BuildBackup(const PanelContent& card, CloudSaveManager& manager) {
     RectTransform* root = card.root;
     const float top = card.height / 2;
-    Icon("Planet", root, HudIcons::PLANET, 0, top - 130, 150);
-    KeyLabel("Title", root, "backup_text_1", 0, top - 290, 900, 120, 56, HudIcons::TEXT, TextAlign::CENTER, true);
-    KeyLabel("Device", root, "backup_localsave", -250, top - 420, 360, 70, 40, HudIcons::DIM_TEXT, TextAlign::CENTER, true);
-    KeyLabel("Cloud", root, "backup_cloudsave", 250, top - 420, 360, 70, 40, HudIcons::CYAN, TextAlign::CENTER, true);
-    CompareRow(root, "Astronauts", top - 530, HudIcons::ASTRONAUT, manager.deviceAstronautText, manager.cloudAstronautText);
-    CompareRow(root, "Gems", top - 670, HudIcons::GEM, manager.deviceGemText, manager.cloudGemText);
-    CompareRow(root, "Science", top - 810, HudIcons::FLASK, manager.devicePrestigeText, manager.cloudPrestigeText);
-    CompareRow(root, "Planet", top - 950, HudIcons::PLANET, manager.devicePlanetText, manager.cloudPlanetText);
+    Icon("Planet", root, HudIcons::PLANET, 0, top - 100, 120);
+    KeyLabel("Title", root, "backup_text_1", 0, top - 240, 900, 120, 54, HudIcons::TEXT, TextAlign::CENTER, true);
+    KeyLabel("Device", root, "backup_localsave", -250, top - 360, 370, 64, 38, HudIcons::DIM_TEXT, TextAlign::CENTER, true);
+    KeyLabel("Cloud", root, "backup_cloudsave", 250, top - 360, 370, 64, 38, HudIcons::CYAN, TextAlign::CENTER, true);
+    CompareRow(root, "Astronauts", top - 460, HudIcons::ASTRONAUT, manager.deviceAstronautText, manager.cloudAstronautText);
+    CompareRow(root, "Gems", top - 578, HudIcons::GEM, manager.deviceGemText, manager.cloudGemText);
+    CompareRow(root, "Science", top - 696, HudIcons::FLASK, manager.devicePrestigeText, manager.cloudPrestigeText);
+    CompareRow(root, "Planet", top - 814, HudIcons::PLANET, manager.devicePlanetText, manager.cloudPlanetText);
     const float bottom = -card.height / 2;
-    KeyLabel("Question", root, "backup_question", 0, bottom + 420, 900, 90, 46, HudIcons::TEXT, TextAlign::CENTER);
-    OfferButton("RestoreButton", root, bottom + 280, "yes", PanelLook::BUY, PanelLook::DARK_TEXT,
+    KeyLabel("Question", root, "backup_question", 0, bottom + 400, 900, 80, 44, HudIcons::TEXT, TextAlign::CENTER);
+    OfferButton("BackupRestoreButton", root, bottom + 250, "yes", PanelLook::BUY, PanelLook::DARK_TEXT,
                 Call(manager, &CloudSaveManager::OpenCloudRestartScene));
-    OfferButton("KeepButton", root, bottom + 120, "no", PanelLook::DISK, HudIcons::TEXT,
+    OfferButton("BackupKeepButton", root, bottom + 100, "no", PanelLook::DISK, HudIcons::TEXT,
                 Call(manager, &CloudSaveManager::OpenDontSaveScene));
 }
 
 // A confirmation: what is kept, its button, and the way back to the comparison.
 void BuildConfirm(const PanelContent& card, CloudSaveManager& manager, const std::string& icon, const std::string& title,
-                  const std::string& confirmName, const std::string& confirmKey, void (CloudSaveManager::*confirm)()) {
+                  const std::string& question, const std::string& confirmName, const std::string& confirmKey, void (CloudSaveManager::*confirm)()) {
     RectTransform* root = card.root;
-    Icon("Picture", root, icon, 0, 180, 260);
-    KeyLabel("Title", root, title, 0, -40, 900, 110, 64, HudIcons::TEXT, TextAlign::CENTER, true);
+    Icon("Picture", root, icon, 0, 220, 260);
+    KeyLabel("Title", root, title, 0, 0, 900, 110, 64, HudIcons::TEXT, TextAlign::CENTER, true);
+    if (!question.empty()) KeyLabel("Question", root, question, 0, -120, 900, 80, 44, HudIcons::DIM_TEXT, TextAlign::CENTER);
     const float bottom = -card.height / 2;
-    OfferButton(confirmName, root, bottom + 280, confirmKey, PanelLook::BUY, PanelLook::DARK_TEXT, Call(manager, confirm));
-    OfferButton("BackButton", root, bottom + 120, "settings_back", PanelLook::DISK, HudIcons::TEXT,
+    OfferButton(confirmName, root, bottom + 250, confirmKey, PanelLook::BUY, PanelLook::DARK_TEXT, Call(manager, confirm));
+    OfferButton("BackupBackButton", root, bottom + 100, "settings_back", PanelLook::DISK, HudIcons::TEXT,
                 Call(manager, &CloudSaveManager::OpenBackupPanel));
 }
 
@@ -103,7 +104,7 @@ void BuildPromo(const PanelContent& card, PromoManager& manager) {
     Icon("Gift", root, HudIcons::GEM, 0, 260, 260);
     KeyLabel("Title", root, "promo_text", 0, 40, 900, 110, 60, HudIcons::GOLD, TextAlign::CENTER, true);
     manager.promoText = Label("Message", root, "", 0, -130, 900, 200, 44, HudIcons::TEXT, TextAlign::CENTER);
-    OfferButton("CollectButton", root, -card.height / 2 + 160, "ufostore_collect", PanelLook::BUY, PanelLook::DARK_TEXT,
+    OfferButton("PromoCollectButton", root, -card.height / 2 + 170, "ufostore_collect", PanelLook::BUY, PanelLook::DARK_TEXT,
                 Call(manager, &PromoManager::LoadPromo));
 }
 
@@ -113,11 +114,11 @@ void BuildOfferPanels(GameSceneManager& navigator, CloudSaveManager& cloudSave, 
     auto* canvas = MakeCanvas("OfferCanvas", OFFER_SORTING_ORDER);
     if (const PanelContent card = OfferContent(navigator, canvas, "backup"); card.root != nullptr) BuildBackup(card, cloudSave);
     if (const PanelContent card = OfferContent(navigator, canvas, "backupYES"); card.root != nullptr) {
-        BuildConfirm(card, cloudSave, HudIcons::PLANET, "backup_cloudsave", "ConfirmRestoreButton", "backup_restart",
+        BuildConfirm(card, cloudSave, HudIcons::PLANET, "backup_cloudsave", "backup_question", "BackupConfirmRestore", "backup_restart",
                      &CloudSaveManager::LoadCloudData);
     }
     if (const PanelContent card = OfferContent(navigator, canvas, "backupNO"); card.root != nullptr) {
-        BuildConfirm(card, cloudSave, HudIcons::ROCKET, "backup_localsave", "ConfirmKeepButton", "yes",
+        BuildConfirm(card, cloudSave, HudIcons::ROCKET, "backup_localsave", "", "BackupConfirmKeep", "yes",
                      &CloudSaveManager::DontLoadCloudData);
     }
     if (const PanelContent card = OfferContent(navigator, canvas, "promo"); card.root != nullptr) BuildPromo(card, promo);
