@@ -38,6 +38,7 @@ public:
     void LoadCloudData() { IsCloudSaveAccepted = true; }
     void DontLoadCloudData() { IsCloudSaveRejected = true; }
 
+private:
     // "Name (Planet 3)"; a planet index outside the list shows "? (Planet n)".
     static std::string PlanetLine(int mapIndex);
 };

@@ -90,6 +90,9 @@ TEST_F(OfferFlowTest, TakingTheCloudCopyWritesItOverTheStoreAndRestartsFromTheLo
     EXPECT_EQ(offer.cloudPrestigeText->text, "4");
     EXPECT_EQ(offer.deviceGemText->text, "5");
     EXPECT_EQ(offer.deviceAstronautText->text, "0");
+    // This scene has no planet list: the index names no planet, and the panel still shows.
+    EXPECT_EQ(offer.cloudPlanetText->text.substr(0, 3), "? (");
+    EXPECT_EQ(offer.cloudPlanetText->text.substr(offer.cloudPlanetText->text.size() - 3), " 2)");
 
     offer.OpenCloudRestartScene();
     Run(0.5);
