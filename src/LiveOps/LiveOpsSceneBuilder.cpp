@@ -1,5 +1,6 @@
 #include "LiveOps/LiveOpsSceneBuilder.h"
 
+#include "Economy/EconomySceneData.h"
 #include "Engine/Core/GameObject.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/SaveManagerScript.h"
@@ -7,7 +8,9 @@
 #include "LiveOps/Boosts/BoostsSceneBuild.h"
 #include "LiveOps/Premium/GalaxyClubSubscriptionManager.h"
 #include "LiveOps/Rewards/DailyRewardsManager.h"
+#include "LiveOps/Rewards/RewardsSceneBuild.h"
 #include "LiveOps/Rewards/UfoBank.h"
+#include "LiveOps/Shop/ShopSceneBuild.h"
 #include "LiveOps/Shop/UFOMarket.h"
 #include "LiveOps/Snowman/SnowmanManager.h"
 #include "LiveOps/SpecialEvents/ChristmasBadgeDisplay.h"
@@ -21,20 +24,31 @@ namespace Ondara {
 void AddLiveOpsToGameScene() {
     using Engine::GameObject;
     Engine::Transform* root = GameObject::Create("LiveOps")->transform();
-    GameObject::Create("UfoBank", root)->AddComponent<UfoBank>();
+    {
+        auto* object = GameObject::Create("UfoBank", root);
+        object->SetActive(false);
+        auto* collector = object->AddComponent<UfoBank>();
+        const EconomySceneData::GemCollectorTable table = EconomySceneData::GemCollectorLevels();
+        collector->ufoBankList.clear();
+        for (double capacity : table.capacities) collector->ufoBankList.push_back({capacity});
+        collector->ufoBankLevel = table.startLevel;
+        collector->bonus = table.bonus;
+        object->SetActive(true);
+    }
     using Storage::LocalData;
     SaveManagerScript::SetStep(SaveStep::GATHERED_GEM, SaveManagerScript::WhileExists<UfoBank>(
                                                            [](SaveWriter& w, UfoBank& m) { w.Amount(LocalData::GatheredGem, m.gatheredGem); }));
     SaveManagerScript::SetStep(SaveStep::BANK_LEVEL, SaveManagerScript::WhileExists<UfoBank>(
                                                          [](SaveWriter& w, UfoBank& m) { w.Int(LocalData::BankLevel, m.ufoBankLevel); }));
     GameObject::Create("GalaxyClubSubscriptionManager", root)->AddComponent<GalaxyClubSubscriptionManager>();
-    GameObject::Create("DailyRewardsManager", root)->AddComponent<DailyRewardsManager>();
+    Shop::DailyRewards::AddDailyRewardsToGameScene(root);
     auto* specialEvents = GameObject::Create("SpecialEventManager", root)->AddComponent<SpecialEventManager>();
     specialEvents->christmasBadgeDisplay = GameObject::Create("ChristmasBadgeDisplay", root)->AddComponent<ChristmasBadgeDisplay>();
     Boosts::AddBoostsToGameScene();
     GameObject::Create("WheelOfFortuneManager", root)->AddComponent<WheelOfFortuneManager>();
     GameObject::Create("SnowmanManager", root)->AddComponent<SnowmanManager>();
     GameObject::Create("UFOMarket", root)->AddComponent<UFOMarket>();
+    Shop::AddShopToGameScene();
     if (const BoostManagement* turret = BoostManagement::Instance; turret != nullptr && turret->turretGO) {
         if (auto* panel = turret->turretGO->GetComponent<UI::Display::MeteorTurretDisplay>()) {
             panel->buyTurret = [] {
@@ -43,6 +57,7 @@ void AddLiveOpsToGameScene() {
         }
     }
     HudSeams::Get().canCollectDailyReward = [] {
+        using Shop::DailyRewards::DailyRewardsManager;
         return DailyRewardsManager::Instance != nullptr && DailyRewardsManager::Instance->CanCollectDailyReward();
     };
 }

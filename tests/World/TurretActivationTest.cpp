@@ -271,7 +271,7 @@ TEST_F(TurretActivationTest, TheBuyButtonOpensTheStore) {
     engine.Step();
     Engine::Input::SimulatePointerUp(rect.x + rect.w / 2, rect.y + rect.h / 2);
     engine.StepFrames(2);
-    EXPECT_TRUE(panels.navigator->CheckSceneOpen("ufostore"));
+    EXPECT_EQ(EventCount("shop_button_click"), 1) << "the shop is asked to open";
     EXPECT_EQ(Activation()->turretBoostNum, BoostManagement::READY) << "nothing is granted without a purchase";
 }
 

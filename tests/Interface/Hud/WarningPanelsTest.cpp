@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "Economy/Prestige/PrestigeManager.h"
+#include "Engine/Time/Clock.h"
 #include "HudFixture.h"
 #include "Interface/Galaxy/GalaxyPanelController.h"
 #include "Interface/Hud/MainUIController.h"
@@ -55,7 +56,7 @@ TEST_F(WarningPanelsTest, EachCloserClearsItsBadgeAndOpensItsPanel) {
     }
     EXPECT_EQ(database->GetInt(LocalData::SiloTutorialSitu), 1);
     EXPECT_EQ(database->GetInt(LocalData::GemTutorialSitu), 1);
-    EXPECT_TRUE(Ondara::MainUIController::Instance->hudUi->activeSelf()) << "without a shop the HUD is not left hidden";
+    EXPECT_FALSE(Ondara::MainUIController::Instance->hudUi->activeSelf()) << "the collector's notice opens the shop over the HUD";
 }
 
 TEST_F(WarningPanelsTest, OpenersRaiseTheirBadgesAndTheDailyRewardOnlyWhenOneWaits) {
@@ -84,9 +85,10 @@ TEST_F(WarningPanelsTest, OpenersRaiseTheirBadgesAndTheDailyRewardOnlyWhenOneWai
         ASSERT_NE(icon, nullptr) << badge;
         EXPECT_TRUE(icon->gameObject()->activeSelf()) << "the rail shows " << badge;
     }
+    Ondara::Shop::DailyRewards::DailyRewardsManager::Instance->lastDailyRewardCollectDate = Engine::Clock::LocalNow();
     Warnings().DailyRewardWarningOpen();
     EXPECT_FALSE(RailItem("dailyrewardwarning")) << "already collected";
-    Ondara::DailyRewardsManager::Instance->rewardCollectable = true;
+    Ondara::Shop::DailyRewards::DailyRewardsManager::Instance->lastDailyRewardCollectDate = Engine::DateTime::MinValue;
     Warnings().DailyRewardWarningOpen();
     EXPECT_TRUE(RailItem("dailyrewardwarning"));
     Warnings().ColonyWarningOpen();
