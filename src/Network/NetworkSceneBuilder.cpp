@@ -12,6 +12,7 @@
 #include "Network/CloudSave/CloudSaveManager.h"
 #include "Network/CloudSave/OfferPanelsBuild.h"
 #include "Network/CloudSave/PromoManager.h"
+#include "Network/Leaderboards/LeaderboardsSceneBuild.h"
 #include "Network/OneSignalScp.h"
 
 namespace Ondara::Network {
@@ -76,6 +77,7 @@ void AddNetworkToLoadingScene(const NetworkManager::Settings& settings) { AddSes
 void AddNetworkToGameScene() {
     AddSession(DesktopSessionSettings(""));
     Engine::GameObject::Create("OneSignalScp")->AddComponent<OneSignalScp>();
+    Panels::Leaderboard::AddLeaderboardsToGameScene();
     auto* cloudSave = Engine::GameObject::Create("CloudSaveManager")->AddComponent<CloudSaveManager>();
     auto* promo = Engine::GameObject::Create("PromoManager")->AddComponent<PromoManager>();
     if (GameSceneManager* navigator = GameSceneManager::Instance) BuildOfferPanels(*navigator, *cloudSave, *promo);
