@@ -13,8 +13,7 @@
 #include "LiveOps/Shop/ShopSceneBuild.h"
 #include "LiveOps/Shop/UFOMarket.h"
 #include "LiveOps/Snowman/SnowmanManager.h"
-#include "LiveOps/SpecialEvents/ChristmasBadgeDisplay.h"
-#include "LiveOps/SpecialEvents/SpecialEventManager.h"
+#include "LiveOps/SpecialEvents/SpecialEventsSceneBuild.h"
 #include "LiveOps/Wheel/WheelOfFortuneManager.h"
 #include "World/Turret/BoostManagement.h"
 #include "World/Turret/MeteorTurretDisplay.h"
@@ -42,8 +41,7 @@ void AddLiveOpsToGameScene() {
                                                          [](SaveWriter& w, UfoBank& m) { w.Int(LocalData::BankLevel, m.ufoBankLevel); }));
     GameObject::Create("GalaxyClubSubscriptionManager", root)->AddComponent<GalaxyClubSubscriptionManager>();
     Shop::DailyRewards::AddDailyRewardsToGameScene(root);
-    auto* specialEvents = GameObject::Create("SpecialEventManager", root)->AddComponent<SpecialEventManager>();
-    specialEvents->christmasBadgeDisplay = GameObject::Create("ChristmasBadgeDisplay", root)->AddComponent<ChristmasBadgeDisplay>();
+    SpecialEvents::AddSpecialEventsToGameScene(root);
     Boosts::AddBoostsToGameScene();
     GameObject::Create("WheelOfFortuneManager", root)->AddComponent<WheelOfFortuneManager>();
     GameObject::Create("SnowmanManager", root)->AddComponent<SnowmanManager>();

@@ -9,6 +9,7 @@
 #include "Foundation/Storage/SaveManagerScript.h"
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Interface/Settings/SettingsSeams.h"
+#include "LiveOps/SpecialEvents/BackendSessionSeam.h"
 #include "Network/CloudSave/CloudSaveManager.h"
 #include "Network/CloudSave/OfferPanelsBuild.h"
 #include "Network/CloudSave/PromoManager.h"
@@ -34,6 +35,11 @@ std::string RegionOfLocale(const std::string& locale) {
 void AddSession(const NetworkManager::Settings& settings) {
     Engine::GameObject::Create("NetworkManager")->AddComponent<NetworkManager>(settings);
     SaveManagerScript::SetSessionCheck([] { return NetworkManager::Instance != nullptr; });
+    SpecialEvents::SetBackendSessionSource([] {
+        const NetworkManager* session = NetworkManager::Instance;
+        if (session == nullptr) return SpecialEvents::BackendSession{};
+        return SpecialEvents::BackendSession{!session->NetworkRootUrl().empty(), session->IsDataLoaded, session->countryCode.value_or("")};
+    });
     SettingsSeams::SetSessionIdsSource([]() -> std::optional<SettingsSeams::SessionIds> {
         const NetworkManager* session = NetworkManager::Instance;
         if (session == nullptr) return std::nullopt;
