@@ -23,6 +23,7 @@
 #include "Foundation/SceneFlow/SceneHelper.h"
 #include "Network/NetworkSceneBuilder.h"
 #include "Network/OneSignalScp.h"
+#include "Network/Push/PushNotificationManager.h"
 #include "Services/Push/LocalPushService.h"
 #include "Services/RemoteConfig/LocalRemoteConfigService.h"
 
@@ -78,11 +79,10 @@ GameApp::GameApp(const AppOptions& options) {
         Network::AddNetworkToLoadingScene(session);
     });
     Engine::SceneManager::RegisterScene(SceneHelper::GAME_SCENE, "GameScene", BuildGameScene);
-    if (!options.notificationReward.empty()) {
-        auto push = std::make_shared<Services::LocalPushService>(std::nullopt);
-        push->Open({nlohmann::json{{"reward", options.notificationReward}}});
-        OneSignalScp::UsePushService(push);
-    }
+    // The desktop's push subscription: an id of its own, kept in the data folder.
+    auto push = std::make_shared<Services::LocalPushService>(Engine::Application::KeptIdentifier(PUSH_SUBSCRIPTION_FILE_NAME));
+    if (!options.notificationReward.empty()) push->Open({nlohmann::json{{"reward", options.notificationReward}}});
+    OneSignalScp::UsePushService(push);
     Engine::SceneManager::LoadScene(SceneHelper::LOADING_SCENE);
     Engine::Log::Info("[Ondara] Version " + Engine::Application::version() + ", data in " +
                       Engine::Application::PathForLog(Engine::Application::persistentDataPath()));
@@ -129,7 +129,10 @@ void GameApp::WaitForBackendAnswers() {
     // Simulated time runs far ahead of the real one; without this wait a
     // headless run would end before any backend answer came back.
     const auto* session = Network::NetworkManager::Instance;
-    for (int waits = 0; session != nullptr && session->RequestsInFlight() && !QuitSignals::Received() &&
+    const auto inFlight = [session] {
+        return (session != nullptr && session->RequestsInFlight()) || PushNotificationManager::RequestsInFlight() > 0;
+    };
+    for (int waits = 0; inFlight() && !QuitSignals::Received() &&
                         waits < HEADLESS_BACKEND_WAIT_SECONDS * 10;
          ++waits) {
         if (engine->mainThread().WaitForWork(std::chrono::milliseconds(100))) return;

@@ -40,13 +40,14 @@ void AddLiveOpsToGameScene() {
     SaveManagerScript::SetStep(SaveStep::BANK_LEVEL, SaveManagerScript::WhileExists<UfoBank>(
                                                          [](SaveWriter& w, UfoBank& m) { w.Int(LocalData::BankLevel, m.ufoBankLevel); }));
     GameObject::Create("GalaxyClubSubscriptionManager", root)->AddComponent<GalaxyClubSubscriptionManager>();
-    Shop::DailyRewards::AddDailyRewardsToGameScene(root);
     SpecialEvents::AddSpecialEventsToGameScene(root);
     Boosts::AddBoostsToGameScene();
     GameObject::Create("WheelOfFortuneManager", root)->AddComponent<WheelOfFortuneManager>();
     GameObject::Create("SnowmanManager", root)->AddComponent<SnowmanManager>();
     GameObject::Create("UFOMarket", root)->AddComponent<UFOMarket>();
     Shop::AddShopToGameScene();
+    // After the shop: its calendar panel and its daily cells come from here.
+    Shop::DailyRewards::AddDailyRewardsToGameScene(root);
     if (const BoostManagement* turret = BoostManagement::Instance; turret != nullptr && turret->turretGO) {
         if (auto* panel = turret->turretGO->GetComponent<UI::Display::MeteorTurretDisplay>()) {
             panel->buyTurret = [] {

@@ -15,6 +15,13 @@
 #include "Network/CloudSave/PromoManager.h"
 #include "Network/Leaderboards/LeaderboardsSceneBuild.h"
 #include "Network/OneSignalScp.h"
+#include "Network/Push/LocalNotification.h"
+#include "Network/Push/PushNotificationManager.h"
+#include "World/Turret/BoostManagement.h"
+#if ONDARA_DEV_BUILD
+#include "Interface/Cheats/CheatManager.h"
+#include "Tasks/Tutorial/TutorialManager.h"
+#endif
 
 namespace Ondara::Network {
 
@@ -55,6 +62,57 @@ void AddSession(const NetworkManager::Settings& settings) {
     });
 }
 
+// The kinds the backend knows, by key; those scheduled as the player leaves
+// are withdrawn when the player comes back.
+std::vector<PushNotificationModel> PushNotificationModels() {
+    std::vector<PushNotificationModel> models;
+    const auto add = [&models](const char* identifier, bool cancelOnResume) {
+        PushNotificationModel model;
+        model.identifier = identifier;
+        model.shouldCancelOnResume = cancelOnResume;
+        models.push_back(std::move(model));
+    };
+    add(PushNotificationManager::SOLAR_PANELS_EMPTY, true);
+    add(PushNotificationManager::COLONIES_ARE_ALMOST_FULL, true);
+    add(PushNotificationManager::DOUBLE_EARNING_END, true);
+    add(PushNotificationManager::DOUBLE_EARNING_COOLDOWN, false);
+    add(PushNotificationManager::TURRET_READY, false);
+    add(PushNotificationManager::FAST_FORWARD_READY, false);
+    add(PushNotificationManager::DAILY_REWARD_READY, false);
+    for (const DrillCoatingType type : {DrillCoatingType::Basic, DrillCoatingType::Super, DrillCoatingType::Mega}) {
+        add(PushNotificationManager::Description(type), false);
+    }
+    return models;
+}
+
+void AddPushNotifications() {
+    auto* scheduler = Engine::GameObject::Create("PushNotificationManager")->AddComponent<PushNotificationManager>();
+    scheduler->pushNotificationModels = PushNotificationModels();
+    Engine::GameObject::Create("LocalNotification")->AddComponent<LocalNotification>();
+    SettingsSeams::SetReminderButton([](Engine::GameObject* toggle) {
+        if (LocalNotification::Instance != nullptr) LocalNotification::Instance->SettingReminderButton(toggle);
+    });
+    if (BoostManagement* turret = BoostManagement::Instance) {
+        turret->setTurretReadyPushNotification = [] {
+            if (PushNotificationManager::Instance != nullptr) PushNotificationManager::Instance->SetTurretReadyPushNotification();
+        };
+    }
+}
+
+#if ONDARA_DEV_BUILD
+Engine::Task<bool> NoCheats() { co_return false; }
+
+// The cheat mode, kept for the run: the first game scene makes it.
+void AddCheatMode() {
+    auto* mode = Engine::GameObject::Create("CheatManager")->AddComponent<CheatManager>();
+    mode->checkCheats = [] { return NetworkManager::Instance != nullptr ? NetworkManager::Instance->CheckCheats() : NoCheats(); };
+    mode->tutorialStepCount = [] {
+        const auto* tutorial = Tasks::Tutorial::TutorialManager::Instance;
+        return tutorial != nullptr ? tutorial->StepCount() : Tasks::Tutorial::TutorialManager::STEP_COUNT;
+    };
+}
+#endif
+
 }  // namespace
 
 NetworkManager::Settings DesktopSessionSettings(const std::string& backendUrl) {
@@ -83,6 +141,10 @@ void AddNetworkToLoadingScene(const NetworkManager::Settings& settings) { AddSes
 void AddNetworkToGameScene() {
     AddSession(DesktopSessionSettings(""));
     Engine::GameObject::Create("OneSignalScp")->AddComponent<OneSignalScp>();
+    AddPushNotifications();
+#if ONDARA_DEV_BUILD
+    AddCheatMode();
+#endif
     Panels::Leaderboard::AddLeaderboardsToGameScene();
     auto* cloudSave = Engine::GameObject::Create("CloudSaveManager")->AddComponent<CloudSaveManager>();
     auto* promo = Engine::GameObject::Create("PromoManager")->AddComponent<PromoManager>();
