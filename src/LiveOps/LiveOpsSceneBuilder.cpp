@@ -8,6 +8,7 @@
 #include "LiveOps/Premium/GalaxyClubSubscriptionManager.h"
 #include "LiveOps/Rewards/DailyRewardsManager.h"
 #include "LiveOps/Rewards/UfoBank.h"
+#include "LiveOps/Purchases/PurchasesSceneBuild.h"
 #include "LiveOps/Shop/UFOMarket.h"
 #include "LiveOps/Snowman/SnowmanManager.h"
 #include "LiveOps/SpecialEvents/ChristmasBadgeDisplay.h"
@@ -27,14 +28,17 @@ void AddLiveOpsToGameScene() {
                                                            [](SaveWriter& w, UfoBank& m) { w.Amount(LocalData::GatheredGem, m.gatheredGem); }));
     SaveManagerScript::SetStep(SaveStep::BANK_LEVEL, SaveManagerScript::WhileExists<UfoBank>(
                                                          [](SaveWriter& w, UfoBank& m) { w.Int(LocalData::BankLevel, m.ufoBankLevel); }));
-    GameObject::Create("GalaxyClubSubscriptionManager", root)->AddComponent<GalaxyClubSubscriptionManager>();
+    // Its own root: it survives scene loads, the rest of the live ops do not.
+    if (GalaxyClubSubscriptionManager::Instance == nullptr) {
+        GameObject::Create("GalaxyClubSubscriptionManager")->AddComponent<GalaxyClubSubscriptionManager>();
+    }
     GameObject::Create("DailyRewardsManager", root)->AddComponent<DailyRewardsManager>();
     auto* specialEvents = GameObject::Create("SpecialEventManager", root)->AddComponent<SpecialEventManager>();
     specialEvents->christmasBadgeDisplay = GameObject::Create("ChristmasBadgeDisplay", root)->AddComponent<ChristmasBadgeDisplay>();
     Boosts::AddBoostsToGameScene();
     GameObject::Create("WheelOfFortuneManager", root)->AddComponent<WheelOfFortuneManager>();
     GameObject::Create("SnowmanManager", root)->AddComponent<SnowmanManager>();
-    GameObject::Create("UFOMarket", root)->AddComponent<UFOMarket>();
+    IAP::AddPurchasesToGameScene();
     if (const BoostManagement* turret = BoostManagement::Instance; turret != nullptr && turret->turretGO) {
         if (auto* panel = turret->turretGO->GetComponent<UI::Display::MeteorTurretDisplay>()) {
             panel->buyTurret = [] {

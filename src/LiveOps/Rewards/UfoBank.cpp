@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Economy/KeyStore.h"
+#include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Time/Time.h"
 #include "Foundation/Storage/LocalData.h"
 #include "LiveOps/Premium/GalaxyClubSubscriptionManager.h"
@@ -22,6 +23,14 @@ void UfoBank::SavedGemPlus(double amount) {
         gatheredGem += premium ? 2 * amount : amount;
         if (gatheredGem > capacity) gatheredGem = capacity;
     }
+    SetMyGatheredDiamonds();
+}
+
+void UfoBank::PurchaseGatheredGem() {
+    if (gatheredGem < 1 || AnimalCreator::Instance == nullptr) return;
+    AnimalCreator::Instance->AddGem(gatheredGem, Analytics::ResourceSource("iap", "gem_collector"));
+    gatheredGem = 0;
+    ufoBankLevel = std::min(ufoBankLevel + 1, std::max(0, static_cast<int>(ufoBankList.size()) - 1));
     SetMyGatheredDiamonds();
 }
 

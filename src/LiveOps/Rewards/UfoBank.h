@@ -7,7 +7,7 @@
 
 namespace Ondara {
 
-// Stand-in until its subsystem is built: the gem collector's level and gems, filled by SavedGemPlus and saved.
+// Stand-in until its subsystem is built: the gem collector's level and gems, filled by SavedGemPlus and saved, and its paid payout (PurchaseGatheredGem).
 // The gem collector, as far as play fills it: levels with capacities, the
 // gathered gems, saved on every addition. The payout and its panel come with
 // the shop.
@@ -24,6 +24,9 @@ public:
     // Nothing during the first second of game time; then adds the amount
     // (twice while premium) up to the level's capacity, and saves either way.
     void SavedGemPlus(double amount) override;
+    // The collector's paid payout: at least one gem gathered, they go to the
+    // wallet and the collector moves up a level; otherwise nothing.
+    void PurchaseGatheredGem();
     void GetMyGatheredDiamonds();
     void SetMyGatheredDiamonds();
     double Capacity() const;

@@ -8,7 +8,7 @@
 
 namespace Ondara {
 
-// Stand-in until its subsystem is built: an event's window (IsEventActive), its custom astronaut and StartEvent.
+// Stand-in until its subsystem is built: an event's window (IsEventActive), its custom astronaut, StartEvent and its permanent skins.
 // One seasonal event, as far as the economy asks about it: its window and its
 // custom astronaut. Offers, badges and decorations come with the live events.
 class SpecialEvent {
@@ -25,6 +25,10 @@ public:
     void UpdateDiscountStatus() {}
     // Puts the event into the colony; here it only marks the event started.
     void StartEvent() { started = true; }
+    // The event's turret or solar-panel look becomes the player's for good
+    // (its skin key set to 1) and the colony shows it.
+    void ActivatePermanentCosmeticForTurret();
+    void ActivatePermanentCosmeticForSolarPanel();
 };
 
 }  // namespace Ondara
