@@ -3,6 +3,14 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
+# ccache (installed by scripts/setup) keeps rebuilds short. Paths are hashed
+# relative to the clone, so a second clone on the machine reuses the cache.
+ifneq ($(shell command -v ccache 2>/dev/null),)
+LAUNCHER := -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
+endif
+
 .PHONY: all setup configure build run test bench backend release sanitize arm64 clean
 
 all: build
@@ -11,7 +19,7 @@ setup:
 	./scripts/setup
 
 configure: setup
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) $(LAUNCHER) $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -26,7 +34,8 @@ bench: build
 	./$(BUILD)/bench/ondara_bench
 
 # The loopback stand-in of the game's backend, on 127.0.0.1 (PORT, default 8080;
-# ARGS=--allow-cheats puts every account on the developer allow-list).
+# ARGS=--allow-cheats puts every account on the developer allow-list,
+# ARGS="--accounts 150" seeds other players on the leaderboards).
 backend: build
 	./$(BUILD)/tests/ondara_backend --port $(or $(PORT),8080) $(ARGS)
 
@@ -43,7 +52,7 @@ sanitize:
 arm64:
 	./scripts/setup arm64
 	cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
-	  -DONDARA_DESKTOP=OFF -DONDARA_BENCH=OFF $(CMAKE_FLAGS)
+	  -DONDARA_DESKTOP=OFF -DONDARA_BENCH=OFF $(LAUNCHER) $(CMAKE_FLAGS)
 	cmake --build build-arm64 -j $(JOBS)
 	./scripts/arm64-tests build-arm64
 

@@ -25,6 +25,10 @@ function(layer_of path out)
 endfunction()
 
 file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp" "${SOURCE_DIR}/src/*.def")
+# A wrong folder must not pass as a clean one.
+if(NOT files)
+  message(FATAL_ERROR "The layer check reads no source file under ${SOURCE_DIR}/src")
+endif()
 set(faults "")
 foreach(file ${files})
   layer_of("${file}" own)

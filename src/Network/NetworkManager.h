@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Foundation/Views/CloudSaveView.h"
 #include "Engine/Async/CancellationTokenSource.h"
@@ -115,6 +116,17 @@ public:
 
     // Sends an advertising id as the account's "idfa"; the other two are not used.
     Engine::Task<void> DelegateMethod(std::string advertisingId, bool trackingEnabled, std::string error);
+
+    // The leaderboards' reads: the first 100 of a board, the own entry, and
+    // the presence of many accounts. None lets a failure escape: each logs it
+    // and yields none.
+    Engine::Task<std::optional<std::vector<Client::LifetimeLeaderboardEntryDto>>> GetLifetimeLeaderboard();
+    Engine::Task<std::optional<std::vector<Client::PlanetLeaderboardEntryDto>>> GetPlanetLeaderboard(int planet);
+    Engine::Task<std::optional<Client::LifetimeLeaderboardEntryDto>> GetLifetimeRanking();
+    Engine::Task<std::optional<Client::PlanetLeaderboardEntryDto>> GetPlanetRanking(int planet);
+    Engine::Task<std::optional<std::vector<Client::FoundPresenceDto>>> GetPresences(std::vector<int> users);
+    // Sets the account's username; a refusal or a failed request reaches the caller.
+    Engine::Task<void> UpdateUsername(std::string username);
 
     // Both forward one record to the notification client; nothing in the game calls them.
     Engine::Task<void> CreateNotification(Client::CreateNotificationRequestDto dto);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/LogCapture.h"
+#include "support/SourcePaths.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ TEST(SdlAudioBackendTest, TheGamesClipsLoadAndAreSmall) {
     for (const char* name : {"sceneforward1", "sceneback1", "buildhouse", "click", "music"}) {
         const std::string clip = std::string("Ondara/Sounds/") + name;
         EXPECT_TRUE(audio.Preload(Source::EFFECTS, clip)) << name;
-        EXPECT_LT(std::filesystem::file_size(std::filesystem::path(ONDARA_RESOURCE_DIR) / (clip + ".wav")), 50u * 1024)
+        EXPECT_LT(std::filesystem::file_size(Testing::ResourceDir() / (clip + ".wav")), 50u * 1024)
             << name;
     }
     EXPECT_TRUE(audio.Preload(Source::MUSIC, "Ondara/Sounds/music"));

@@ -3,20 +3,10 @@
 #include <algorithm>
 
 #include "Economy/Views/BuildingPathView.h"
+#include "Engine/Core/Mathf.h"
 #include "Engine/Time/Time.h"
 
 namespace Ondara {
-
-namespace {
-
-Engine::Vector3 MoveTowards(Engine::Vector3 current, Engine::Vector3 target, float maxDistance) {
-    const Engine::Vector3 delta = target - current;
-    const float distance = delta.magnitude();
-    if (distance <= maxDistance || distance == 0) return target;
-    return current + delta / distance * maxDistance;
-}
-
-}  // namespace
 
 void ShippingBoxManager::FastenOr(int isFast) {
     speedSituation = static_cast<SpeedSitu>(std::clamp(isFast, 0, 2));
@@ -97,7 +87,7 @@ void ShippingBoxManager::MoveBoxes() {
         Engine::Transform* place = object->transform();
         const Engine::Vector3 target = WayPoints[static_cast<std::size_t>(aim)]->transform()->position();
         if (Engine::Vector3::Distance(place->position(), target) > ARRIVAL_DISTANCE) {
-            if (box.isActive) place->SetPosition(MoveTowards(place->position(), target, speed * dt));
+            if (box.isActive) place->SetPosition(Engine::Mathf::MoveTowards(place->position(), target, speed * dt));
             continue;
         }
         if (aim >= last) {
@@ -109,7 +99,7 @@ void ShippingBoxManager::MoveBoxes() {
         box.aimIndex = aim + 1;
         if (box.isActive && WayPoints[static_cast<std::size_t>(box.aimIndex)]) {
             const Engine::Vector3 next = WayPoints[static_cast<std::size_t>(box.aimIndex)]->transform()->position();
-            place->SetPosition(MoveTowards(place->position(), next, speed * dt));
+            place->SetPosition(Engine::Mathf::MoveTowards(place->position(), next, speed * dt));
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "Economy/Shipping/ShippingBoxManager.h"
 #include "Economy/Views/ShippingPanelView.h"
 #include "Economy/Wallet/AnimalCreator.h"
+#include "Engine/Core/Mathf.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Time/Random.h"
 #include "Engine/Time/Time.h"
@@ -27,34 +28,9 @@ constexpr float SPAWN_X = -80;
 constexpr float DRIVE_OFF_X = 200;
 constexpr float CRUISE_SPEED = 10;
 
-Engine::Quaternion Slerp(Engine::Quaternion from, Engine::Quaternion to, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    float dot = from.x * to.x + from.y * to.y + from.z * to.z + from.w * to.w;
-    if (dot < 0) {
-        to = {-to.x, -to.y, -to.z, -to.w};
-        dot = -dot;
-    }
-    float a = 1 - t;
-    float b = t;
-    if (dot < 0.9995f) {
-        const float theta = std::acos(dot);
-        const float sinTheta = std::sin(theta);
-        a = std::sin((1 - t) * theta) / sinTheta;
-        b = std::sin(t * theta) / sinTheta;
-    }
-    Engine::Quaternion result{from.x * a + to.x * b, from.y * a + to.y * b, from.z * a + to.z * b, from.w * a + to.w * b};
-    const float norm = std::sqrt(result.x * result.x + result.y * result.y + result.z * result.z + result.w * result.w);
-    return {result.x / norm, result.y / norm, result.z / norm, result.w / norm};
-}
-
 float AngleGap(float angle, float target) {
     float gap = std::fmod(std::abs(angle - target), 360.0f);
     return gap > 180 ? 360 - gap : gap;
-}
-
-float MoveTowards(float current, float target, float maxDelta) {
-    if (std::abs(target - current) <= maxDelta) return target;
-    return current + (target > current ? maxDelta : -maxDelta);
 }
 
 }  // namespace
@@ -247,7 +223,7 @@ void ShippingManager::GarageDoor() {
     if (OpenPerm) {
         const Engine::Quaternion open = Engine::Quaternion::Euler(270, 270, 90);
         if (AngleGap(place->localEulerAngles().x, 270) > 1) {
-            place->SetLocalRotation(Slerp(place->localRotation(), open, step));
+            place->SetLocalRotation(Engine::Quaternion::Slerp(place->localRotation(), open, step));
             place->SetLocalPosition({-35, 0.1f, -1.6f});
             ClosePerm = false;
         } else {
@@ -259,7 +235,7 @@ void ShippingManager::GarageDoor() {
     if (ClosePerm) {
         const Engine::Quaternion closed = Engine::Quaternion::Euler(240, 270, 90);
         if (AngleGap(place->localEulerAngles().x, 300) > 1) {
-            place->SetLocalRotation(Slerp(place->localRotation(), closed, step));
+            place->SetLocalRotation(Engine::Quaternion::Slerp(place->localRotation(), closed, step));
             OpenPerm = false;
         } else {
             place->SetLocalPosition({-35, -0.1f, -1.6f});
@@ -274,7 +250,7 @@ void ShippingManager::MoveHandlingCar(float targetX) {
     Engine::GameObject* car = handlingCar.Get();
     if (car == nullptr) return;
     Engine::Vector3 position = car->transform()->position();
-    position.x = MoveTowards(position.x, targetX, speed * Engine::Time::deltaTime());
+    position.x = Engine::Mathf::MoveTowards(position.x, targetX, speed * Engine::Time::deltaTime());
     car->transform()->SetPosition(position);
 }
 

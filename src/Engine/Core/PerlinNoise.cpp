@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "Engine/Core/Mathf.h"
+
 namespace Engine {
 
 namespace {
@@ -27,8 +29,6 @@ const std::array<std::uint8_t, 512>& Permutation() {
 }
 
 float Fade(float t) { return t * t * t * (t * (t * 6 - 15) + 10); }
-
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 // The dot product of the offset with one of eight directions.
 float Gradient(std::uint8_t hash, float x, float y) {
@@ -60,11 +60,11 @@ float PerlinNoise(float x, float y) {
     const std::uint8_t ab = p[p[xi] + yi + 1];
     const std::uint8_t ba = p[p[xi + 1] + yi];
     const std::uint8_t bb = p[p[xi + 1] + yi + 1];
-    const float bottom = Lerp(Gradient(aa, dx, dy), Gradient(ba, dx - 1, dy), u);
-    const float top = Lerp(Gradient(ab, dx, dy - 1), Gradient(bb, dx - 1, dy - 1), u);
+    const float bottom = Mathf::LerpUnclamped(Gradient(aa, dx, dy), Gradient(ba, dx - 1, dy), u);
+    const float top = Mathf::LerpUnclamped(Gradient(ab, dx, dy - 1), Gradient(bb, dx - 1, dy - 1), u);
     // Along a grid line the raw value keeps within -0.5 .. 0.5, inside a cell
     // it may reach a little beyond: scaled to fill 0 .. 1 on the lines.
-    return std::clamp(0.5f + Lerp(bottom, top, v), 0.0f, 1.0f);
+    return std::clamp(0.5f + Mathf::LerpUnclamped(bottom, top, v), 0.0f, 1.0f);
 }
 
 }  // namespace Engine

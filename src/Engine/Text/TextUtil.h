@@ -29,4 +29,14 @@ inline std::string Concat(std::initializer_list<std::string_view> pieces) {
     return text;
 }
 
+// Every placeholder replaced, left to right; a value holding the placeholder is
+// not replaced again.
+inline std::string ReplaceAll(std::string text, std::string_view placeholder, std::string_view value) {
+    if (placeholder.empty()) return text;
+    for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size())) {
+        text.replace(at, placeholder.size(), value);
+    }
+    return text;
+}
+
 }  // namespace Engine::Text

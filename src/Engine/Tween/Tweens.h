@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Engine/Core/Vector2.h"
+#include "Engine/Core/Mathf.h"
 #include "Engine/Core/Vector3.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Tween/TweenManager.h"
@@ -64,7 +65,7 @@ public:
 };
 
 namespace Detail {
-inline float LerpValue(float a, float b, float t) { return a + (b - a) * t; }
+inline float LerpValue(float a, float b, float t) { return Mathf::LerpUnclamped(a, b, t); }
 inline Vector2 LerpValue(Vector2 a, Vector2 b, float t) { return Vector2::Lerp(a, b, t); }
 inline Vector3 LerpValue(Vector3 a, Vector3 b, float t) { return Vector3::Lerp(a, b, t); }
 inline Color LerpValue(const Color& a, const Color& b, float t) { return Color::Lerp(a, b, t); }

@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Localization/LocalizationSettings.h"
+#include "Engine/Text/TextUtil.h"
 #include "Foundation/Localization/LocalizationManager.h"
 
 namespace Ondara {
@@ -22,11 +23,7 @@ std::string LocalizationFacade::GetText(const std::string& key) {
 }
 
 std::string LocalizationFacade::ReplacePlaceholder(std::string text, const std::string& value) {
-    static constexpr std::string_view PLACEHOLDER = "xxx";
-    for (std::size_t at = text.find(PLACEHOLDER); at != std::string::npos; at = text.find(PLACEHOLDER, at + value.size())) {
-        text.replace(at, PLACEHOLDER.size(), value);
-    }
-    return text;
+    return Engine::Text::ReplaceAll(std::move(text), "xxx", value);
 }
 
 }  // namespace Ondara

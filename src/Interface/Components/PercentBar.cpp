@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "Engine/Core/Mathf.h"
 #include "Engine/Time/Time.h"
 #include "Engine/UI/UIText.h"
 
 namespace Ondara {
-
-namespace {
-float Lerp(float from, float to, float t) { return from + (to - from) * std::clamp(t, 0.0f, 1.0f); }
-}  // namespace
 
 void PercentBar::Awake() {
     if (!_barObj) return;
@@ -30,7 +27,7 @@ void PercentBar::SetPercentageBar() {
     if (!_barObj) return;
     Engine::Transform* bar = _barObj->transform();
     float share = static_cast<float>(_percentage) / static_cast<float>(maxPercentage);
-    if (smooth) share = Lerp(bar->localScale().x, share, 5 * Engine::Time::deltaTime());
+    if (smooth) share = Engine::Mathf::Lerp(bar->localScale().x, share, 5 * Engine::Time::deltaTime());
     const Engine::Vector3 scale = bar->localScale();
     bar->SetLocalScale({startScale.x * share, scale.y, scale.z});
 }
@@ -43,7 +40,7 @@ void PercentBar::LegacySetPercentageBar() {
         const float max = static_cast<float>(maxPercentage);
         if (smooth) {
             const float target = _barStartPos.x - _barStartPos.x * static_cast<float>(clamped) / max;
-            bar->SetLocalPosition({Lerp(at.x, target, 5 * Engine::Time::deltaTime()), at.y, at.z});
+            bar->SetLocalPosition({Engine::Mathf::Lerp(at.x, target, 5 * Engine::Time::deltaTime()), at.y, at.z});
         } else {
             bar->SetLocalPosition({_barStartPos.x - _barStartPos.x * static_cast<float>(_percentage) / max, at.y, at.z});
         }

@@ -24,14 +24,6 @@ Color Of(Engine::Color32 c, float alpha = 1) { return {c.r / 255.0f, c.g / 255.0
 Shape Circle(float cx, float cy, float r, Color color, int segments = 28) { return {V::Ellipse(cx, cy, r, r, segments), color}; }
 Shape Quad(Vector2 a, Vector2 b, Vector2 c, Vector2 d, Color color) { return {{a, b, c, d}, color}; }
 
-// A stroke of width w from a to b.
-Shape Stroke(Vector2 a, Vector2 b, float w, Color color) {
-    const float dx = b.x - a.x, dy = b.y - a.y;
-    const float length = std::sqrt(dx * dx + dy * dy);
-    const float nx = -dy / length * w / 2, ny = dx / length * w / 2;
-    return Quad({a.x + nx, a.y + ny}, {a.x - nx, a.y - ny}, {b.x - nx, b.y - ny}, {b.x + nx, b.y + ny}, color);
-}
-
 // A ring between radii inner and outer, as quads round the circle.
 void Ring(Drawing& drawing, float inner, float outer, Color color, int segments = 40) {
     for (int i = 0; i < segments; ++i) {
@@ -89,7 +81,7 @@ Drawing Road(int dashes, float fill, float thickness, float alpha) {
 Drawing Tick() {
     const Color mark{1, 1, 1, 1};
     return {Circle(0.5f, 0.5f, 0.48f, Color::FromBytes(40, 170, 90)), Circle(0.5f, 0.5f, 0.42f, Color::FromBytes(70, 210, 120)),
-            Stroke({0.27f, 0.52f}, {0.44f, 0.34f}, 0.12f, mark), Stroke({0.40f, 0.34f}, {0.75f, 0.68f}, 0.12f, mark)};
+            V::Line({0.27f, 0.52f}, {0.44f, 0.34f}, 0.12f, mark), V::Line({0.40f, 0.34f}, {0.75f, 0.68f}, 0.12f, mark)};
 }
 
 Drawing NodeRing() {
@@ -105,13 +97,13 @@ Drawing PassButton(Color body, Color light, Color edge) {
 }
 
 Drawing Coin(Color rim, Color face, Color mark) {
-    return {Circle(0.5f, 0.5f, 0.47f, rim), Circle(0.5f, 0.52f, 0.40f, face), Stroke({0.5f, 0.30f}, {0.5f, 0.74f}, 0.12f, mark),
-            Stroke({0.36f, 0.52f}, {0.64f, 0.52f}, 0.12f, mark)};
+    return {Circle(0.5f, 0.5f, 0.47f, rim), Circle(0.5f, 0.52f, 0.40f, face), V::Line({0.5f, 0.30f}, {0.5f, 0.74f}, 0.12f, mark),
+            V::Line({0.36f, 0.52f}, {0.64f, 0.52f}, 0.12f, mark)};
 }
 
 Drawing Back() {
-    return {Circle(0.5f, 0.5f, 0.48f, White(0.16f)), Stroke({0.62f, 0.78f}, {0.36f, 0.5f}, 0.11f, White(1)),
-            Stroke({0.36f, 0.5f}, {0.62f, 0.22f}, 0.11f, White(1))};
+    return {Circle(0.5f, 0.5f, 0.48f, White(0.16f)), V::Line({0.62f, 0.78f}, {0.36f, 0.5f}, 0.11f, White(1)),
+            V::Line({0.36f, 0.5f}, {0.62f, 0.22f}, 0.11f, White(1))};
 }
 
 Drawing Info() {
@@ -120,8 +112,8 @@ Drawing Info() {
 }
 
 Drawing Cross() {
-    return {Circle(0.5f, 0.5f, 0.48f, White(0.14f)), Stroke({0.3f, 0.3f}, {0.7f, 0.7f}, 0.11f, White(1)),
-            Stroke({0.3f, 0.7f}, {0.7f, 0.3f}, 0.11f, White(1))};
+    return {Circle(0.5f, 0.5f, 0.48f, White(0.14f)), V::Line({0.3f, 0.3f}, {0.7f, 0.7f}, 0.11f, White(1)),
+            V::Line({0.3f, 0.7f}, {0.7f, 0.3f}, 0.11f, White(1))};
 }
 
 // Alpha rising upwards in steps: the veil's soft lower edge.

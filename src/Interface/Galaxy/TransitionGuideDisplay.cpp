@@ -50,12 +50,8 @@ std::string TransitionGuideDisplay::PlanetNameLine(const std::string& nextPlanet
 }
 
 std::string TransitionGuideDisplay::IncreaseLine(int multiple) {
-    std::string text = LocalizationFacade::GetText("info_planet_text4");
-    const std::string times = Engine::Text::Concat({"x", std::to_string(multiple)});
-    for (std::size_t at = text.find("xx"); at != std::string::npos; at = text.find("xx", at + times.size())) {
-        text.replace(at, 2, times);
-    }
-    return text;
+    return Engine::Text::ReplaceAll(LocalizationFacade::GetText("info_planet_text4"), "xx",
+                                    Engine::Text::Concat({"x", std::to_string(multiple)}));
 }
 
 std::string TransitionGuideDisplay::IncomeLine(int multiple) {

@@ -4,25 +4,12 @@
 
 #include "Economy/Research/ResearchManager.h"
 #include "Economy/Wallet/AnimalCreator.h"
+#include "Engine/Core/Mathf.h"
 #include "Engine/Time/Time.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 
 namespace Ondara {
-
-namespace {
-
-float Lerp(float from, float to, float t) { return from + (to - from) * std::clamp(t, 0.0f, 1.0f); }
-
-// The shorter way round, as an angle interpolation does.
-float LerpAngle(float from, float to, float t) {
-    float delta = std::fmod(to - from, 360.0f);
-    if (delta > 180) delta -= 360;
-    if (delta < -180) delta += 360;
-    return from + delta * std::clamp(t, 0.0f, 1.0f);
-}
-
-}  // namespace
 
 float RocketCapacityBarDisplay::LoadShare(double astronautInRocket, double rocketCapacity, double addedCapacity) {
     return static_cast<float>(astronautInRocket) / static_cast<float>(rocketCapacity + addedCapacity);
@@ -45,12 +32,12 @@ void RocketCapacityBarDisplay::Update() {
     const double added = ResearchManager::Instance != nullptr ? ResearchManager::Instance->eIncreaseSpaceRocketCapacityByValue : 0;
     const Pose target = Target(LoadShare(wallet->astronautInRocket, wallet->rocketCapacity, added), bigBar);
     const float t = 10 * Engine::Time::deltaTime();
-    if (capacityBar) capacityBar->fillAmount = Lerp(capacityBar->fillAmount, target.fill, t);
+    if (capacityBar) capacityBar->fillAmount = Engine::Mathf::Lerp(capacityBar->fillAmount, target.fill, t);
     if (Engine::RectTransform* icon = rocketImage.Get()) {
         const Engine::Vector2 at = icon->anchoredPosition();
-        icon->SetAnchoredPosition({Lerp(at.x, target.x, t), Lerp(at.y, target.y, t)});
+        icon->SetAnchoredPosition({Engine::Mathf::Lerp(at.x, target.x, t), Engine::Mathf::Lerp(at.y, target.y, t)});
         const Engine::Vector3 euler = icon->transform()->localEulerAngles();
-        icon->transform()->SetLocalEulerAngles({euler.x, euler.y, LerpAngle(euler.z, target.angle, t)});
+        icon->transform()->SetLocalEulerAngles({euler.x, euler.y, Engine::Mathf::LerpAngle(euler.z, target.angle, t)});
     }
 }
 

@@ -43,12 +43,9 @@ std::string MaxText(Engine::TimeSpan cap) {
 }
 
 std::string DoubleEarningsText(float durationSeconds) {
-    std::string text = Text("boosts_doubleearnings");
     const std::string emphasised = "<color=#FBB600><font-weight=900><size=32>" + WholeMinutes(static_cast<double>(durationSeconds) / 60) +
                                    " " + Lower(Text("time_min")) + "</font-weight></size></color>";
-    const std::size_t at = text.find("xxx");
-    if (at != std::string::npos) text.replace(at, 3, emphasised);
-    return text;
+    return LocalizationFacade::ReplacePlaceholder(Text("boosts_doubleearnings"), emphasised);
 }
 
 }  // namespace Ondara::Boosts::BoostTexts

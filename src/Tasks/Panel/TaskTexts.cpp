@@ -38,15 +38,7 @@ std::string Description(const Model::Task& task, bool mineralNames) {
         std::string value;
         if (mineralNames && variable.Type->Name == TriggerVariableTypeEnum::PlanetIndex) value = MineralName(variable.Value);
         if (value.empty()) value = Amount(variable.Value);
-        text = ReplaceAll(std::move(text), variable.Type->TextToReplace, value);
-    }
-    return text;
-}
-
-std::string ReplaceAll(std::string text, const std::string& placeholder, const std::string& value) {
-    if (placeholder.empty()) return text;
-    for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size())) {
-        text.replace(at, placeholder.size(), value);
+        text = Engine::Text::ReplaceAll(std::move(text), variable.Type->TextToReplace, value);
     }
     return text;
 }

@@ -16,8 +16,6 @@ std::string DescriptionKey(const Model::Task& task);
 // The localized description with each variable's placeholder replaced by its
 // value; with mineralNames, a planet variable reads as that planet's mineral.
 std::string Description(const Model::Task& task, bool mineralNames);
-// Every placeholder of the text replaced by the value.
-std::string ReplaceAll(std::string text, const std::string& placeholder, const std::string& value);
 // The progress with values that are not numbers read as 0.
 std::pair<float, float> Shown(std::pair<float, float> progress);
 // "shown / necessary" from (shown value, necessary value); the shown value

@@ -70,11 +70,8 @@ void MeteorTurretDisplay::Update() {
 
 void MeteorTurretDisplay::SetDefault() {
     const BoostManagement& turret = *BoostManagement::Instance;
-    std::string cooldown = Text("turret_active_cooldown");
-    if (const auto at = cooldown.find("xxx"); at != std::string::npos) {
-        cooldown.replace(at, 3, Engine::Text::ToInvariantString(turret.TurretActiveCooldownInMinutes));
-    }
-    SetText(tempActivateButtonText, cooldown);
+    SetText(tempActivateButtonText, LocalizationFacade::ReplacePlaceholder(Text("turret_active_cooldown"),
+                                                                           Engine::Text::ToInvariantString(turret.TurretActiveCooldownInMinutes)));
     if (turret.turretBoostNum == BoostManagement::SPENT || counter == 3) {
         const Engine::TimeSpan left = turret.turretDailySavedTime - Engine::Clock::UtcNow();
         SetText(progressText, Text("turret_capacityfull") + " " + TwoDigits(left.Hours()) + Text("countdown_hour_ab") + " " +

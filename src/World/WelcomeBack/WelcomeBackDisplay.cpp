@@ -97,11 +97,9 @@ void WelcomeBackDisplay::SetTexts(const UI::Data::WelcomeBackData& data) {
     if (data.IAPMade) {
         UiWrite::SetText(infoMessage, Text("welcomeback_dontforget"));
     } else {
-        std::string message = Text("welcomeback_keepyourcolony");
         const std::string hours = "<color=#FAEB21><font-weight=900>8<size=40> " + Engine::Text::ToUpperInvariant(Text("countdown_hour_ab")) +
                                   "</font-weight></size></color>";
-        if (const auto at = message.find("xxx"); at != std::string::npos) message.replace(at, 3, hours);
-        UiWrite::SetText(infoMessage, message);
+        UiWrite::SetText(infoMessage, LocalizationFacade::ReplacePlaceholder(Text("welcomeback_keepyourcolony"), hours));
     }
 }
 

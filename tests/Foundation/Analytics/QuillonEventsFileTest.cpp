@@ -6,6 +6,7 @@
 
 #include "Foundation/Analytics/LocalEvents/QuillonEventsFile.h"
 #include "support/LogCapture.h"
+#include "support/SourcePaths.h"
 #include "support/StreamBytes.h"
 #include "support/TempDir.h"
 
@@ -16,7 +17,7 @@ using Engine::DateTime;
 using Engine::DateTimeKind;
 using Testing::StreamBytes;
 
-const std::filesystem::path kGolden = std::filesystem::path(ONDARA_TEST_DATA_DIR) / "Foundation/Analytics/Golden";
+const std::filesystem::path kGolden = Testing::TestDataDir() / "Foundation/Analytics/Golden";
 const std::string kLibrary = QuillonEventsFile::LIBRARY_NAME;
 const std::string kEvent = QuillonEventsFile::EVENT_CLASS;
 const std::string kEventType = QuillonEventsFile::EVENT_TYPE_CLASS;

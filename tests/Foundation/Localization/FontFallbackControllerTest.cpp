@@ -5,7 +5,9 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Fonts/FontLibrary.h"
+#include "Engine/Text/TextUtil.h"
 #include "Foundation/Localization/FontFallbackController.h"
+#include "support/SourcePaths.h"
 #include "support/TestEngine.h"
 
 namespace Ondara {
@@ -86,7 +88,9 @@ TEST(FontFallbackControllerTest, LoadsOnceByAddressAndDisablingClearsTheFallback
     const std::map<std::string, std::string> records = {
         {"Fonts/ru", R"({"name": "NotoSans-Regular (Russian) SDF", "files": ["/nonexistent/a.ttf", "/"], "face": 0})"},
         // Any existing file stands in for the font: nothing draws with it here.
-        {"Fonts/jp", R"({"name": "NotoSansJP-Regular SDF", "files": [")" ONDARA_RESOURCE_DIR R"(/Ondara/Fonts/NotoSansJP-Regular.json"], "face": 0})"},
+        {"Fonts/jp", Engine::Text::Concat({R"({"name": "NotoSansJP-Regular SDF", "files": [")",
+                                             (Testing::ResourceDir() / "Ondara/Fonts/NotoSansJP-Regular.json").string(),
+                                             R"("], "face": 0})"})},
         {"Fonts/broken", "not json"},
     };
     library.SetRecordReader([records](const std::string& address) -> std::optional<std::string> {

@@ -14,14 +14,15 @@
 
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/Localization/WordIDs.h"
+#include "support/SourcePaths.h"
 
 namespace Ondara {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path TABLES = fs::path(ONDARA_RESOURCE_DIR) / LocalizationFacade::TABLES_FOLDER;
-const fs::path SOURCES = fs::path(ONDARA_TEST_DATA_DIR) / ".." / "src";
+const fs::path TABLES = Testing::ResourceDir() / LocalizationFacade::TABLES_FOLDER;
+const fs::path SOURCES = Testing::SourceTree() / "src";
 
 // The languages the settings list; English is the fallback of all others.
 const std::vector<std::string> LOCALES = {"en", "de", "ru", "zh-Hans", "ja", "ko"};

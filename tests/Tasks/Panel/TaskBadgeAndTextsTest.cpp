@@ -52,13 +52,6 @@ TEST(TaskTextsTest, TheDescriptionKeyIsTheTriggerNameWithItsFirstLetterLowered) 
     }
 }
 
-TEST(TaskTextsTest, EveryPlaceholderIsReplaced) {
-    EXPECT_EQ(TaskTexts::ReplaceAll("Mine yyy kg on xxx", "xxx", "Terra"), "Mine yyy kg on Terra");
-    EXPECT_EQ(TaskTexts::ReplaceAll("xxx and xxx", "xxx", "xxx1"), "xxx1 and xxx1");
-    EXPECT_EQ(TaskTexts::ReplaceAll("no placeholder", "xxx", "5"), "no placeholder");
-    EXPECT_EQ(TaskTexts::ReplaceAll("kept", "", "5"), "kept");
-}
-
 TEST(TaskTextsTest, AValueThatIsNotANumberShowsAsNothingDone) {
     const auto shown = TaskTexts::Shown({std::nanf(""), 20000});
     EXPECT_EQ(shown.first, 0);

@@ -103,6 +103,21 @@ std::string Lower(std::string text) {
     return text;
 }
 
+std::string Upper(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+// Letters of any script (UTF-8 bytes past ASCII), digits, '_' and '-', 3 to 20 characters.
+bool IsValidUsername(const std::string& name) {
+    std::size_t characters = 0;
+    for (const unsigned char c : name) {
+        if ((c & 0xC0) != 0x80) ++characters;
+        if (c < 0x80 && !std::isalnum(c) && c != '_' && c != '-') return false;
+    }
+    return characters >= 3 && characters <= 20;
+}
+
 }  // namespace
 
 BackendState::BackendState() : isoNow(RealIsoNow), secondsNow(RealSecondsNow) {}
@@ -127,6 +142,34 @@ double BackendState::AddAccount(const std::string& deviceId, std::optional<std::
     account.createdOn = isoNow();
     accounts[account.userId] = account;
     return account.userId;
+}
+
+const std::vector<std::string>& BackendState::SeededRegions() {
+    static const std::vector<std::string> regions{"us", "de", "fr", "gb", "jp", "kr", "cn", "ru", "br", "it", "es", "tr"};
+    return regions;
+}
+
+double BackendState::AddRankedAccounts(int count) {
+    static const char* const names[] = {"Nova", "Orbit", "Comet", "Lyra", "Vega", "Atlas", "Rigel", "Juno", "Sirius", "Kepler"};
+    const double first = nextUserId;
+    for (int i = 0; i < count; ++i) {
+        Account& account = accounts[AddAccount("seeded-player-" + std::to_string(i + 1))];
+        const auto& regions = SeededRegions();
+        // Now and then an upper-case code, and a few with none.
+        if (i % 11 != 10) account.region = regions[static_cast<std::size_t>(i) % regions.size()];
+        if (i % 7 == 3 && account.region) account.region = Upper(*account.region);
+        if (i % 9 != 8) {
+            account.username = std::string(names[i % 10]) + std::to_string(i + 1);
+            if (i % 4 == 1) *account.username += "#" + std::to_string(1000 + i);
+        }
+        const double score = 1.0e12 / (1.0 + i * 0.37) + (count - i);
+        account.cloudSave = Json{{"lifetimeearnings", Json(score).dump()}, {"map", std::to_string(i % 4)}}.dump();
+        if (i % 3 == 0) {
+            account.everOnline = true;
+            account.pinnedOnline = true;
+        }
+    }
+    return first;
 }
 
 BackendState::Account* BackendState::FindByDevice(const std::string& deviceId) {
@@ -179,7 +222,7 @@ Json BackendState::UserJson(const Account& account) const {
 
 Json BackendState::PresenceJson(const Account& account) const {
     Json presence;
-    presence["is_online"] = account.everOnline && secondsNow() - account.lastSeenSeconds <= ONLINE_SECONDS;
+    presence["is_online"] = account.pinnedOnline || (account.everOnline && secondsNow() - account.lastSeenSeconds <= ONLINE_SECONDS);
     presence["user_id"] = account.userId;
     if (account.lastLogin) presence["last_login"] = *account.lastLogin;
     if (account.lastUpdate) presence["last_update"] = *account.lastUpdate;
@@ -202,13 +245,17 @@ int BackendState::PlanetOf(const Account& account) const {
 }
 
 std::vector<const BackendState::Account*> BackendState::Board(std::optional<int> planet) const {
-    std::vector<const Account*> board;
+    // Each save is read once, not once per comparison.
+    std::vector<std::pair<double, const Account*>> scored;
     for (const auto& [id, account] : accounts) {
         if (!account.cloudSave) continue;
         if (planet && PlanetOf(account) != *planet) continue;
-        board.push_back(&account);
+        scored.emplace_back(LifetimeScore(account), &account);
     }
-    std::ranges::stable_sort(board, [&](const Account* a, const Account* b) { return LifetimeScore(*a) > LifetimeScore(*b); });
+    std::ranges::stable_sort(scored, [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<const Account*> board;
+    board.reserve(scored.size());
+    for (const auto& [score, account] : scored) board.push_back(account);
     return board;
 }
 
@@ -340,10 +387,7 @@ BackendAnswer BackendState::UpdateUser(Account& account, const RecordedRequest& 
     const auto body = ParseBody(request.body);
     if (!body || !body->is_object()) return Error(400, "Bad request");
     if (const auto username = TextMember(*body, "username")) {
-        // Letters, digits, '_' and '-', 3 to 20 of them; then the word list.
-        const bool valid = username->size() >= 3 && username->size() <= 20 &&
-                           std::ranges::all_of(*username, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
-        if (!valid) return Error(400, "Invalid username");
+        if (!IsValidUsername(*username)) return Error(400, "Invalid username");
         const std::string lowered = Lower(*username);
         for (const auto& word : profanity) {
             if (lowered.find(Lower(word)) != std::string::npos) return Error(400, "Profanity");

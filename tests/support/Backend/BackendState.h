@@ -34,6 +34,7 @@ public:
         double lastSeenSeconds = 0;
         std::optional<std::string> clientVersion;
         std::optional<std::string> lastUpdate;
+        bool pinnedOnline = false;  // a seeded player who never leaves
     };
 
     struct PendingPromo {
@@ -53,6 +54,12 @@ public:
 
     // Creates an account as the sign-up would; returns its user id.
     double AddAccount(const std::string& deviceId, std::optional<std::string> googleId = std::nullopt);
+    // Seeds players of other devices for the boards: lifetime scores falling
+    // with the user id, planets 0 to 3, regions, names (some none, some with
+    // a "#" tag), every third one online. Returns the first new user id.
+    double AddRankedAccounts(int count);
+    // The regions seeded players come from, lower case.
+    static const std::vector<std::string>& SeededRegions();
     Account* FindByDevice(const std::string& deviceId);
     Account* FindById(double userId);
     // A fresh bearer token for the account, as a log-in hands out.
