@@ -35,7 +35,7 @@ Engine::Task<void> PurchasableItem::WaitAndPurchase() {
     if (PurchasableItem* item = self.Get()) item->OnPurchase();
 }
 
-bool PurchasableItem::CanPurchase() const {
+bool PurchasableItem::ReadyToGrant() const {
     const PurchasableItemManager* manager = PurchasableItemManager::Instance;
     const Storage::LocalDatabase* store = Storage::LocalDatabase::Instance;
     return SceneHelper::IsGameScene() && manager != nullptr && manager->eventManager.Get() != nullptr && store != nullptr &&

@@ -27,9 +27,11 @@ public:
     // product's own label; nothing in the loading scene.
     void UpdatePriceTexts();
     Engine::Task<void> WaitAndPurchase();
-    // Whether a grant may run now: the game scene and its managers are there
-    // and more than a second of game time has passed.
-    virtual bool CanPurchase() const;
+    // Whether a grant may run now: ReadyToGrant, and for a product owned once, not owned.
+    virtual bool CanPurchase() const { return ReadyToGrant(); }
+    // The game scene and its managers are there, more than a second of game
+    // time has passed, and what the product's grant needs is set up.
+    virtual bool ReadyToGrant() const;
     // Whether the player holds this once-only product already.
     virtual bool IsOwned() const { return false; }
     // Whether the store may be asked for it now (the gem collector needs gems to pay out).

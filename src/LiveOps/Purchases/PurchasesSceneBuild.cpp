@@ -2,6 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Interface/Hud/HudSeams.h"
+#include "LiveOps/Purchases/DesktopStoreSheet.h"
 #include "LiveOps/Purchases/IAPManager.h"
 #include "LiveOps/Purchases/Products/GemPacks.h"
 #include "LiveOps/Purchases/Products/SkinProducts.h"
@@ -67,6 +68,7 @@ void AddPurchasesToGameScene() {
         manager->visualEffects = object->AddComponent<Common::IAPVisualEffects>();
         AddProducts(*manager);
     }
+    DesktopStoreSheet::Build();
     Engine::GameObject::Create("IAPManager")->AddComponent<Common::IAPManager>();
     Engine::GameObject::Create("UFOMarket")->AddComponent<UFOMarket>();
     HudSeams::Get().openUFOMarket = [] {

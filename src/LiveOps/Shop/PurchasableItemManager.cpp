@@ -182,36 +182,39 @@ Engine::Task<void> PurchasableItemManager::ProcessPurchaseAsync(Services::StoreP
         co_return;
     }
     Engine::Ref<PurchasableItem> item(found);
-    // The base conditions: an owned once-only product never lets its own test pass.
+    // Not CanPurchase: an owned once-only product would never let it pass.
     auto grantable = Engine::Async::WaitUntil(
         [item] {
             const PurchasableItem* waiting = item.Get();
             const Storage::LocalDatabase* database = Storage::LocalDatabase::Instance;
-            return waiting == nullptr || (waiting->PurchasableItem::CanPurchase() && !database->DisableSaving);
+            return waiting == nullptr || (waiting->ReadyToGrant() && !database->DisableSaving);
         },
         GetCancellationTokenOnDestroy());
     co_await grantable;
-    PurchasableItem* granted = item.Get();
-    if (granted == nullptr) co_return;  // unfinished: delivered again at the next start
+    PurchasableItem* product = item.Get();
+    if (product == nullptr) co_return;  // unfinished: delivered again at the next start
+    bool granted = false;
     try {
         GrantedTransactions record(*Storage::LocalDatabase::Instance);
         if (record.Contains(result.transactionId)) {
             Log("Transaction " + result.transactionId + " of '" + result.productId + "' was granted before; finished.");
             Finish(result.transactionId);
-        } else if (granted->IsOwned()) {
+        } else if (product->IsOwned()) {
             Log("'" + result.productId + "' is owned already; finished without a grant.");
             Finish(result.transactionId);
-        } else if (GrantAndRecord(*granted, result.transactionId)) {
+        } else if (GrantAndRecord(*product, result.transactionId)) {
+            granted = true;
             Finish(result.transactionId);
         } else {
             LogError("The grant of '" + result.productId + "' was not saved; it comes again at the next start.");
         }
     } catch (const std::exception& failure) {
+        // Left unfinished: the next start finds it recorded or grants it then.
         LogError("The grant of '" + result.productId + "' failed: " + failure.what());
     }
-    if (events != nullptr) {
-        events->FirePurchaseEvent(*granted);
-        events->FirePostPurchaseEvent(granted->storeKey, initiated);
+    if (granted && events != nullptr) {
+        events->FirePurchaseEvent(*product);
+        events->FirePostPurchaseEvent(product->storeKey, initiated);
     } else if (GameSceneManager::Instance != nullptr) {
         GameSceneManager::Instance->DisableLoadingScreen();
     }

@@ -1,7 +1,13 @@
 #include "LiveOps/Purchases/Products/PackProduct.h"
 
+#include <algorithm>
+#include <exception>
+
 #include "Economy/Wallet/AnimalCreator.h"
+#include "Engine/Platform/Log.h"
+#include "LiveOps/Boosts/BoostManager.h"
 #include "Engine/Async/Async.h"
+#include "Foundation/Views/RewardEffectView.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/Localization/LocalizationManager.h"
 #include "Foundation/Panels/GameSceneManager.h"
@@ -14,11 +20,26 @@ void PackProduct::OnPurchase() {
         return;
     }
     if (grant.gems > 0 && AnimalCreator::Instance != nullptr) {
+        // Credited and saved at once, with the grant's record; the fly-in only shows them.
         AnimalCreator::Instance->AddGem(grant.gems, Analytics::ResourceSource("iap", name));
+        if (RewardEffectView::Instance != nullptr) RewardEffectView::Instance->ShowGemFlyIn(grant.gems, Engine::Vector3::zero());
     }
-    for (const GrantStep& step : grant.steps) RunGrantStep(step);
+    for (const GrantStep& step : grant.steps) {
+        // A step that fails costs the player that step only, not the rest of what was paid for.
+        try {
+            RunGrantStep(step);
+        } catch (const std::exception& failure) {
+            Engine::Log::Error("[PurchasableItemManager] A grant step of '" + storeKey + "' failed: " + failure.what());
+        }
+    }
     if (grant.closesPanels && GameSceneManager::Instance != nullptr) GameSceneManager::Instance->CloseScenes(true);
     UpdatePriceTexts();
+}
+
+bool PackProduct::ReadyToGrant() const {
+    const bool needsBoosts = std::any_of(grant.steps.begin(), grant.steps.end(), [](const GrantStep& step) { return step.kind == GrantStep::Kind::BOOST; });
+    const auto* boosts = Boosts::BoostManager::Instance;
+    return PurchasableItem::ReadyToGrant() && (!needsBoosts || (boosts != nullptr && boosts->Initialized));
 }
 
 void OwnedOnceProduct::OnPurchase() {

@@ -12,7 +12,8 @@ public:
     explicit PackProduct(PackGrant grant) : grant(std::move(grant)) {}
 
     void OnPurchase() override;
-    const PackGrant& Grant() const { return grant; }
+    // The boost catalogue too, for a grant that gives a boost.
+    bool ReadyToGrant() const override;
 
 private:
     PackGrant grant;
@@ -26,7 +27,7 @@ public:
 
     void OnInitialize(double price, const std::string& priceText) override;
     void OnPurchase() override;
-    bool CanPurchase() const override { return PackProduct::CanPurchase() && !IsOwned(); }
+    bool CanPurchase() const override { return ReadyToGrant() && !IsOwned(); }
 
 private:
     Engine::Task<void> InitializeIAPPriceText();
