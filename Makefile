@@ -11,7 +11,7 @@ export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 endif
 
-.PHONY: all setup configure build run test bench backend release sanitize arm64 clean
+.PHONY: all setup configure build run test bench backend release sanitize arm64 format clean
 
 all: build
 
@@ -55,6 +55,11 @@ arm64:
 	  -DONDARA_DESKTOP=OFF -DONDARA_BENCH=OFF $(LAUNCHER) $(CMAKE_FLAGS)
 	cmake --build build-arm64 -j $(JOBS)
 	./scripts/arm64-tests build-arm64
+
+# .clang-format applied to the lines changed since BASE (default HEAD: the
+# work not yet committed), never to the whole tree.
+format:
+	git clang-format --style=file $(or $(BASE),HEAD)
 
 clean:
 	rm -rf $(BUILD) build-release build-sanitize build-arm64

@@ -132,6 +132,10 @@ std::vector<ResearchManager::TierModel> EconomySceneData::BasicResearchTiers() {
     return tiers;
 }
 
+EconomySceneData::GemCollectorTable EconomySceneData::GemCollectorLevels() {
+    return {{1500, 2500, 4000, 6000, 9000, 13000, 18000, 25000}, 0, 100};
+}
+
 std::vector<int> EconomySceneData::BasicTierLocks() { return {0, 25, 75}; }
 
 std::vector<EpicResearchManager::TierModel> EconomySceneData::EpicResearchTiers() {

@@ -16,6 +16,14 @@ namespace Ondara {
 // makes fresh records (the managers change them at run time).
 class EconomySceneData {
 public:
+    // The gem collector's levels: each level's capacity in gems, the level a
+    // new game starts at and the bonus added to every payout.
+    struct GemCollectorTable {
+        std::vector<double> capacities;
+        int startLevel = 0;
+        double bonus = 0;
+    };
+
     // 20 types, smallest first; type n is level n.
     static std::vector<std::shared_ptr<GameColoniesManager::ColonyHouseModel>> ColonyTypes();
     // 10 models; model n is level n.
@@ -27,6 +35,10 @@ public:
     static std::vector<ResearchManager::TierModel> BasicResearchTiers();
     static std::vector<int> BasicTierLocks();
     static std::vector<EpicResearchManager::TierModel> EpicResearchTiers();
+    // The first level fills in about two days of active play (vehicles,
+    // colonies and research feed it some 300 gems an hour, a player plays some
+    // two and a half hours a day); each later one holds more.
+    static GemCollectorTable GemCollectorLevels();
     // 20 planets; no mineral is worth exactly 1 money per gram.
     static std::vector<Planets::PlanetData> Planets();
 };

@@ -12,6 +12,7 @@
 #include "Foundation/Panels/PanelsSceneBuilder.h"
 #include "Interface/Galaxy/GalaxyMapBuild.h"
 #include "Interface/Hud/CanvasScaleFactor.h"
+#include "Interface/Hud/DeployKey.h"
 #include "Interface/Hud/HudBuild.h"
 #include "Interface/Hud/HudIcons.h"
 #include "Interface/Hud/MainUIController.h"
@@ -28,6 +29,7 @@
 #include "Interface/Info/InfoPopupBuild.h"
 #include "Interface/Research/ResearchPanelBuild.h"
 #include "Interface/Research/RocketPanelBuild.h"
+#include "Interface/Settings/PolicyPanel.h"
 #include "Interface/Settings/SettingsPanels.h"
 #include "Interface/Shipping/ShippingPanelBuild.h"
 #include "Interface/Silo/SolarPanelBuild.h"
@@ -132,7 +134,9 @@ HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
     }
 
     AddSettingsPanels(panels.settings);
+    FillPolicyPanel(panels);
     AddInfoPopup();
+    Engine::GameObject::Create("Deploy Key")->AddComponent<DeployKey>();
 
     // Five seconds into the scene the planet asks for the daily reward's badge.
     Engine::Ref<WarningNotif> badges(warnings);

@@ -1,5 +1,6 @@
 #include "LiveOps/LiveOpsSceneBuilder.h"
 
+#include "Economy/EconomySceneData.h"
 #include "Engine/Core/GameObject.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/SaveManagerScript.h"
@@ -7,6 +8,7 @@
 #include "LiveOps/Boosts/BoostsSceneBuild.h"
 #include "LiveOps/Premium/GalaxyClubSubscriptionManager.h"
 #include "LiveOps/Rewards/DailyRewardsManager.h"
+#include "LiveOps/Rewards/RewardsSceneBuild.h"
 #include "LiveOps/Rewards/UfoBank.h"
 #include "LiveOps/Purchases/PurchasesSceneBuild.h"
 #include "LiveOps/Shop/UFOMarket.h"
@@ -22,7 +24,17 @@ namespace Ondara {
 void AddLiveOpsToGameScene() {
     using Engine::GameObject;
     Engine::Transform* root = GameObject::Create("LiveOps")->transform();
-    GameObject::Create("UfoBank", root)->AddComponent<UfoBank>();
+    {
+        auto* object = GameObject::Create("UfoBank", root);
+        object->SetActive(false);
+        auto* collector = object->AddComponent<UfoBank>();
+        const EconomySceneData::GemCollectorTable table = EconomySceneData::GemCollectorLevels();
+        collector->ufoBankList.clear();
+        for (double capacity : table.capacities) collector->ufoBankList.push_back({capacity});
+        collector->ufoBankLevel = table.startLevel;
+        collector->bonus = table.bonus;
+        object->SetActive(true);
+    }
     using Storage::LocalData;
     SaveManagerScript::SetStep(SaveStep::GATHERED_GEM, SaveManagerScript::WhileExists<UfoBank>(
                                                            [](SaveWriter& w, UfoBank& m) { w.Amount(LocalData::GatheredGem, m.gatheredGem); }));
@@ -32,7 +44,7 @@ void AddLiveOpsToGameScene() {
     if (GalaxyClubSubscriptionManager::Instance == nullptr) {
         GameObject::Create("GalaxyClubSubscriptionManager")->AddComponent<GalaxyClubSubscriptionManager>();
     }
-    GameObject::Create("DailyRewardsManager", root)->AddComponent<DailyRewardsManager>();
+    Shop::DailyRewards::AddDailyRewardsToGameScene(root);
     auto* specialEvents = GameObject::Create("SpecialEventManager", root)->AddComponent<SpecialEventManager>();
     specialEvents->christmasBadgeDisplay = GameObject::Create("ChristmasBadgeDisplay", root)->AddComponent<ChristmasBadgeDisplay>();
     Boosts::AddBoostsToGameScene();
@@ -47,6 +59,7 @@ void AddLiveOpsToGameScene() {
         }
     }
     HudSeams::Get().canCollectDailyReward = [] {
+        using Shop::DailyRewards::DailyRewardsManager;
         return DailyRewardsManager::Instance != nullptr && DailyRewardsManager::Instance->CanCollectDailyReward();
     };
 }

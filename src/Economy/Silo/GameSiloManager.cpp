@@ -94,7 +94,13 @@ void GameSiloManager::Start() {
 
 void GameSiloManager::SiloSaveValues() {
     auto& store = KeyStore();
-    store.Set(LocalData::SiloTime, Engine::Text::FormatBinaryDate(Engine::Clock::UtcNow()));
+    // The latest moment the game has seen: a clock set back never moves it, so
+    // setting the clock forward again pays no time away twice.
+    const Engine::DateTime now = Engine::Clock::UtcNow();
+    Engine::DateTime stored;
+    if (!Engine::Text::TryParseBinaryDate(store.GetString(LocalData::SiloTime), stored) || stored < now) {
+        store.Set(LocalData::SiloTime, Engine::Text::FormatBinaryDate(now));
+    }
     const AnimalCreator* wallet = AnimalCreator::Instance;
     if (wallet == nullptr) return;
     store.SetDouble(LocalData::MoneyPerSecond, wallet->moneyPerSec);

@@ -167,6 +167,17 @@ void AnimalCreator::freezeTime() {
     if (!isPolicyDone) Engine::Time::SetTimeScale(0);
 }
 
+void AnimalCreator::RequestAstronaut() {
+    // Above the creation interval, so the astronaut leaves on the next frame.
+    timer2 = 1;
+    astroCreateNum += 1;
+}
+
+void AnimalCreator::RequestAstronautWhileHeld(float deltaTime) {
+    timer2 += deltaTime;
+    astroCreateNum += 1;
+}
+
 void AnimalCreator::policyAgreeButton() {
     Engine::Time::SetTimeScale(1);
     KeyStore().Set(LocalData::Policy, 1);

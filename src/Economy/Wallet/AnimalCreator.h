@@ -134,6 +134,10 @@ public:
     void AstroMuliplierPlus();
     void StartAstronauts();
     void policyAgreeButton();
+    // One astronaut on the next frame: a tap of the deploy button or the key.
+    void RequestAstronaut();
+    // One more astronaut for a frame the deploy button is held down.
+    void RequestAstronautWhileHeld(float deltaTime);
     void freezeTime();
     void ActivateHalloweenTemporary();
 

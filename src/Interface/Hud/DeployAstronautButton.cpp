@@ -66,9 +66,7 @@ void DeployAstronautButton::ButtonDownPhase() {
     }
     creatorButtonPerm = true;
     if (AnimalCreator* wallet = AnimalCreator::Instance) {
-        // Above the creation interval, so the first astronaut leaves on the economy's next frame.
-        wallet->timer2 = 1;
-        wallet->astroCreateNum += 1;
+        wallet->RequestAstronaut();
         pressUnserved = true;
     }
     ManagerCalls::SetUIBusy(true);
@@ -102,8 +100,7 @@ void DeployAstronautButton::ButtonPressPhase() {
     AnimalCreator* wallet = AnimalCreator::Instance;
     if (wallet == nullptr) return;
     const float dt = Engine::Time::deltaTime();
-    wallet->timer2 += dt;
-    wallet->astroCreateNum += 1;
+    wallet->RequestAstronautWhileHeld(dt);
     WarnWhenColoniesFull(wallet->CanICreateAstronaut());
     astroCreateSoundTimer += dt;
     PlayCreateSoundWhenDue();
@@ -115,8 +112,7 @@ Engine::Coroutine DeployAstronautButton::CreateAstronauts() {
         AnimalCreator* wallet = AnimalCreator::Instance;
         if (wallet == nullptr) co_return;
         isSpecialButtonPressed = true;
-        wallet->timer2 += Engine::Time::deltaTime();
-        wallet->astroCreateNum += 1;
+        wallet->RequestAstronautWhileHeld(Engine::Time::deltaTime());
         const bool canCreate = wallet->CanICreateAstronaut();
         WarnWhenColoniesFull(canCreate);
         if (canCreate) {

@@ -1,18 +1,36 @@
 #include "LiveOps/Rewards/UfoBank.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "Economy/KeyStore.h"
 #include "Economy/Wallet/AnimalCreator.h"
+#include "Engine/Text/DateText.h"
+#include "Engine/Time/Clock.h"
 #include "Engine/Time/Time.h"
+#include "Foundation/Analytics/AnalyticsManager.h"
+#include "Foundation/ManagerCalls.h"
 #include "Foundation/Storage/LocalData.h"
+#include "Foundation/Views/RewardEffectView.h"
+#include "Interface/Hud/WarningNotif.h"
 #include "LiveOps/Premium/GalaxyClubSubscriptionManager.h"
 
 namespace Ondara {
 
+namespace {
+
+using Storage::LocalData;
+
+void OpenGemCollectorBadge() {
+    if (WarningNotif::Instance != nullptr) WarningNotif::Instance->GemCollectorWarningOpen();
+}
+
+}  // namespace
+
 double UfoBank::Capacity() const {
     if (ufoBankList.empty()) return 0;
-    return ufoBankList[static_cast<std::size_t>(std::clamp(ufoBankLevel, 0, static_cast<int>(ufoBankList.size()) - 1))].maxCapacity;
+    return ufoBankList[static_cast<std::size_t>(std::clamp(ufoBankLevel, 0, LastLevel()))].maxCapacity;
 }
 
 void UfoBank::SavedGemPlus(double amount) {
@@ -26,27 +44,80 @@ void UfoBank::SavedGemPlus(double amount) {
     SetMyGatheredDiamonds();
 }
 
-void UfoBank::PurchaseGatheredGem() {
-    if (gatheredGem < 1 || AnimalCreator::Instance == nullptr) return;
-    AnimalCreator::Instance->AddGem(gatheredGem, Analytics::ResourceSource("iap", "gem_collector"));
-    gatheredGem = 0;
-    ufoBankLevel = std::min(ufoBankLevel + 1, std::max(0, static_cast<int>(ufoBankList.size()) - 1));
+void UfoBank::SavedGemPlusDailyReward(double amount) {
+    gatheredGem += amount;
     SetMyGatheredDiamonds();
+}
+
+void UfoBank::LevelPlusDailyReward() {
+    ufoBankLevel = std::min(ufoBankLevel + 1, std::max(0, LastLevel()));
+    SetMyGatheredDiamonds();
+}
+
+void UfoBank::PurchaseGatheredGem() {
+    if (!CanPurchaseGatheredGem()) return;
+    const double payout = gatheredGem + bonus;
+    const Analytics::ResourceSource source(Analytics::ResourceSource::GEM_VAULT, std::to_string(ufoBankLevel));
+    if (RewardEffectView::Instance != nullptr) {
+        RewardEffectView::Instance->GiveGemWithAnimation(payout, {}, source, false);
+    } else if (AnimalCreator::Instance != nullptr) {
+        AnimalCreator::Instance->AddGem(payout, source);
+    }
+    gatheredGem = 0;
+    ufoBankLevel = std::min(ufoBankLevel + 1, std::max(0, LastLevel()));
+    SetMyGatheredDiamonds();
+    if (AnimalCreator::Instance != nullptr) AnimalCreator::Instance->SetMyDiamonds();
+}
+
+void UfoBank::OpenUfoBank() {
+    ManagerCalls::OpenScene("ufobank", 0, true);
+    const double total = std::clamp(std::trunc(gatheredGem + bonus), 0.0, 2147483647.0);
+    Analytics::AnalyticsManager::GemCollectorClickEvent.Fire(ufoBankLevel, static_cast<int>(total));
 }
 
 void UfoBank::GetMyGatheredDiamonds() {
     auto& store = KeyStore();
-    gatheredGem = ReadStoredDouble(Storage::LocalData::GatheredGem);
-    const int level = store.GetInt(Storage::LocalData::BankLevel);
+    gatheredGem = ReadStoredDouble(LocalData::GatheredGem);
+    const int level = store.GetInt(LocalData::BankLevel);
     if (level != 0) ufoBankLevel = level;
     // A saved level outside the list is held to it.
-    ufoBankLevel = std::clamp(ufoBankLevel, 0, std::max(0, static_cast<int>(ufoBankList.size()) - 1));
+    ufoBankLevel = std::clamp(ufoBankLevel, 0, std::max(0, LastLevel()));
 }
 
 void UfoBank::SetMyGatheredDiamonds() {
     auto& store = KeyStore();
-    store.SetDouble(Storage::LocalData::GatheredGem, gatheredGem);
-    store.Set(Storage::LocalData::BankLevel, ufoBankLevel);
+    store.SetDouble(LocalData::GatheredGem, gatheredGem);
+    store.Set(LocalData::BankLevel, ufoBankLevel);
+}
+
+void UfoBank::CheckPurchaseAnything() {
+    auto& store = KeyStore();
+    const Engine::DateTime today = Engine::Clock::LocalNow().Date();
+    const std::string stored = store.GetString(LocalData::LastPurchaseCheckTime);
+    Engine::DateTime last;
+    // An unreadable date starts the count again, as a missing one does.
+    if (stored.empty() || !Engine::Text::TryParseInvariantDate(stored, last)) {
+        store.Set(LocalData::LastPurchaseCheckTime, Engine::Text::FormatInvariantDate(today));
+        return;
+    }
+    if ((today - last.Date()).Ticks() >= 2 * Engine::TimeSpan::TICKS_PER_DAY) {
+        store.Set(LocalData::LastPurchaseCheckTime, Engine::Text::FormatInvariantDate(today));
+        OpenGemCollectorBadge();
+    }
+}
+
+void UfoBank::Start() {
+    StartCoroutine(FullNoticeRoutine());
+    if (KeyStore().GetInt(LocalData::PurchaseAnything) == 0) CheckPurchaseAnything();
+}
+
+void UfoBank::Update() { isCapacityFull = gatheredGem >= Capacity(); }
+
+Engine::Coroutine UfoBank::FullNoticeRoutine() {
+    Engine::Ref<UfoBank> self(this);
+    auto full = Engine::WaitUntil([self] { return self.Get() != nullptr && self.Get()->isCapacityFull; });
+    co_await full;
+    OpenGemCollectorBadge();
 }
 
 }  // namespace Ondara

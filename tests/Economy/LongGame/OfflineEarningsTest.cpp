@@ -181,7 +181,10 @@ TEST_F(OfflineEarningsTest, AReturnFromTheBackgroundOffersItsTimeAwayOnceAndASho
     const struct {
         double awaySeconds;
         bool offered;
-    } table[] = {{200, false}, {1200, true}, {-3600, false}, {1200, true}};  // -3600: the clock set back
+    } table[] = {{200, false}, {1200, true},
+                 // -3600: the clock set back; until it passes the latest moment
+                 // seen again, no time away counts.
+                 {-3600, false}, {1200, false}, {3600, true}};
     for (const auto& row : table) {
         engine.runtime().SendApplicationPause(true);
         engine.runtime().SendApplicationFocus(false);
@@ -194,7 +197,7 @@ TEST_F(OfflineEarningsTest, AReturnFromTheBackgroundOffersItsTimeAwayOnceAndASho
         engine.RunFor(0.6);
         EXPECT_EQ(panelOpen(), row.offered) << row.awaySeconds;
         if (row.offered) {
-            EXPECT_DOUBLE_EQ(silo->gatheredMoney, 10 * 1200);
+            EXPECT_NEAR(silo->gatheredMoney, 10 * 1200, 10 * 5) << "the time since the latest moment seen";
             silo->CreateSavedAstronautAndAddSavedMoney(1);
             engine.RunFor(3);
         }
@@ -204,6 +207,28 @@ TEST_F(OfflineEarningsTest, AReturnFromTheBackgroundOffersItsTimeAwayOnceAndASho
         engine.RunFor(0.6);
         EXPECT_FALSE(panelOpen()) << row.awaySeconds;
     }
+}
+
+TEST_F(OfflineEarningsTest, AClockSetBackAndForwardAgainPaysOnlyTheRealTimeAwayOnce) {
+    auto snapshotIncome = [&] {
+        database->Set(LocalData::MoneyPerSecond, "10");
+        database->Set(LocalData::AstronautFrequency, "10");
+        database->Set(LocalData::SiloLevel, 3);
+    };
+    silo->SiloSaveValues();
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        engine.clock().Advance(Engine::TimeSpan::FromSeconds(-86400));  // back a day, and play
+        silo->SiloSaveValues();
+        engine.clock().Advance(Engine::TimeSpan::FromSeconds(86400));  // forward again
+        snapshotIncome();
+        silo->CalculateMoneyAndAstronaut();
+        EXPECT_EQ(silo->totalSecUnchanged, 0) << cycle;
+        EXPECT_EQ(silo->gatheredMoney, 0) << cycle;
+    }
+    engine.clock().Advance(Engine::TimeSpan::FromSeconds(1200));
+    snapshotIncome();
+    silo->CalculateMoneyAndAstronaut();
+    EXPECT_DOUBLE_EQ(silo->gatheredMoney, 10 * 1200);
 }
 
 // A game killed right after a claim (before the next periodic copy) finds

@@ -1,4 +1,5 @@
 #include "Economy/EconomyFixture.h"
+#include "Engine/Time/Clock.h"
 #include "Foundation/Notifications/NotifManager.h"
 #include "Interface/Hud/DeployAstronautButton.h"
 #include "Interface/Hud/WarningNotif.h"
@@ -48,9 +49,10 @@ TEST_F(HudTest, TheTutorialLockKeepsTheEconomysLockFromTheButton) {
 TEST_F(HudTest, WarningBadgesRaiseTheirRailItems) {
     BuildAndStart();
     Engine::GameObject::Create("WarningNotif")->AddComponent<Ondara::WarningNotif>();
+    Ondara::Shop::DailyRewards::DailyRewardsManager::Instance->lastDailyRewardCollectDate = Engine::Clock::LocalNow();
     Ondara::WarningNotif::Instance->DailyRewardWarningOpen();
     EXPECT_FALSE(RailItem("dailyrewardwarning"));
-    Ondara::DailyRewardsManager::Instance->rewardCollectable = true;
+    Ondara::Shop::DailyRewards::DailyRewardsManager::Instance->lastDailyRewardCollectDate = Engine::DateTime::MinValue;
     Ondara::WarningNotif::Instance->DailyRewardWarningOpen();
     EXPECT_TRUE(RailItem("dailyrewardwarning"));
     Ondara::WarningNotif::Instance->FastForwardWarningOpen();

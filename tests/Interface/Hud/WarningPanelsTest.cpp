@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "Economy/Prestige/PrestigeManager.h"
+#include "Engine/Time/Clock.h"
 #include "HudFixture.h"
 #include "Interface/Galaxy/GalaxyPanelController.h"
 #include "Interface/Hud/MainUIController.h"
@@ -84,9 +85,10 @@ TEST_F(WarningPanelsTest, OpenersRaiseTheirBadgesAndTheDailyRewardOnlyWhenOneWai
         ASSERT_NE(icon, nullptr) << badge;
         EXPECT_TRUE(icon->gameObject()->activeSelf()) << "the rail shows " << badge;
     }
+    Ondara::Shop::DailyRewards::DailyRewardsManager::Instance->lastDailyRewardCollectDate = Engine::Clock::LocalNow();
     Warnings().DailyRewardWarningOpen();
     EXPECT_FALSE(RailItem("dailyrewardwarning")) << "already collected";
-    Ondara::DailyRewardsManager::Instance->rewardCollectable = true;
+    Ondara::Shop::DailyRewards::DailyRewardsManager::Instance->lastDailyRewardCollectDate = Engine::DateTime::MinValue;
     Warnings().DailyRewardWarningOpen();
     EXPECT_TRUE(RailItem("dailyrewardwarning"));
     Warnings().ColonyWarningOpen();

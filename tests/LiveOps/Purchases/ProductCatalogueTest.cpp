@@ -122,6 +122,7 @@ TEST_P(ProductCatalogueTest, GrantsItsRowOnce) {
     Ondara::SpecialEventManager::Instance->specialEvents = {Event("Christmas", true), Event("Valentine", false),
                                                             Event("Halloween", false)};
     Ondara::UfoBank::Instance->gatheredGem = 50;
+    const double payout = 50 + Ondara::UfoBank::Instance->bonus;
     if (row.boost) {
         ASSERT_TRUE(engine.RunUntil([] { return Ondara::Boosts::BoostManager::Instance->Initialized; }, 6));
     }
@@ -140,7 +141,7 @@ TEST_P(ProductCatalogueTest, GrantsItsRowOnce) {
     engine.RunFor(1.2);
 
     EXPECT_EQ(store->finished, std::vector<std::string>{"t-row"});
-    const double collected = row.collector ? 50 : 0;
+    const double collected = row.collector ? payout : 0;
     EXPECT_EQ(Gems(), row.gems + collected);
     if (row.gems > 0) {
         EXPECT_EQ(EventCount("earn_virtual_currency"), 1);

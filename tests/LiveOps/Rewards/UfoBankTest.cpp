@@ -59,5 +59,44 @@ TEST_F(UfoBankTest, ASavedLevelBeyondTheListIsHeldToItsLastLevel) {
     EXPECT_EQ(collector->ufoBankLevel, static_cast<int>(collector->ufoBankList.size()) - 1);
 }
 
+TEST_F(UfoBankTest, APayoutEmptiesTheCollectorAndRaisesItsLevelUpToTheLast) {
+    Ondara::UfoBank* collector = MakeCollector(0.5, 0);
+    collector->ufoBankList = {{100}, {200}};
+    collector->PurchaseGatheredGem();
+    EXPECT_EQ(collector->ufoBankLevel, 0) << "less than one gem pays nothing";
+    collector->SavedGemPlusDailyReward(579.5);
+    collector->PurchaseGatheredGem();
+    EXPECT_EQ(collector->gatheredGem, 0);
+    EXPECT_EQ(collector->ufoBankLevel, 1);
+    collector->gatheredGem = 10;
+    collector->PurchaseGatheredGem();
+    collector->LevelPlusDailyReward();
+    EXPECT_EQ(collector->ufoBankLevel, 1) << "held at the last level";
+    EXPECT_EQ(database->GetInt(LocalData::BankLevel), 1);
+    EXPECT_EQ(database->GetDouble(LocalData::GatheredGem), 0);
+}
+
+TEST_F(UfoBankTest, TheReminderComesTwoLocalDaysAfterTheLastOne) {
+    struct Case {
+        const char* stored;
+        Engine::DateTime now;
+        const char* storedAfter;
+    };
+    const Case cases[] = {
+        {"", Engine::DateTime(2026, 12, 14, 18, 0, 0), "12/14/2026 00:00:00"},                      // first start: Monday
+        {"12/14/2026 00:00:00", Engine::DateTime(2026, 12, 15, 23, 0, 0), "12/14/2026 00:00:00"},  // Tuesday: nothing
+        {"12/14/2026 00:00:00", Engine::DateTime(2026, 12, 16, 0, 30, 0), "12/16/2026 00:00:00"},  // Wednesday
+        {"12/14/2026 00:00:00", Engine::DateTime(2026, 12, 10, 9, 0, 0), "12/14/2026 00:00:00"},   // clock set back
+        {"not a date", Engine::DateTime(2026, 12, 15, 9, 0, 0), "12/15/2026 00:00:00"},
+    };
+    Ondara::UfoBank* collector = MakeCollector(0, 0);
+    for (const Case& c : cases) {
+        database->Set(LocalData::LastPurchaseCheckTime, std::string(c.stored));
+        engine.clock().SetUtcNow(c.now);
+        collector->CheckPurchaseAnything();
+        EXPECT_EQ(database->GetString(LocalData::LastPurchaseCheckTime), c.storedAfter) << c.stored;
+    }
+}
+
 }  // namespace
 }  // namespace Testing

@@ -14,6 +14,6 @@ HouseOfDiamonds::HouseOfDiamonds() : PackProduct({100000, {}, false}) {}
 ElderOfDiamonds::ElderOfDiamonds() : PackProduct({200000, {}, false}) {}
 GemCollector::GemCollector() : PackProduct({0, {{Kind::COLLECTOR_PAYOUT}}, false}) {}
 
-bool GemCollector::AcceptsPurchase() const { return UfoBank::Instance != nullptr && UfoBank::Instance->gatheredGem >= 1; }
+bool GemCollector::AcceptsPurchase() const { return UfoBank::Instance != nullptr && UfoBank::Instance->CanPurchaseGatheredGem(); }
 
 }  // namespace Ondara::IAP::Common::PurchasableItems
