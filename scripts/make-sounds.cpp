@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
                                  "santa", "rocketdeparture2", "rocketlandingtrimmed", "rocketslowdown", "rocketdoor",
                                  "researchdo", "fullscreenactivate", "wheeloffortunetick", "vortex", "silocollect",
                                  "silobuy", "rewardopening", "rewardcoming", "newconstruct", "meteorfall", "lasershot",
-                                 "buycar", "bulletastro"};
+                                 "buycar", "bulletastro", "dailyreward"};
     const double scale[5] = {1.0, 9.0 / 8, 5.0 / 4, 3.0 / 2, 5.0 / 3};
     for (std::size_t i = 0; i < std::size(bells); ++i) {
         const double frequency = 330.0 * scale[i % 5] * (1 << (i / 5 % 3));

@@ -11,6 +11,7 @@
 #include "LiveOps/Rewards/RewardsSceneBuild.h"
 #include "LiveOps/Rewards/UfoBank.h"
 #include "LiveOps/Purchases/PurchasesSceneBuild.h"
+#include "LiveOps/Shop/ShopSceneBuild.h"
 #include "LiveOps/Shop/UFOMarket.h"
 #include "LiveOps/Snowman/SnowmanManager.h"
 #include "LiveOps/SpecialEvents/ChristmasBadgeDisplay.h"
@@ -51,6 +52,7 @@ void AddLiveOpsToGameScene() {
     GameObject::Create("WheelOfFortuneManager", root)->AddComponent<WheelOfFortuneManager>();
     GameObject::Create("SnowmanManager", root)->AddComponent<SnowmanManager>();
     IAP::AddPurchasesToGameScene();
+    Shop::AddShopToGameScene();
     if (const BoostManagement* turret = BoostManagement::Instance; turret != nullptr && turret->turretGO) {
         if (auto* panel = turret->turretGO->GetComponent<UI::Display::MeteorTurretDisplay>()) {
             panel->buyTurret = [] {

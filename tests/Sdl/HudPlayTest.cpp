@@ -96,9 +96,10 @@ TEST(HudPlay, ANewPlayerDeploysAstronautsAndVisitsEveryMenuPanel) {
              },
              {}},
         };
+        // The shop button opens the full-screen shop instead of a panel (ShopPlayTest).
         const std::vector<std::pair<std::string, std::string>> menu = {
-            {"ResearchButton", "research"}, {"BoostsButton", "boosts"},       {"TurretButton", "turret"},
-            {"ShopButton", "ufostore"},     {"LeaderboardButton", "leaderboard"}, {"SettingsButton", "settingsmain"}};
+            {"ResearchButton", "research"},       {"BoostsButton", "boosts"},         {"TurretButton", "turret"},
+            {"LeaderboardButton", "leaderboard"}, {"SettingsButton", "settingsmain"}};
         int index = 5;
         for (const auto& [button, panel] : menu) {
             const std::string number = (index < 10 ? "0" : "") + std::to_string(index);

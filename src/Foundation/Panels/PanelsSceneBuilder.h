@@ -24,12 +24,12 @@ inline constexpr std::array<std::string_view, 49> GAME_PANEL_NAMES = {
     "fastforwardwarning", "doubleearningwarning", "dailyrewardinfo", "colonywarning", "spacerocketpanel"};
 
 // Every sound the game plays by name.
-inline constexpr std::array<std::string_view, 38> GAME_SOUND_NAMES = {
+inline constexpr std::array<std::string_view, 39> GAME_SOUND_NAMES = {
     "sceneforward1", "sceneback1", "firstopening", "lowfunds", "news1", "award", "boost", "astrocreate",
     "astrodeny", "santa", "rocketdeparture2", "rocketlandingtrimmed", "rocketslowdown", "rocketdoor", "researchdo",
     "fullscreenactivate", "wheeloffortunetick", "vortex", "silocollect", "silobuy", "rewardopening", "rewardcoming",
     "newconstruct", "meteorfall", "lasershot", "buycar", "bulletastro", "buildhouse", "car1", "car2", "car3", "car4",
-    "car5", "car6", "car7", "car8", "car9", "car10"};
+    "car5", "car6", "car7", "car8", "car9", "car10", "dailyreward"};
 
 // What AddPanelsToGameScene made, for the builders that fill it in.
 struct PanelsScene {

@@ -50,4 +50,10 @@ void PercentBar::LegacySetPercentageBar() {
     if (richTextObj) richTextObj->text = shown;
 }
 
+void PercentBar::OnCloned(const Engine::CloneMap& map) {
+    _barObj = map.Map(_barObj);
+    _textObj = map.Map(_textObj);
+    richTextObj = map.Map(richTextObj);
+}
+
 }  // namespace Ondara

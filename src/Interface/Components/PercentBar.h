@@ -32,6 +32,8 @@ public:
 
 protected:
     void Awake() override;
+    // A copied bar moves its own fill and texts, not the original's.
+    void OnCloned(const Engine::CloneMap& map) override;
     void Update() override;
 };
 

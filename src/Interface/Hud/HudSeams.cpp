@@ -37,4 +37,9 @@ bool OpenShopAtGemCollector() {
     return true;
 }
 
+void OpenGemOffers() {
+    const Slots* slots = Find();
+    if (slots != nullptr && slots->openGemOffers) slots->openGemOffers();
+}
+
 }  // namespace Ondara::HudSeams

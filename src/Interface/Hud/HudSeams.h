@@ -13,6 +13,7 @@ struct Slots {
     std::function<void()> reloadLeaderboards;      // both boards, fire-and-forget
     std::function<bool()> canCollectDailyReward;   // a daily reward waits
     std::function<void()> openShopAtGemCollector;  // the shop, scrolled to the gem collector's cell
+    std::function<void()> openGemOffers;           // the shop, scrolled to the gem packs
 };
 
 Slots& Get();
@@ -23,5 +24,6 @@ void ReloadLeaderboards();
 bool CanCollectDailyReward();
 // False when there is no shop to open.
 bool OpenShopAtGemCollector();
+void OpenGemOffers();
 
 }  // namespace Ondara::HudSeams

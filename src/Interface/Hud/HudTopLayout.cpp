@@ -4,6 +4,8 @@
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Economy/Widgets/SliderPercentageBar.h"
 #include "Economy/Widgets/TextEmphasizeEffect.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/UIFactory.h"
 #include "Foundation/Localization/LocalizationFacade.h"
@@ -12,6 +14,7 @@
 #include "Interface/Hud/HudBuild.h"
 #include "Interface/Hud/HudIcons.h"
 #include "Interface/Hud/HudLayout.h"
+#include "Interface/Hud/HudSeams.h"
 #include "Interface/Hud/SciencePointsDisplay.h"
 #include "World/Effects/MoneyGatherEffect.h"
 
@@ -70,6 +73,10 @@ void BuildTopHud(HudScene& hud) {
     // Astronauts at the left, gems and science points at the right.
     Engine::UIText* astronauts = CounterPill("Astronauts", top, HudIcons::ASTRONAUT, -410, TOP - 80, 240, HudIcons::TEXT);
     Engine::UIText* gems = CounterPill("Gems", top, HudIcons::GEM, 410, TOP - 80, 240, HudIcons::CYAN);
+    // The gem counter leads to the shop's gem packs.
+    auto* gemPill = Engine::RectTransform::Of(gems->transform()->parent()->gameObject());
+    gemPill->gameObject()->GetComponent<Engine::Image>()->raycastTarget = true;
+    TapButton(gemPill, [] { HudSeams::OpenGemOffers(); })->transition = Engine::Selectable::Transition::NONE;
     Engine::UIText* science = CounterPill("Science", top, HudIcons::FLASK, 410, TOP - 184, 240, HudIcons::GREEN);
     science->gameObject()->AddComponent<SciencePointsDisplay>()->text = science;
 

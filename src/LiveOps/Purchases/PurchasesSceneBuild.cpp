@@ -1,13 +1,14 @@
 #include "LiveOps/Purchases/PurchasesSceneBuild.h"
 
 #include "Engine/Core/GameObject.h"
-#include "Interface/Hud/HudSeams.h"
+#include "Interface/Hud/HudIcons.h"
 #include "LiveOps/Purchases/DesktopStoreSheet.h"
 #include "LiveOps/Purchases/IAPManager.h"
 #include "LiveOps/Purchases/Products/GemPacks.h"
 #include "LiveOps/Purchases/Products/SkinProducts.h"
 #include "LiveOps/Purchases/Products/Upgrades.h"
 #include "LiveOps/Shop/PurchasableItemManager.h"
+#include "LiveOps/Shop/ShopProducts.h"
 #include "LiveOps/Shop/UFOMarket.h"
 
 namespace Ondara::IAP {
@@ -25,7 +26,7 @@ void Add(PurchasableItemManager& manager, const char* name, const char* storeKey
     product->name = name;
     product->storeKey = storeKey;
     product->itemType = type;
-    product->itemSprite = std::string("iap_") + storeKey;
+    product->itemSprite = HudIcons::GEM;
     manager.purchasableItems.emplace_back(product);
 }
 
@@ -58,6 +59,35 @@ void AddProducts(PurchasableItemManager& m) {
     Add<PremiumMembership>(m, "Galaxy Club", "premium_membership", T::PREMIUM);
 }
 
+// The shop sells the products through the manager, by name (slots already
+// filled, by a test's store, are kept).
+void ShareProductsWithTheShop() {
+    Shop::ShopProductSlots& slots = Shop::ShopProducts::Get();
+    if (slots.products) return;
+    // A runtime without any store service has nothing to wait for and nothing to sell.
+    slots.isInitialized = [] {
+        return PurchasableItemManager::Store() == nullptr ||
+               (PurchasableItemManager::Instance != nullptr && PurchasableItemManager::Instance->IsInitialized);
+    };
+    slots.products = [] {
+        std::vector<Shop::ShopProduct> products;
+        if (PurchasableItemManager::Instance == nullptr || PurchasableItemManager::Store() == nullptr) return products;
+        for (const auto& reference : PurchasableItemManager::Instance->purchasableItems) {
+            const PurchasableItem* item = reference.Get();
+            if (item == nullptr) continue;
+            products.push_back({item->name, item->storeKey, item->itemSprite, static_cast<float>(item->Price), item->PriceText,
+                                item->itemType == PurchasableItemType::GEM_OFFER});
+        }
+        return products;
+    };
+    slots.canPurchase = [](const std::string& name) {
+        return PurchasableItemManager::Instance == nullptr || !PurchasableItemManager::Instance->GetPurchasableItemByName(name).IsOwned();
+    };
+    slots.buy = [](const std::string& name) {
+        if (PurchasableItemManager* manager = PurchasableItemManager::Instance) manager->BuyItem(&manager->GetPurchasableItemByName(name));
+    };
+}
+
 }  // namespace
 
 void AddPurchasesToGameScene() {
@@ -71,9 +101,7 @@ void AddPurchasesToGameScene() {
     DesktopStoreSheet::Build();
     Engine::GameObject::Create("IAPManager")->AddComponent<Common::IAPManager>();
     Engine::GameObject::Create("UFOMarket")->AddComponent<UFOMarket>();
-    HudSeams::Get().openUFOMarket = [] {
-        if (UFOMarket::Instance != nullptr) UFOMarket::Instance->OpenUFOMarket();
-    };
+    ShareProductsWithTheShop();
 }
 
 }  // namespace Ondara::IAP

@@ -1,7 +1,5 @@
 #include "LiveOps/Shop/UFOMarket.h"
 
-#include "Foundation/Analytics/AnalyticsManager.h"
-#include "Foundation/ManagerCalls.h"
 #include "LiveOps/Purchases/IAPManager.h"
 
 namespace Ondara {
@@ -15,11 +13,6 @@ void Buy(void (IAPManager::*buy)()) {
 }
 
 }  // namespace
-
-void UFOMarket::OpenUFOMarket() {
-    ManagerCalls::OpenScene("ufostore", 0, true);
-    Analytics::AnalyticsManager::UfoStoreButtonClickEvent.Fire(true, true);
-}
 
 void UFOMarket::MeteorTurret() { Buy(&IAPManager::BuyTurret); }
 void UFOMarket::BoxofDiamonds() { Buy(&IAPManager::BuyBoxofDiamonds); }

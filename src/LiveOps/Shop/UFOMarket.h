@@ -8,8 +8,6 @@ namespace Ondara {
 // the conditions of every grant.
 class UFOMarket : public Engine::SceneSingleton<UFOMarket> {
 public:
-    // Opens "ufostore" and reports it.
-    void OpenUFOMarket();
     void MeteorTurret();
     void BoxofDiamonds();
     void SpaceCart();

@@ -51,7 +51,8 @@ TEST_F(HudFrameTest, EachMenuOperationOpensOrClosesItsPanels) {
         {"ToggleLeaderboardPanel", &MenuButtons::ToggleLeaderboardPanel, "", {"leaderboard"}, ""},
         {"ToggleSettingsPanel", &MenuButtons::ToggleSettingsPanel, "", {"settingsmain"}, "Menu"},
         {"ToggleSettingsPanel open", &MenuButtons::ToggleSettingsPanel, "settingsmain", {}, ""},
-        {"ToggleUFOMarketPanel", &MenuButtons::ToggleUFOMarketPanel, "", {"ufostore"}, ""},
+        // The shop is a full-screen screen of its own, reported as such; the old panel stays closed.
+        {"ToggleUFOMarketPanel", &MenuButtons::ToggleUFOMarketPanel, "", {}, "shop_button_click"},
         {"ToggleUFOMarketPanel open", &MenuButtons::ToggleUFOMarketPanel, "ufostore", {}, ""},
         {"CloseAllScene", &MenuButtons::CloseAllScene, "colonies", {}, ""},
         {"ColonyValueOpen", &MenuButtons::ColonyValueOpen, "", {"colonyvalue"}, ""},

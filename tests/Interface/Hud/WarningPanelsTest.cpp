@@ -56,7 +56,7 @@ TEST_F(WarningPanelsTest, EachCloserClearsItsBadgeAndOpensItsPanel) {
     }
     EXPECT_EQ(database->GetInt(LocalData::SiloTutorialSitu), 1);
     EXPECT_EQ(database->GetInt(LocalData::GemTutorialSitu), 1);
-    EXPECT_TRUE(Ondara::MainUIController::Instance->hudUi->activeSelf()) << "without a shop the HUD is not left hidden";
+    EXPECT_FALSE(Ondara::MainUIController::Instance->hudUi->activeSelf()) << "the collector's notice opens the shop over the HUD";
 }
 
 TEST_F(WarningPanelsTest, OpenersRaiseTheirBadgesAndTheDailyRewardOnlyWhenOneWaits) {
