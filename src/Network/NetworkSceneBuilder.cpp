@@ -8,6 +8,7 @@
 #include "Foundation/Storage/LocalDatabase.h"
 #include "Foundation/Storage/SaveManagerScript.h"
 #include "Interface/Settings/SettingsSeams.h"
+#include "LiveOps/SpecialEvents/SpecialEventManager.h"
 #include "Network/OneSignalScp.h"
 
 namespace Ondara::Network {
@@ -72,6 +73,14 @@ void AddNetworkToLoadingScene(const NetworkManager::Settings& settings) { AddSes
 void AddNetworkToGameScene() {
     AddSession(DesktopSessionSettings(""));
     Engine::GameObject::Create("OneSignalScp")->AddComponent<OneSignalScp>();
+    // The starter packs show their US-only lines by the session's region.
+    if (SpecialEventManager* events = SpecialEventManager::Instance) {
+        if (IAP::SpecialPacksBadgeDisplay* packs = events->specialPacksBadgeDisplay.Get()) {
+            packs->regionCode = [] {
+                return NetworkManager::Instance != nullptr ? NetworkManager::Instance->countryCode : std::nullopt;
+            };
+        }
+    }
 }
 
 }  // namespace Ondara::Network

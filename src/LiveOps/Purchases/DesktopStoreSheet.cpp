@@ -4,6 +4,7 @@
 #include "Interface/Hud/CanvasScaleFactor.h"
 #include "Interface/Hud/HudBuild.h"
 #include "Interface/Hud/HudIcons.h"
+#include "LiveOps/Purchases/ProductPictures.h"
 #include "LiveOps/Shop/PurchasableItemManager.h"
 
 namespace Ondara::IAP {
@@ -41,7 +42,7 @@ DesktopStoreSheet* DesktopStoreSheet::Build() {
     AddImage(card, CARD, 44);
     AddImage(MakeBox("Handle", card, 0, 225, 120, 12), Engine::Color::FromBytes(200, 204, 216), 6, false);
     KeyLabel("Store", card, "store_sheet_tag", 0, 175, 900, 50, 32, MUTED, TextAlign::CENTER);
-    Icon("Gem", card, HudIcons::GEM, -380, 65, 120);
+    presenter->picture = Icon("Picture", card, HudIcons::GEM, -380, 65, 120);
     presenter->productText = Label("Product", card, "", 60, 95, 760, 70, 46, INK, TextAlign::LEFT, true);
     presenter->priceText = Label("Price", card, "", 60, 35, 760, 60, 40, MUTED, TextAlign::LEFT);
 
@@ -67,6 +68,7 @@ void DesktopStoreSheet::Present(Services::LocalStoreService& store, const Servic
     asking = &store;
     if (Engine::UIText* text = productText.Get()) text->text = product.title;
     if (Engine::UIText* text = priceText.Get()) text->text = product.localizedPriceText;
+    if (Engine::Image* image = picture.Get()) image->sprite = ProductPictures::ForStoreKey(product.id);
     if (Engine::GameObject* object = sheet.Get()) object->SetActive(true);
 }
 

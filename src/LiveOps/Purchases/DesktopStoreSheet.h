@@ -3,6 +3,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/SceneSingleton.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/UIText.h"
 #include "Services/Store/LocalStoreService.h"
 
@@ -15,6 +16,7 @@ public:
     Engine::Ref<Engine::GameObject> sheet;
     Engine::Ref<Engine::UIText> productText;
     Engine::Ref<Engine::UIText> priceText;
+    Engine::Ref<Engine::Image> picture;
 
     void Present(Services::LocalStoreService& store, const Services::StoreProduct& product) override;
     void Dismiss() override;

@@ -1,9 +1,12 @@
 #include "LiveOps/Purchases/PurchasesSceneBuild.h"
 
 #include "Engine/Core/GameObject.h"
-#include "Interface/Hud/HudIcons.h"
 #include "LiveOps/Purchases/DesktopStoreSheet.h"
 #include "LiveOps/Purchases/IAPManager.h"
+#include "LiveOps/Purchases/OfferBadgesBuild.h"
+#include "LiveOps/Purchases/ProductPictures.h"
+#include "LiveOps/Purchases/SpecialPacksBadgeDisplay.h"
+#include "LiveOps/SpecialEvents/SpecialEventManager.h"
 #include "LiveOps/Purchases/Products/GemPacks.h"
 #include "LiveOps/Purchases/Products/SkinProducts.h"
 #include "LiveOps/Purchases/Products/Upgrades.h"
@@ -26,7 +29,7 @@ void Add(PurchasableItemManager& manager, const char* name, const char* storeKey
     product->name = name;
     product->storeKey = storeKey;
     product->itemType = type;
-    product->itemSprite = HudIcons::GEM;
+    product->itemSprite = ProductPictures::ForStoreKey(storeKey);
     manager.purchasableItems.emplace_back(product);
 }
 
@@ -98,7 +101,10 @@ void AddPurchasesToGameScene() {
         manager->visualEffects = object->AddComponent<Common::IAPVisualEffects>();
         AddProducts(*manager);
     }
+    ProductPictures::RegisterAll();
     DesktopStoreSheet::Build();
+    SpecialPacksBadgeDisplay* packs = BuildOfferBadges();
+    if (SpecialEventManager::Instance != nullptr) SpecialEventManager::Instance->specialPacksBadgeDisplay = packs;
     Engine::GameObject::Create("IAPManager")->AddComponent<Common::IAPManager>();
     Engine::GameObject::Create("UFOMarket")->AddComponent<UFOMarket>();
     ShareProductsWithTheShop();

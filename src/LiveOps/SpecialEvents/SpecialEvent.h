@@ -8,7 +8,7 @@
 
 namespace Ondara {
 
-// Stand-in until its subsystem is built: an event's window (IsEventActive), its custom astronaut, StartEvent and its permanent skins.
+// Stand-in until its subsystem is built: an event's window (IsEventActive), its custom astronaut, StartEvent, its discount's end and its permanent skins.
 // One seasonal event, as far as the economy asks about it: its window and its
 // custom astronaut. Offers, badges and decorations come with the live events.
 class SpecialEvent {
@@ -19,6 +19,9 @@ public:
     Engine::Ref<Engine::GameObject> customAstronautModel;  // none: ordinary astronauts
     float customAstronautSpawnChance = 0;                  // percent
     bool started = false;
+    Engine::DateTime discountEndDate = Engine::DateTime::MinValue;  // UTC; the minimum: no discount
+
+    Engine::DateTime DiscountEndDate() const { return discountEndDate; }
 
     // True while the UTC clock lies strictly between the start and end dates.
     bool IsEventActive() const;

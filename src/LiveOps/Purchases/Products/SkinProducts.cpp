@@ -1,5 +1,7 @@
 #include "LiveOps/Purchases/Products/SkinProducts.h"
 
+#include "LiveOps/SpecialEvents/SpecialEventManager.h"
+
 namespace Ondara::IAP::Common::PurchasableItems {
 
 namespace {
@@ -54,9 +56,18 @@ namespace StarterPacks {
 StarterPackOne::StarterPackOne() : PackProduct({7000, {{Kind::EPIC_RESEARCH, 0, {"Hold Button", "Multiple Upgrades"}}}, true}) {}
 StarterPackTwo::StarterPackTwo() : PackProduct({15000, {TURRET, TURRET_LABEL, ADVANCED_SOLAR}, true}) {}
 
-// The popup's labels come with its badge display.
-void StarterPackOne::UpdatePriceTexts(const std::string&) {}
-void StarterPackTwo::UpdatePriceTexts(const std::string&) {}
+namespace {
+
+void SetPackPrice(Engine::Ref<Engine::UIText> IAP::SpecialPacksBadgeDisplay::*label, const std::string& text) {
+    const SpecialEventManager* events = SpecialEventManager::Instance;
+    const IAP::SpecialPacksBadgeDisplay* packs = events != nullptr ? events->specialPacksBadgeDisplay.Get() : nullptr;
+    if (Engine::UIText* shown = packs != nullptr ? (packs->*label).Get() : nullptr) shown->text = text;
+}
+
+}  // namespace
+
+void StarterPackOne::UpdatePriceTexts(const std::string& text) { SetPackPrice(&IAP::SpecialPacksBadgeDisplay::specialPackOnePriceText, text); }
+void StarterPackTwo::UpdatePriceTexts(const std::string& text) { SetPackPrice(&IAP::SpecialPacksBadgeDisplay::specialPackTwoPriceText, text); }
 
 }  // namespace StarterPacks
 
