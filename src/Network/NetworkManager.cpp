@@ -93,14 +93,13 @@ void NetworkManager::Awake() {
 }
 
 void NetworkManager::Start() {
-    started = true;
     OnSceneLoad();
-    sceneLoadedListener = Engine::SceneManager::sceneLoaded().AddListener([this](const Engine::Scene&) { OnSceneLoad(); });
+    sceneLoadedListener = Engine::SceneManager::sceneLoaded().Subscribe([this](const Engine::Scene&) { OnSceneLoad(); });
 }
 
 void NetworkManager::OnDestroy() {
     if (Client::BearerTokenSource::Instance == this) Client::BearerTokenSource::Instance = nullptr;
-    if (started) Engine::SceneManager::sceneLoaded().RemoveListener(sceneLoadedListener);
+    sceneLoadedListener.Reset();
     if (onStartCancellation) onStartCancellation->Cancel();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Event.h"
 #include "Foundation/Views/CloudSaveView.h"
 #include "Engine/Async/CancellationTokenSource.h"
 #include "Engine/Async/Task.h"
@@ -169,7 +170,6 @@ private:
 
     bool urlInitialized = false;
     bool urlInitializing = false;
-    bool started = false;
     // Account creation runs once per session at a time: a new run awaits the
     // one in flight instead of making a second account.
     bool creatingUser = false;
@@ -188,7 +188,7 @@ private:
     std::unique_ptr<Client::NotificationsControllerClient> notificationsControllerClient;
 
     std::optional<Engine::CancellationTokenSource> onStartCancellation;
-    int sceneLoadedListener = 0;
+    Engine::Subscription sceneLoadedListener;
     bool offlineLogged = false;
 };
 

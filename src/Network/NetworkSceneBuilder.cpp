@@ -9,6 +9,7 @@
 #include "Foundation/Storage/SaveManagerScript.h"
 #include "Interface/Settings/SettingsSeams.h"
 #include "LiveOps/SpecialEvents/SpecialEventManager.h"
+#include "Network/Leaderboards/LeaderboardsSceneBuild.h"
 #include "Network/OneSignalScp.h"
 
 namespace Ondara::Network {
@@ -81,6 +82,7 @@ void AddNetworkToGameScene() {
             };
         }
     }
+    Panels::Leaderboard::AddLeaderboardsToGameScene();
 }
 
 }  // namespace Ondara::Network

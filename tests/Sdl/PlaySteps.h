@@ -83,8 +83,8 @@ inline void TapHudButton(const std::string& path) {
 struct PlayedGame {
     static constexpr int GAME_FRAMES_PER_DRAWN_FRAME = 4;
 
-    PlayedGame(const TempDir& data, const std::filesystem::path& shots)
-        : app({false, 0, data.path().string()}), source(app.runtime(), GAME_FRAMES_PER_DRAWN_FRAME),
+    PlayedGame(const TempDir& data, const std::filesystem::path& shots, std::string backendUrl = {})
+        : app({false, 0, data.path().string(), std::move(backendUrl)}), source(app.runtime(), GAME_FRAMES_PER_DRAWN_FRAME),
           host(source, Options(timer, shots)) {}
 
     static Engine::Sdl::DesktopHost::Options Options(SteppedTimer& timer, const std::filesystem::path& shots) {

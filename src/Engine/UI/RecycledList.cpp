@@ -48,7 +48,7 @@ void RecycledList::Awake() {
 }
 
 void RecycledList::OnDestroy() {
-    if (ScrollRect* scroll = listenedScroll.Get()) scroll->onValueChanged.RemoveListener(valueListener);
+    valueListener.Reset();
     if (jump) jump->Kill();
 }
 
@@ -249,7 +249,7 @@ void RecycledList::LateUpdate() {
     ScrollRect* scroll = scrollRect();
     if (scroll != nullptr && !listenedScroll) {
         listenedScroll = scroll;
-        valueListener = scroll->onValueChanged.AddListener([this](Vector2) { RefreshVisible(); });
+        valueListener = scroll->onValueChanged.Subscribe([this](Vector2) { RefreshVisible(); });
     }
     RefreshVisible();
     const bool moving = isTweening() || (scroll != nullptr && (scroll->isDragging() || scroll->velocity() != Vector2::zero()));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/Behaviour.h"
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Tween/Ease.h"
 #include "Engine/UI/ControlEvent.h"
@@ -98,7 +99,7 @@ private:
     Ref<RectTransform> leadingSpacer;
     std::shared_ptr<Tween> jump;
     Ref<ScrollRect> listenedScroll;
-    int valueListener = 0;
+    Subscription valueListener;
     bool reloadPending = false;
     bool initialized = false;
     bool scrolling = false;

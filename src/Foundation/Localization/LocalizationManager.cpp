@@ -55,18 +55,11 @@ Engine::Task<void> LocalizationManager::RefreshOnceTheGameSceneIsUp(Engine::Canc
 }
 
 void LocalizationManager::Start() {
-    localeListener = LocalizationSettings::Current().SelectedLocaleChanged.AddListener(
+    localeListener = LocalizationSettings::Current().SelectedLocaleChanged.Subscribe(
         [this](const Engine::Localization::Locale&) { InitializeAndRefresh(); });
-    listening = true;
 }
 
-void LocalizationManager::OnDestroy() {
-    if (!listening || Engine::Runtime::Current() == nullptr) return;
-    if (auto* settings = Engine::Runtime::Current()->FindExtension<LocalizationSettings>()) {
-        settings->SelectedLocaleChanged.RemoveListener(localeListener);
-    }
-    listening = false;
-}
+void LocalizationManager::OnDestroy() { localeListener.Reset(); }
 
 void LocalizationManager::InitializeAndRefresh() {
     if (UIManagerLive()) LocalizationUIManager::Instance->RefreshUILocalization();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine/Async/Task.h"
+#include "Engine/Core/Event.h"
 #include "Engine/Core/PersistentSingleton.h"
 
 namespace Ondara::Localization {
@@ -42,8 +43,7 @@ private:
 
     bool initialized = false;
     bool initializing = false;
-    int localeListener = 0;
-    bool listening = false;
+    Engine::Subscription localeListener;
 };
 
 }  // namespace Ondara::Localization

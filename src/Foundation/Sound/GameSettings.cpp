@@ -36,14 +36,10 @@ void GameSettings::Start() {
     lowPerformanceSetting = Read(LocalData::PerformanceSetting);
     ApplySettings();
     if (GameSoundManager* sound = GameSoundManager::Instance) sound->PlayTheSound(FIRST_OPENING_SOUND);
-    fpsListener = SoundSeams::FpsDropped().AddListener([this] { HandlingLowPerformance(); });
+    fpsListener = SoundSeams::FpsDropped().Subscribe([this] { HandlingLowPerformance(); });
 }
 
-void GameSettings::OnDisable() {
-    if (fpsListener == 0) return;
-    if (Engine::Runtime::Current() != nullptr) SoundSeams::FpsDropped().RemoveListener(fpsListener);
-    fpsListener = 0;
-}
+void GameSettings::OnDisable() { fpsListener.Reset(); }
 
 void GameSettings::ApplyAudioSettings() {
     if (Read(LocalData::DefaultSoundSetting) != ON) {

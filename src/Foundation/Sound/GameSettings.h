@@ -47,7 +47,7 @@ private:
     void ApplySettings();
     void Flip(int& mirror, const Storage::StoredKey& key, const Engine::Ref<Engine::GameObject>& toggle);
 
-    Engine::Event<>::ListenerId fpsListener = 0;
+    Engine::Subscription fpsListener;
 };
 
 }  // namespace Ondara

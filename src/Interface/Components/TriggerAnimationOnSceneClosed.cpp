@@ -7,14 +7,11 @@ namespace Ondara {
 void TriggerAnimationOnSceneClosed::Start() {
     GameSceneManager* navigator = GameSceneManager::Instance;
     if (navigator == nullptr) return;
-    panels = navigator;
-    listener = navigator->OnSceneClosed.AddListener([this](const std::string& name) { OnSceneClosed(name); });
+    listener = navigator->OnSceneClosed.Subscribe([this](const std::string& name) { OnSceneClosed(name); });
 }
 
 // The panel manager outlives many of these; a destroyed one must not be called.
-void TriggerAnimationOnSceneClosed::OnDestroy() {
-    if (GameSceneManager* navigator = panels.Get()) navigator->OnSceneClosed.RemoveListener(listener);
-}
+void TriggerAnimationOnSceneClosed::OnDestroy() { listener.Reset(); }
 
 void TriggerAnimationOnSceneClosed::OnSceneClosed(const std::string& sceneName) {
     if (sceneName != _sceneName || !_isButtonActive) return;

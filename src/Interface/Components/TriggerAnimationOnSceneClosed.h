@@ -29,8 +29,7 @@ protected:
 private:
     void OnSceneClosed(const std::string& sceneName);
 
-    Engine::Ref<GameSceneManager> panels;
-    Engine::Event<const std::string&>::ListenerId listener = 0;
+    Engine::Subscription listener;
 };
 
 }  // namespace Ondara

@@ -9,19 +9,15 @@ namespace Ondara {
 
 void ScrollerParallax::Start() {
     if (auto* scroll = GetComponent<Engine::ScrollRect>()) {
-        listened = scroll;
-        listener = scroll->onValueChanged.AddListener([this](Engine::Vector2 position) { OnValueChanged(position); });
+        listener = scroll->onValueChanged.Subscribe([this](Engine::Vector2 position) { OnValueChanged(position); });
     }
     StartCoroutine(MatchOnceReady());
 }
 
-void ScrollerParallax::OnDestroy() {
-    if (Engine::ScrollRect* scroll = listened.Get()) scroll->onValueChanged.RemoveListener(listener);
-}
+void ScrollerParallax::OnDestroy() { listener.Reset(); }
 
 void ScrollerParallax::OnCloned(const Engine::CloneMap& map) {
     for (ParallaxScroller& layer : parallaxScrollers) layer.scrollRect = map.Map(layer.scrollRect);
-    listened = {};
 }
 
 Engine::Coroutine ScrollerParallax::MatchOnceReady() {

@@ -4,6 +4,7 @@
 
 #include "Engine/Async/Coroutine.h"
 #include "Engine/Core/Behaviour.h"
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Vector2.h"
 #include "Engine/UI/ScrollRect.h"
@@ -35,8 +36,7 @@ protected:
 
 private:
     Engine::Coroutine MatchOnceReady();
-    Engine::Ref<Engine::ScrollRect> listened;
-    int listener = 0;
+    Engine::Subscription listener;
 };
 
 }  // namespace Ondara

@@ -110,19 +110,14 @@ void EpicResearchButton::HideBubble() {
 
 void EpicResearchButton::Subscribe() {
     Engine::RecycledList* list = EpicList();
-    if (subscribed || list == nullptr) return;
+    if (scrollListener.active() || list == nullptr) return;
     Engine::Ref<EpicResearchButton> self(this);
-    scrollListener = list->scrollingChanged.AddListener([self](bool scrolling) {
+    scrollListener = list->scrollingChanged.Subscribe([self](bool scrolling) {
         if (EpicResearchButton* button = self.Get()) button->OnScrollChange(scrolling);
     });
-    subscribed = true;
 }
 
-void EpicResearchButton::Unsubscribe() {
-    if (!subscribed) return;
-    subscribed = false;
-    if (Engine::RecycledList* list = EpicList()) list->scrollingChanged.RemoveListener(scrollListener);
-}
+void EpicResearchButton::Unsubscribe() { scrollListener.Reset(); }
 
 void EpicResearchButton::OnDisable() {
     ResearchButton::OnDisable();
@@ -144,7 +139,6 @@ void EpicResearchButton::OnCloned(const Engine::CloneMap& map) {
     notEnoughText = map.Map(notEnoughText);
     notEnoughText2 = map.Map(notEnoughText2);
     closeBubbleRoutine = {};
-    subscribed = false;
 }
 
 }  // namespace Ondara

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Async/Coroutine.h"
+#include "Engine/Core/Event.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Image.h"
@@ -43,8 +44,7 @@ private:
     void Unsubscribe();
 
     Engine::CoroutineHandle closeBubbleRoutine;
-    int scrollListener = 0;
-    bool subscribed = false;
+    Engine::Subscription scrollListener;
 };
 
 }  // namespace Ondara

@@ -3,9 +3,8 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/UIText.h"
-#include "Interface/Components/PanelLook.h"
+#include "Interface/Components/TabFaces.h"
 #include "Foundation/ManagerCalls.h"
-#include "Interface/Hud/HudIcons.h"
 
 namespace Ondara::Panels::Boost::View {
 
@@ -16,10 +15,11 @@ void BoostButtons::CloseBoostPopup() { ManagerCalls::CloseScenes(false); }
 void BoostButtons::Show(bool boosts) {
     if (Engine::GameObject* page = fastForwardPanel.Get()) page->SetActive(!boosts);
     if (Engine::GameObject* page = boostPanel.Get()) page->SetActive(boosts);
-    if (Engine::Image* tab = boostTab.Get()) tab->color = boosts ? HudIcons::ACCENT : HudIcons::PANEL;
-    if (Engine::Image* tab = fastForwardTab.Get()) tab->color = boosts ? HudIcons::PANEL : HudIcons::ACCENT;
-    if (Engine::UIText* label = boostTabLabel.Get()) label->color = boosts ? PanelLook::DARK_TEXT : HudIcons::TEXT;
-    if (Engine::UIText* label = fastForwardTabLabel.Get()) label->color = boosts ? HudIcons::TEXT : PanelLook::DARK_TEXT;
+    if (boosts) {
+        TabFaces::Light(boostTab.Get(), boostTabLabel.Get(), fastForwardTab.Get(), fastForwardTabLabel.Get());
+    } else {
+        TabFaces::Light(fastForwardTab.Get(), fastForwardTabLabel.Get(), boostTab.Get(), boostTabLabel.Get());
+    }
 }
 
 }  // namespace Ondara::Panels::Boost::View

@@ -54,16 +54,13 @@ Engine::Task<void> TaskBarController::StartWhenTasksLoaded(Engine::CancellationT
         [] { return TasksManager::Instance != nullptr && TasksManager::Instance->TasksInitialized(); }, token);
     InitializeData();
     Engine::Ref<TaskBarController> self(this);
-    collectListener = TasksManager::Instance->OnTaskCollect.AddListener([self](Model::Task&) {
+    collectListener = TasksManager::Instance->OnTaskCollect.Subscribe([self](Model::Task&) {
         if (TaskBarController* strip = self.Get()) strip->InitializeData();
     });
     BadgeLoop(token).Forget();
 }
 
-void TaskBarController::OnDestroy() {
-    if (collectListener != 0 && TasksManager::Instance != nullptr) TasksManager::Instance->OnTaskCollect.RemoveListener(collectListener);
-    collectListener = 0;
-}
+void TaskBarController::OnDestroy() { collectListener.Reset(); }
 
 void TaskBarController::InitializeData() {
     Engine::RectTransform* parent = taskBarCellViewParent.Get();

@@ -70,7 +70,7 @@ private:
     void PulseBadge();
 
     CollectableBadgeCount badge;
-    int collectListener = 0;
+    Engine::Subscription collectListener;
 };
 
 }  // namespace Ondara::Tasks::UI

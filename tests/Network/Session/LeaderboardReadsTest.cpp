@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "Engine/Platform/Application.h"
 #include "Network/Client/ApiException.h"
+#include "Network/Leaderboards/LifetimeLeaderboardController.h"
 #include "SessionTestFixture.h"
 
 namespace Testing {
 namespace {
 
 using Level = Engine::Log::Level;
+using Ondara::Panels::Leaderboard::Controller::LifetimeLeaderboardController;
 
 class LeaderboardReadsTest : public SessionTest {
 protected:
@@ -108,6 +111,60 @@ TEST_F(LeaderboardReadsTest, AUsernameIsKeptOnlyWhenTheBackendTakesIt) {
         return state.FindByDevice(Engine::Application::deviceUniqueIdentifier())->username;
     });
     EXPECT_EQ(stored, "Jürgen_7");
+}
+
+TEST(LeaderboardUserIdTest, IdsOutOfRangeSaturateInsteadOfWrapping) {
+    using Ondara::Panels::Leaderboard::Controller::LeaderboardController;
+    const struct {
+        double id;
+        int expected;
+    } cases[] = {
+        {12, 12}, {12.7, 12}, {-3.5, -3}, {2147483646, 2147483646}, {3.0e9, 2147483647}, {1.0e300, 2147483647},
+        {-3.0e9, -2147483647 - 1}, {std::numeric_limits<double>::quiet_NaN(), -2147483647 - 1},
+    };
+    for (const auto& entry : cases) EXPECT_EQ(LeaderboardController::ToUserId(entry.id), entry.expected) << entry.id;
+}
+
+class LeaderboardBoardLoadTest : public LeaderboardReadsTest {
+protected:
+    LifetimeLeaderboardController* Board() {
+        if (board == nullptr) board = Engine::GameObject::Create("Board")->AddComponent<LifetimeLeaderboardController>();
+        return board;
+    }
+    std::size_t ErrorLines() const {
+        std::size_t count = 0;
+        for (const auto& line : log.Lines()) count += line.level == Level::ERROR && line.text.find("[NetworkManager] An error occured while getting lifetime") == 0;
+        return count;
+    }
+    LifetimeLeaderboardController* board = nullptr;
+};
+
+TEST_F(LeaderboardBoardLoadTest, AnIdOutOfRangeMatchesNoPresence) {
+    backend.Script("GET", "/leaderboard/lifetime",
+                   BackendAnswer::Json(200, R"({"start":0,"stop":1,"entries":[{"userId":3.0e9,"ranking":0,"score":5},)"
+                                            R"({"userId":2,"ranking":1,"score":4,"username":"Vega#2","region":"jp"}]})"));
+    backend.Script("POST", "/presences/getMultiple",
+                   BackendAnswer::Json(201, R"({"presences":[{"is_online":true,"user_id":3.0e9},{"is_online":true,"user_id":2}]})"));
+    LifetimeLeaderboardController* loaded = Board();
+    ASSERT_TRUE(RunUntil([&] { return loaded->panelData.size() == 2; }, 5));
+    EXPECT_EQ(loaded->panelData[0].UserId, 2147483647);
+    EXPECT_FALSE(loaded->panelData[0].IsOnline);
+    EXPECT_TRUE(loaded->panelData[1].IsOnline);
+    EXPECT_EQ(loaded->panelData[1].Username, "Vega#2");
+    EXPECT_EQ(Requests("POST", "/presences/getMultiple").back().body, R"({"ids":[2147483647.0,2.0]})");
+}
+
+TEST_F(LeaderboardBoardLoadTest, WithTheBoardsDownEachLoadLogsTwoErrorsAndAsksNoPresence) {
+    LifetimeLeaderboardController* loaded = Board();
+    ASSERT_TRUE(RunUntil([&] { return !loaded->IsInitializing() && loaded->panelData.size() == 100; }, 5));
+    for (const char* path : {"/leaderboard/lifetime", "/leaderboard/lifetime/me"}) backend.Script("GET", path, BackendAnswer::Text(503, "down"));
+    const std::size_t presences = Count("POST", "/presences/getMultiple");
+    const std::size_t errors = ErrorLines();
+    auto load = loaded->InitializeData();
+    ASSERT_TRUE(RunUntil([&] { return load.IsCompleted(); }, 5));
+    EXPECT_EQ(ErrorLines(), errors + 2);
+    EXPECT_EQ(Count("POST", "/presences/getMultiple"), presences);
+    EXPECT_EQ(loaded->panelData.size(), 100u) << "the rows shown before stay";
 }
 
 }  // namespace

@@ -144,19 +144,14 @@ double BackendState::AddAccount(const std::string& deviceId, std::optional<std::
     return account.userId;
 }
 
-const std::vector<std::string>& BackendState::SeededRegions() {
-    static const std::vector<std::string> regions{"us", "de", "fr", "gb", "jp", "kr", "cn", "ru", "br", "it", "es", "tr"};
-    return regions;
-}
-
 double BackendState::AddRankedAccounts(int count) {
     static const char* const names[] = {"Nova", "Orbit", "Comet", "Lyra", "Vega", "Atlas", "Rigel", "Juno", "Sirius", "Kepler"};
     const double first = nextUserId;
     for (int i = 0; i < count; ++i) {
         Account& account = accounts[AddAccount("seeded-player-" + std::to_string(i + 1))];
-        const auto& regions = SeededRegions();
+        static const char* const regions[] = {"us", "de", "fr", "gb", "jp", "kr", "cn", "ru", "br", "it", "es", "tr"};
         // Now and then an upper-case code, and a few with none.
-        if (i % 11 != 10) account.region = regions[static_cast<std::size_t>(i) % regions.size()];
+        if (i % 11 != 10) account.region = regions[i % 12];
         if (i % 7 == 3 && account.region) account.region = Upper(*account.region);
         if (i % 9 != 8) {
             account.username = std::string(names[i % 10]) + std::to_string(i + 1);

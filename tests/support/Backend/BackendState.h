@@ -58,8 +58,6 @@ public:
     // with the user id, planets 0 to 3, regions, names (some none, some with
     // a "#" tag), every third one online. Returns the first new user id.
     double AddRankedAccounts(int count);
-    // The regions seeded players come from, lower case.
-    static const std::vector<std::string>& SeededRegions();
     Account* FindByDevice(const std::string& deviceId);
     Account* FindById(double userId);
     // A fresh bearer token for the account, as a log-in hands out.

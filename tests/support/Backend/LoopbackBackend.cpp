@@ -26,6 +26,9 @@ std::string RecordedRequest::BearerToken() const {
 }
 
 LoopbackBackend::LoopbackBackend(int port) : server(std::make_unique<httplib::Server>()) {
+    // Headers and body go out as separate writes: without this each answer
+    // waits on the client's delayed acknowledgement.
+    server->set_tcp_nodelay(true);
     auto handle = [this](const httplib::Request& raw, httplib::Response& res) {
         RecordedRequest request;
         request.method = raw.method;
