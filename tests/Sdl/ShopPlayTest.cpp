@@ -9,7 +9,6 @@
 #include "Engine/Time/Clock.h"
 #include "Engine/UI/RectTransform.h"
 #include "LiveOps/Shop/ShopPanelController.h"
-#include "LiveOps/Shop/ShopProducts.h"
 #include "PlaySteps.h"
 #include "Tasks/Tutorial/TutorialManager.h"
 #include "support/FakeShopStore.h"
@@ -18,65 +17,133 @@
 namespace {
 
 using Ondara::Shop::ShopPanelController;
+using Testing::FindShown;
 using Testing::PlayStep;
 
-bool ShopOpen() {
-    const ShopPanelController* shop = ShopPanelController::Instance;
-    return shop != nullptr && shop->shopUI && shop->shopUI->activeInHierarchy();
+// Window pixels per logical pixel: the screen is 540 x 960 whatever the window.
+float pixelScale = 1;
+
+void Press(Uint32 type, float x, float y) { Testing::PushMouse(type, x * pixelScale, y * pixelScale); }
+
+void TapAt(const Engine::ScreenRect& rect) {
+    Press(SDL_MOUSEBUTTONDOWN, rect.x + rect.w / 2, rect.y + rect.h / 2);
+    Press(SDL_MOUSEBUTTONUP, rect.x + rect.w / 2, rect.y + rect.h / 2);
 }
+
+Engine::Transform* Shop() {
+    const ShopPanelController* shop = ShopPanelController::Instance;
+    return shop != nullptr && shop->shopUI ? shop->shopUI->transform() : nullptr;
+}
+
+// A shown object of the shop, below the first shown object of each name in turn.
+void TapShop(const std::vector<std::string>& path) {
+    Engine::Transform* at = Shop();
+    for (const std::string& name : path) {
+        at = FindShown(at, name);
+        ASSERT_NE(at, nullptr) << name;
+    }
+    TapAt(Engine::RectTransform::Of(at->gameObject())->screenRect());
+}
+
+bool ShopOpen() { return Shop() != nullptr && Shop()->gameObject()->activeInHierarchy(); }
 
 float ContentY() {
     const ShopPanelController* shop = ShopPanelController::Instance;
     return shop != nullptr && shop->scrollerContent ? shop->scrollerContent->anchoredPosition().y : -1;
 }
 
-// A drag up the list over a few frames, so the list glides on after the release.
-std::vector<PlayStep> DragUp(const std::string& name, float fromY, float toY) {
+// Where the gem offers' header lies below the list's top edge (logical pixels).
+float GemOffersBelowTop() {
+    Engine::Transform* cell = FindShown(Shop(), "Shop Item Cell 4");
+    Engine::Transform* list = FindShown(Shop(), "Scroller");
+    if (cell == nullptr || list == nullptr) return -1;
+    const Engine::ScreenRect header = Engine::RectTransform::Of(cell->Find("Header")->gameObject())->screenRect();
+    return header.y - Engine::RectTransform::Of(list->gameObject())->screenRect().y;
+}
+
+// A drag along the list over a few frames, so it glides on after the release.
+std::vector<PlayStep> Drag(const std::string& name, float fromY, float toY) {
     std::vector<PlayStep> steps;
-    steps.push_back({name + "-press", 0.1, [fromY] { Testing::PushMouse(SDL_MOUSEBUTTONDOWN, 270, fromY); }, {}});
+    steps.push_back({name + "-press", 0.1, [fromY] { Press(SDL_MOUSEBUTTONDOWN, 270, fromY); }, {}});
     for (int i = 1; i <= 4; ++i) {
         const float y = fromY + (toY - fromY) * static_cast<float>(i) / 4;
-        steps.push_back({name + "-move" + std::to_string(i), 0.05, [y] { Testing::PushMotion(270, y); }, {}});
+        steps.push_back({name + "-move" + std::to_string(i), 0.05,
+                         [y] { Testing::PushMotion(270 * pixelScale, y * pixelScale); }, {}});
     }
-    steps.push_back({name + "-release", 0.1, [toY] { Testing::PushMouse(SDL_MOUSEBUTTONUP, 270, toY); }, {}});
+    steps.push_back({name + "-release", 0.1, [toY] { Press(SDL_MOUSEBUTTONUP, 270, toY); }, {}});
     return steps;
 }
 
-TEST(ShopPlay, TheHudOpensTheShopWhichScrollsAndCloses) {
+// A player opens the shop from the HUD, scrolls it to its end, buys a gem
+// pack, closes it and comes back through the gem counter to the gem packs.
+void PlayTheShop(int width, int height, const std::string& folder) {
+    pixelScale = static_cast<float>(width) / 540;
     Testing::TempDir data;
     Engine::ManualClockSource clock(Engine::DateTime(2026, 12, 18, 20, 0, 0, Engine::DateTimeKind::UTC));
-    const std::filesystem::path shots = std::filesystem::current_path() / "shop-play";
+    const std::filesystem::path shots = std::filesystem::current_path() / folder;
     std::filesystem::create_directories(shots);
 
     Testing::FakeShopStore store;
-    bool opened = false;
-    float top = 0, scrolled = 0;
+    bool opened = false, closed = false, reopened = false;
+    float top = 0, scrolled = 0, end = 0, backAtTop = -1, jumped = 0, gemOffersAt = -1;
     std::vector<PlayStep> steps = {
         {"01-policy", 3.5, [&] { store.Install(); }, {}},
-        {"02-accepted", 0.5, [] { Testing::PushMouse(SDL_MOUSEBUTTONDOWN, 270, 690); Testing::PushMouse(SDL_MOUSEBUTTONUP, 270, 690); }, {}},
+        {"02-accepted", 0.5, [] { Press(SDL_MOUSEBUTTONDOWN, 270, 690); Press(SDL_MOUSEBUTTONUP, 270, 690); }, {}},
         {"03-colony", 6.5,
          [] {
              if (auto* tutorial = Ondara::Tasks::Tutorial::TutorialManager::Instance) tutorial->disableTutorial = true;
              Ondara::AnimalCreator::Instance->diamondNum = 500;
          },
          {}},
-        {"04-shop-top", 1.5, [] { Testing::TapHudButton("BottomHud/BottomBar/ShopButton"); }, [&] {
+        {"04-shop-top", 1.5, [] { TapAt(Testing::HudRect("BottomHud/BottomBar/ShopButton")); }, [&] {
              opened = ShopOpen();
              top = ContentY();
          }},
     };
-    for (PlayStep& step : DragUp("05", 800, 300)) steps.push_back(step);
+    for (PlayStep& step : Drag("05", 700, 640)) steps.push_back(step);
     steps.push_back({"06-shop-middle", 2.0, {}, [&] { scrolled = ContentY(); }});
-    for (PlayStep& step : DragUp("07", 850, 150)) steps.push_back(step);
-    steps.push_back({"08-shop-end", 3.0, {}, {}});
-    steps.push_back({"09-last", 0.1, {}, {}});
+    for (PlayStep& step : Drag("07", 850, 150)) steps.push_back(step);
+    steps.push_back({"08-shop-end", 3.0, {}, [&] { end = ContentY(); }});
+    steps.push_back({"09-gem-pack-bought", 1.0, [] { TapShop({"elderofdiamonds", "BuyButton"}); }, {}});
+    // Back to the top, and out.
+    for (PlayStep& step : Drag("10", 200, 900)) steps.push_back(step);
+    steps.push_back({"10-back-at-top", 2.0, {}, [&] { backAtTop = ContentY(); }});
+    steps.push_back({"11-closed", 1.0, [] { TapShop({"TopBar", "CloseButton"}); }, [&] { closed = !ShopOpen(); }});
+    steps.push_back({"12-gem-offers", 1.5, [] { TapAt(Testing::HudRect("TopHud/Gems")); }, [&] {
+                         reopened = ShopOpen();
+                         jumped = ContentY();
+                         gemOffersAt = GemOffersBelowTop();
+                     }});
+    steps.push_back({"13-last", 0.1, {}, {}});
 
-    Testing::PlayedGame game(data, shots);
-    game.app.runtime().SetClockSource(&clock);
-    ASSERT_EQ(Testing::RunPlay(game.host, game.source, Testing::PlayedGame::GAME_FRAMES_PER_DRAWN_FRAME, steps, shots), 0);
-    game.app.Shutdown(true);
+    // The large window draws fewer frames: software drawing of four times the pixels.
+    const int framesPerDrawn = width > 540 ? 8 : Testing::PlayedGame::GAME_FRAMES_PER_DRAWN_FRAME;
+    Ondara::App::GameApp app({false, 0, data.path().string()});
+    Testing::ScriptedSource source(app.runtime(), framesPerDrawn);
+    Testing::SteppedTimer timer;
+    Engine::Sdl::DesktopHost::Options options = Testing::PlayedGame::Options(timer, shots);
+    options.windowWidth = width;
+    options.windowHeight = height;
+    Engine::Sdl::DesktopHost host(source, options);
+    app.runtime().SetClockSource(&clock);
+    ASSERT_EQ(Testing::RunPlay(host, source, framesPerDrawn, steps, shots), 0);
+    app.Shutdown(true);
+
     EXPECT_TRUE(opened);
-    EXPECT_GT(scrolled, top + 100) << "the list moved up";
+    EXPECT_GT(scrolled, top + 100) << "the list moved up with the drag";
+    EXPECT_GT(end, scrolled) << "and on to its end";
+    EXPECT_EQ(store.bought, std::vector<std::string>{"Elder of Diamonds"}) << "the pack's purchase went to the store";
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(reopened);
+    EXPECT_NEAR(backAtTop, top, 1);
+    // The jump brings the packs' header up, as far as the list's end lets it.
+    EXPECT_NEAR(jumped, end, 1);
+    EXPECT_GE(gemOffersAt, 0);
+    EXPECT_LT(gemOffersAt, 480 - 100) << "the header shows in the upper half";
 }
+
+TEST(ShopPlay, TheShopOpensScrollsSellsAndJumpsToTheGemPacksOnASmallPhone) { PlayTheShop(540, 960, "shop-play-540"); }
+
+TEST(ShopPlay, TheShopFitsAFullHdPhone) { PlayTheShop(1080, 1920, "shop-play-1080"); }
 
 }  // namespace

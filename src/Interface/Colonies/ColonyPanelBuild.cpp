@@ -13,6 +13,7 @@
 #include "Interface/Colonies/ColoniesLineObjs.h"
 #include "Interface/Colonies/ColonyIcons.h"
 #include "Interface/Colonies/ColonyItemBoxDisplay.h"
+#include "Interface/Components/PanelCloseButton.h"
 #include "Interface/Components/PanelContentRoot.h"
 #include "Interface/Components/PanelLook.h"
 #include "Interface/Hud/HudBuild.h"
@@ -97,6 +98,7 @@ void BuildColonyPanels(GameSceneManager& navigator) {
     const PanelContent first = PanelContentRoot(navigator, "colonies", "ColoniesContent");
     if (first.root != nullptr) {
         Title(first.root, first.height / 2, "colonies_title");
+        AddPanelCloseButton(first);
         for (int slot = 0; slot < GameColoniesManager::SLOT_COUNT; ++slot) {
             BuildSlotBox(first.root, slot, slot % 2 == 0 ? -232.0f : 232.0f, slot < 2 ? 220.0f : -340.0f);
         }
@@ -105,6 +107,7 @@ void BuildColonyPanels(GameSceneManager& navigator) {
     if (second.root == nullptr) return;
     const float top = second.height / 2;
     Title(second.root, top, "colonies_build_title");
+    AddPanelCloseButton(second);
     auto* back = MakeBox("BackButton", second.root, -second.width / 2 + 110, top - 60, 160, 80);
     AddImage(back, Color::FromBytes(52, 64, 110), 40);
     KeyLabel("Label", back, "colonies_back", 0, 0, 140, 60, 32, HudIcons::TEXT, TextAlign::CENTER, true);

@@ -10,6 +10,7 @@
 #include "Engine/UI/UIFactory.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/Panels/GameSceneManager.h"
+#include "Interface/Components/PanelCloseButton.h"
 #include "Interface/Components/PanelContentRoot.h"
 #include "Interface/Components/PanelLook.h"
 #include "Interface/Hud/HudBuild.h"
@@ -133,6 +134,7 @@ void BuildResearchPanel(GameSceneManager& navigator) {
     const float bottom = -height / 2;
 
     KeyLabel("Title", root, "research_title", 0, top - 60, 800, 70, 52, HudIcons::TEXT, TextAlign::CENTER, true);
+    AddPanelCloseButton(card);
     Engine::Image* basicTabImage = TabButton(root, "BasicTab", "research_tab_basic", HudIcons::FLASK, -232, top - 160);
     Engine::Image* epicTabImage = TabButton(root, "EpicTab", "research_tab_epic", HudIcons::GEM, 232, top - 160);
 

@@ -9,6 +9,7 @@
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/ManagerCalls.h"
 #include "Foundation/Panels/GameSceneManager.h"
+#include "Interface/Components/PanelCloseButton.h"
 #include "Interface/Components/PanelContentRoot.h"
 #include "Interface/Components/PanelLook.h"
 #include "Interface/Hud/HudBuild.h"
@@ -140,6 +141,7 @@ void BuildShippingPanels(GameSceneManager& navigator) {
     if (spots.root != nullptr) {
         const float top = spots.height / 2;
         Title(spots.root, top, "shipping_title");
+        AddPanelCloseButton(spots);
         BuildFleetSummary(spots.root, top - 180, fleet);
         auto* view = controllers->AddComponent<ShippingPanelController>(ShippingPanelType::VIEW);
         view->list = BuildList(spots.root, top - 260, -spots.height / 2 + 24);
@@ -150,6 +152,7 @@ void BuildShippingPanels(GameSceneManager& navigator) {
     if (models.root == nullptr) return;
     const float top = models.height / 2;
     Title(models.root, top, "shipping_buytitle");
+    AddPanelCloseButton(models);
     auto* back = MakeBox("BackButton", models.root, -models.width / 2 + 110, top - 60, 160, 80);
     AddImage(back, BACK_BUTTON, 40);
     KeyLabel("Label", back, "shipping_back", 0, 0, 140, 60, 32, HudIcons::TEXT, TextAlign::CENTER,

@@ -135,6 +135,10 @@ void ItemBoxView::UpdatePrice() {
 }
 
 void ItemBoxView::BuyItem() {
+    if (buyInstead) {
+        buyInstead();
+        return;
+    }
     if (item == nullptr || !item->Buy()) return;
     if (dailyDiscountIndex == -1) return;
     static const Storage::StoredKey* const PURCHASED[] = {&Storage::LocalData::DailyDiscountPurchased1,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,6 +40,8 @@ public:
     bool isInitialized = false;
     bool canPurchase = false;
     int dailyDiscountIndex = -1;
+    // An offer that shows the box around its own purchase runs this instead.
+    std::function<void()> buyInstead;
 
     void SetData(std::shared_ptr<PurchasableShopItem> shopItem, bool purchasable, int discountIndex);
     virtual void BuyItem();

@@ -9,6 +9,7 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/SceneSingleton.h"
 #include "Engine/UI/RectTransform.h"
+#include "Foundation/Views/ShopScreenView.h"
 #include "LiveOps/Shop/ShopItem.h"
 #include "LiveOps/Shop/ShopSerializer.h"
 
@@ -17,7 +18,7 @@ namespace Ondara::Shop {
 // The shop screen: one scrolling list with a cell per entry of the shop
 // document, in the document's order. Opened by switching its root, with the
 // main interface hidden.
-class ShopPanelController : public Engine::SceneSingleton<ShopPanelController> {
+class ShopPanelController : public Engine::SceneSingleton<ShopPanelController, ShopScreenView> {
 public:
     static constexpr double JUMP_SECONDS = 0.33;
 
@@ -28,7 +29,7 @@ public:
     Engine::Ref<Engine::GameObject> extendedDailyRewardPanel;
     bool IsInitialized = false;
 
-    void OpenShopUI();
+    void OpenShopUI() override;
     void CloseShopUI();
     void OpenDailyRewards();
     void CloseDailyRewards();

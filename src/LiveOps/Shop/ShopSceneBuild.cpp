@@ -15,6 +15,7 @@
 #include "LiveOps/Rewards/UfoBank.h"
 #include "LiveOps/Shop/PurchasableShopItemController.h"
 #include "LiveOps/Shop/ShopCellTemplates.h"
+#include "LiveOps/Shop/ShopItemBoxes.h"
 #include "LiveOps/Shop/ShopManager.h"
 #include "LiveOps/Shop/ShopPanelController.h"
 #include "LiveOps/Shop/ShopSeams.h"
@@ -142,6 +143,7 @@ void AddShopToGameScene() {
         holder->gameObject()->AddComponent<ShopUIAssetsController>()->loadTemplates = BuildShopTemplates;
     }
     Engine::GameObject::Create("PurchasableShopItemController")->AddComponent<PurchasableShopItemController>();
+    Engine::GameObject::Create("ShopItemBoxes")->AddComponent<ShopItemBoxes>();
     ShopSeamSlots& seams = ShopSeams::Get();
     if (!seams.gemVault) seams.gemVault = CollectorFigures;
     Screen();

@@ -31,8 +31,10 @@ std::string DescriptionKey(const Model::Task& task) {
     return "ach_" + name;
 }
 
-std::string Description(const Model::Task& task, bool mineralNames) {
-    std::string text = LocalizationFacade::GetText(DescriptionKey(task));
+std::string Description(const Model::Task& task, bool mineralNames) { return Description(task, DescriptionKey(task), mineralNames); }
+
+std::string Description(const Model::Task& task, const std::string& key, bool mineralNames) {
+    std::string text = LocalizationFacade::GetText(key);
     for (const Model::TriggerVariableValue& variable : task.Variables) {
         if (variable.Type == nullptr || variable.Type->TextToReplace.empty()) continue;
         std::string value;

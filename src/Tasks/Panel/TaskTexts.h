@@ -16,6 +16,8 @@ std::string DescriptionKey(const Model::Task& task);
 // The localized description with each variable's placeholder replaced by its
 // value; with mineralNames, a planet variable reads as that planet's mineral.
 std::string Description(const Model::Task& task, bool mineralNames);
+// The same under another key.
+std::string Description(const Model::Task& task, const std::string& key, bool mineralNames);
 // The progress with values that are not numbers read as 0.
 std::pair<float, float> Shown(std::pair<float, float> progress);
 // "shown / necessary" from (shown value, necessary value); the shown value

@@ -12,6 +12,7 @@
 #include "Foundation/Ads/RewardedAdManager.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/ManagerCalls.h"
+#include "Foundation/Views/ShopScreenView.h"
 
 namespace Ondara::UI::Display {
 
@@ -133,7 +134,11 @@ void WelcomeBackDisplay::Get3xButton() {
     if (silo->ClaimTripleForGems()) return;
     // Short of gems: the shop opens over the popup, which stays.
     if (MainUIView::Instance != nullptr) MainUIView::Instance->DisableUI();
-    ManagerCalls::OpenScene("ufostore", 0, false);
+    if (ShopScreenView::Instance != nullptr) {
+        ShopScreenView::Instance->OpenShopUI();
+    } else {
+        ManagerCalls::OpenScene("ufostore", 0, false);
+    }
 }
 
 void WelcomeBackDisplay::UnlockButton() {

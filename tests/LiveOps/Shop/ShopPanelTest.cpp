@@ -8,7 +8,9 @@
 #include "Engine/Time/Clock.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/UIFactory.h"
 #include "Engine/UI/UIText.h"
+#include "Interface/Views/ShopItemBoxView.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "LiveOps/Boosts/BoostManager.h"
 #include "LiveOps/Shop/EventOfferItemCellView.h"
@@ -184,6 +186,23 @@ TEST_F(ShopPanelTest, APromotionCountsDownWithoutDaysAndShowsTheExactDiscountedP
     EXPECT_EQ(promo->remainingDiscountTimeText->text, "00:00:00") << "a store price never shows a discount";
     EXPECT_EQ(promo->priceText->text, "$6.99");
     EXPECT_FALSE(promo->remainingDiscountSticker->activeSelf());
+}
+
+TEST_F(ShopPanelTest, TheSolarPanelOfferShowsTheShopsBoxAroundItsOwnPurchase) {
+    BuildShop();
+    auto* parent = Engine::UIFactory::MakeBox("Offer", Panel::Instance->scrollerContent.Get(), 0, 0, 600, 760);
+    int offered = 0;
+    ASSERT_TRUE(Ondara::ShopItemBoxView::Instance->ShowItemBox(*parent->gameObject(), "advancedsolarpanel", [&] { ++offered; }));
+    auto* box = parent->gameObject()->GetComponentInChildren<Ondara::Shop::ItemBoxView>(true);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->priceText->text, "$6.99");
+    EXPECT_EQ(box->transform()->localScale().x, 2) << "grown to the offer's room";
+    box->BuyItem();
+    EXPECT_EQ(offered, 1);
+    EXPECT_TRUE(store.bought.empty()) << "the offer buys for itself";
+    Ondara::ShopItemBoxView::Instance->BuyItem("advancedsolarpanel");
+    EXPECT_EQ(store.bought, std::vector<std::string>{"Advanced Solar Panel"});
+    EXPECT_FALSE(Ondara::ShopItemBoxView::Instance->ShowItemBox(*parent->gameObject(), "nosuchproduct", [] {}));
 }
 
 TEST(ShopTexts, TimersAndTheShopsMoneyText) {

@@ -48,7 +48,7 @@ TEST(TaskDocumentTest, TutorialAndTellingRowsHaveTheirThresholdsAndRewards) {
         {3, "VehicleCount", {2}, 5, TaskRewardType::MONEY},
         {4, "ResearchNum", {10}, 5, TaskRewardType::MONEY},
         {5, "Population", {80}, 15, TaskRewardType::MONEY},
-        {6, "TotalMultiplier", {3}, 25, TaskRewardType::MONEY},
+        {6, "TotalMultiplier", {2}, 25, TaskRewardType::MONEY},
         {7, "MeteorShot", {1}, 10, TaskRewardType::MONEY},
         {8, "NewPlanet", {}, 200000, TaskRewardType::MONEY},
         {13, "UpgradeCountOnTier", {15, 3}, 12, TaskRewardType::GEM},

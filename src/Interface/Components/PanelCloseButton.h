@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "Engine/UI/RectTransform.h"
+#include "Interface/Components/PanelContentRoot.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace Ondara {
+
+// The cross in a panel card's top right corner: a tap closes the open panels
+// (the tutorial points at it while it holds the taps around the panel).
+Engine::Button* AddPanelCloseButton(const PanelContent& card);
+
+}  // namespace Ondara
