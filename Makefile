@@ -19,7 +19,7 @@ setup:
 	./scripts/setup
 
 configure: setup
-	cmake -S . -B $(BUILD) $(LAUNCHER) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) $(LAUNCHER) $(DEV_BUILD_FLAG) $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -27,6 +27,9 @@ build: configure
 run: build
 	./$(BUILD)/src/App/ondara $(ARGS)
 
+# The tests run on a development build, with the developer cheat tools; a
+# player's build (make build and run on a fresh folder, make release) has none.
+test: DEV_BUILD_FLAG ?= -DONDARA_DEV_BUILD=ON
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
@@ -41,8 +44,9 @@ backend: build
 
 # The same tests in the builds that show what the default one hides: the
 # optimiser's and the sanitizers'. CMAKE_FLAGS passes on (a compiler launcher).
+# The Release build is a player's: its tests check that no cheat tool is in it.
 release:
-	$(MAKE) test BUILD=build-release CMAKE_FLAGS="-DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)"
+	$(MAKE) test BUILD=build-release DEV_BUILD_FLAG=-DONDARA_DEV_BUILD=OFF CMAKE_FLAGS="-DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)"
 
 sanitize:
 	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="-DONDARA_SANITIZE=ON $(CMAKE_FLAGS)"
@@ -52,7 +56,7 @@ sanitize:
 arm64:
 	./scripts/setup arm64
 	cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
-	  -DONDARA_DESKTOP=OFF -DONDARA_BENCH=OFF $(LAUNCHER) $(CMAKE_FLAGS)
+	  -DONDARA_DESKTOP=OFF -DONDARA_BENCH=OFF -DONDARA_DEV_BUILD=ON $(LAUNCHER) $(CMAKE_FLAGS)
 	cmake --build build-arm64 -j $(JOBS)
 	./scripts/arm64-tests build-arm64
 

@@ -19,6 +19,7 @@
 #include "Engine/Render/DrawList.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Text/InvariantNumber.h"
+#include "Engine/Text/TextUtil.h"
 #include "Foundation/Analytics/AnalyticsServices.h"
 #include "Foundation/Config/CrashlyticsInit.h"
 #include "Foundation/Localization/LocalizationFacade.h"
@@ -26,6 +27,7 @@
 #include "Network/NetworkSceneBuilder.h"
 #include "Network/OneSignalScp.h"
 #include "LiveOps/Shop/PurchasableItemManager.h"
+#include "Network/Push/PushNotificationManager.h"
 #include "Services/Push/LocalPushService.h"
 #include "Services/Store/LocalStoreService.h"
 #include "Services/RemoteConfig/LocalRemoteConfigService.h"
@@ -89,14 +91,13 @@ GameApp::GameApp(const AppOptions& options) {
     if (catalogue) {
         store->Start(*catalogue);
     } else {
-        Engine::Log::Error(std::string("[Ondara] No store catalogue ") + STORE_CATALOGUE_RESOURCE + "; the store stays closed.");
+        Engine::Log::Error(Engine::Text::Concat({"[Ondara] No store catalogue ", STORE_CATALOGUE_RESOURCE, "; the store stays closed."}));
     }
     IAP::Common::PurchasableItemManager::UseStore(store);
-    if (!options.notificationReward.empty()) {
-        auto push = std::make_shared<Services::LocalPushService>(std::nullopt);
-        push->Open({nlohmann::json{{"reward", options.notificationReward}}});
-        OneSignalScp::UsePushService(push);
-    }
+    // The desktop's push subscription: an id of its own, kept in the data folder.
+    auto push = std::make_shared<Services::LocalPushService>(Engine::Application::KeptIdentifier(PUSH_SUBSCRIPTION_FILE_NAME));
+    if (!options.notificationReward.empty()) push->Open({nlohmann::json{{"reward", options.notificationReward}}});
+    OneSignalScp::UsePushService(push);
     Engine::SceneManager::LoadScene(SceneHelper::LOADING_SCENE);
     Engine::Log::Info("[Ondara] Version " + Engine::Application::version() + ", data in " +
                       Engine::Application::PathForLog(Engine::Application::persistentDataPath()));
@@ -143,7 +144,10 @@ void GameApp::WaitForBackendAnswers() {
     // Simulated time runs far ahead of the real one; without this wait a
     // headless run would end before any backend answer came back.
     const auto* session = Network::NetworkManager::Instance;
-    for (int waits = 0; session != nullptr && session->RequestsInFlight() && !QuitSignals::Received() &&
+    const auto inFlight = [session] {
+        return (session != nullptr && session->RequestsInFlight()) || PushNotificationManager::RequestsInFlight() > 0;
+    };
+    for (int waits = 0; inFlight() && !QuitSignals::Received() &&
                         waits < HEADLESS_BACKEND_WAIT_SECONDS * 10;
          ++waits) {
         if (engine->mainThread().WaitForWork(std::chrono::milliseconds(100))) return;

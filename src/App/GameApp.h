@@ -24,6 +24,8 @@ inline constexpr const char* BACKEND_VARIABLE = "ONDARA_BACKEND_URL";
 // REMOTE_CONFIG_FILE_NAME in the data folder.
 inline constexpr const char* REMOTE_CONFIG_VARIABLE = "ONDARA_REMOTE_CONFIG";
 inline constexpr const char* REMOTE_CONFIG_FILE_NAME = "remote_config.json";
+// Holds the desktop's push subscription id (the device id is not shared with the push service).
+inline constexpr const char* PUSH_SUBSCRIPTION_FILE_NAME = "push_subscription_id";
 
 struct AppOptions {
     // The longest headless run the command line takes: a year of simulated time.

@@ -33,6 +33,9 @@
 #include "Interface/Settings/SettingsPanels.h"
 #include "Interface/Shipping/ShippingPanelBuild.h"
 #include "Interface/Silo/SolarPanelBuild.h"
+#if ONDARA_DEV_BUILD
+#include "Interface/Cheats/CheatsSceneBuild.h"
+#endif
 
 namespace Ondara {
 
@@ -136,6 +139,9 @@ HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
     AddSettingsPanels(panels.settings);
     FillPolicyPanel(panels);
     AddInfoPopup();
+#if ONDARA_DEV_BUILD
+    AddCheatsToGameScene(hud.hudCanvas);
+#endif
     Engine::GameObject::Create("Deploy Key")->AddComponent<DeployKey>();
 
     // Five seconds into the scene the planet asks for the daily reward's badge.

@@ -14,8 +14,7 @@
 #include "LiveOps/Shop/ShopSceneBuild.h"
 #include "LiveOps/Shop/UFOMarket.h"
 #include "LiveOps/Snowman/SnowmanManager.h"
-#include "LiveOps/SpecialEvents/ChristmasBadgeDisplay.h"
-#include "LiveOps/SpecialEvents/SpecialEventManager.h"
+#include "LiveOps/SpecialEvents/SpecialEventsSceneBuild.h"
 #include "LiveOps/Wheel/WheelOfFortuneManager.h"
 #include "World/Turret/BoostManagement.h"
 #include "World/Turret/MeteorTurretDisplay.h"
@@ -45,14 +44,14 @@ void AddLiveOpsToGameScene() {
     if (GalaxyClubSubscriptionManager::Instance == nullptr) {
         GameObject::Create("GalaxyClubSubscriptionManager")->AddComponent<GalaxyClubSubscriptionManager>();
     }
-    Shop::DailyRewards::AddDailyRewardsToGameScene(root);
-    auto* specialEvents = GameObject::Create("SpecialEventManager", root)->AddComponent<SpecialEventManager>();
-    specialEvents->christmasBadgeDisplay = GameObject::Create("ChristmasBadgeDisplay", root)->AddComponent<ChristmasBadgeDisplay>();
+    SpecialEvents::AddSpecialEventsToGameScene(root);
     Boosts::AddBoostsToGameScene();
     GameObject::Create("WheelOfFortuneManager", root)->AddComponent<WheelOfFortuneManager>();
     GameObject::Create("SnowmanManager", root)->AddComponent<SnowmanManager>();
     IAP::AddPurchasesToGameScene();
     Shop::AddShopToGameScene();
+    // After the shop: its calendar panel and its daily cells come from here.
+    Shop::DailyRewards::AddDailyRewardsToGameScene(root);
     if (const BoostManagement* turret = BoostManagement::Instance; turret != nullptr && turret->turretGO) {
         if (auto* panel = turret->turretGO->GetComponent<UI::Display::MeteorTurretDisplay>()) {
             panel->buyTurret = [] {

@@ -129,6 +129,11 @@ public:
     // Sets the account's username; a refusal or a failed request reaches the caller.
     Engine::Task<void> UpdateUsername(std::string username);
 
+#if ONDARA_DEV_BUILD
+    // Whether the backend has this account on the developer allow-list; asked once the data has loaded.
+    Engine::Task<bool> CheckCheats();
+#endif
+
     // Both forward one record to the notification client; nothing in the game calls them.
     Engine::Task<void> CreateNotification(Client::CreateNotificationRequestDto dto);
     Engine::Task<void> CancelNotification(Client::CancelNotificationRequestDto dto);

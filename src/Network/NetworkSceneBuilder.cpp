@@ -8,9 +8,17 @@
 #include "Foundation/Storage/LocalDatabase.h"
 #include "Foundation/Storage/SaveManagerScript.h"
 #include "Interface/Settings/SettingsSeams.h"
+#include "LiveOps/SpecialEvents/BackendSessionSeam.h"
 #include "LiveOps/SpecialEvents/SpecialEventManager.h"
 #include "Network/Leaderboards/LeaderboardsSceneBuild.h"
 #include "Network/OneSignalScp.h"
+#include "Network/Push/LocalNotification.h"
+#include "Network/Push/PushNotificationManager.h"
+#include "World/Turret/BoostManagement.h"
+#if ONDARA_DEV_BUILD
+#include "Interface/Cheats/CheatManager.h"
+#include "Tasks/Tutorial/TutorialManager.h"
+#endif
 
 namespace Ondara::Network {
 
@@ -31,6 +39,11 @@ std::string RegionOfLocale(const std::string& locale) {
 void AddSession(const NetworkManager::Settings& settings) {
     Engine::GameObject::Create("NetworkManager")->AddComponent<NetworkManager>(settings);
     SaveManagerScript::SetSessionCheck([] { return NetworkManager::Instance != nullptr; });
+    SpecialEvents::SetBackendSessionSource([] {
+        const NetworkManager* session = NetworkManager::Instance;
+        if (session == nullptr) return SpecialEvents::BackendSession{};
+        return SpecialEvents::BackendSession{!session->NetworkRootUrl().empty(), session->IsDataLoaded, session->countryCode.value_or("")};
+    });
     SettingsSeams::SetSessionIdsSource([]() -> std::optional<SettingsSeams::SessionIds> {
         const NetworkManager* session = NetworkManager::Instance;
         if (session == nullptr) return std::nullopt;
@@ -45,6 +58,57 @@ void AddSession(const NetworkManager::Settings& settings) {
         return ids;
     });
 }
+
+// The kinds the backend knows, by key; those scheduled as the player leaves
+// are withdrawn when the player comes back.
+std::vector<PushNotificationModel> PushNotificationModels() {
+    std::vector<PushNotificationModel> models;
+    const auto add = [&models](const char* identifier, bool cancelOnResume) {
+        PushNotificationModel model;
+        model.identifier = identifier;
+        model.shouldCancelOnResume = cancelOnResume;
+        models.push_back(std::move(model));
+    };
+    add(PushNotificationManager::SOLAR_PANELS_EMPTY, true);
+    add(PushNotificationManager::COLONIES_ARE_ALMOST_FULL, true);
+    add(PushNotificationManager::DOUBLE_EARNING_END, true);
+    add(PushNotificationManager::DOUBLE_EARNING_COOLDOWN, false);
+    add(PushNotificationManager::TURRET_READY, false);
+    add(PushNotificationManager::FAST_FORWARD_READY, false);
+    add(PushNotificationManager::DAILY_REWARD_READY, false);
+    for (const DrillCoatingType type : {DrillCoatingType::Basic, DrillCoatingType::Super, DrillCoatingType::Mega}) {
+        add(PushNotificationManager::Description(type), false);
+    }
+    return models;
+}
+
+void AddPushNotifications() {
+    auto* scheduler = Engine::GameObject::Create("PushNotificationManager")->AddComponent<PushNotificationManager>();
+    scheduler->pushNotificationModels = PushNotificationModels();
+    Engine::GameObject::Create("LocalNotification")->AddComponent<LocalNotification>();
+    SettingsSeams::SetReminderButton([](Engine::GameObject* toggle) {
+        if (LocalNotification::Instance != nullptr) LocalNotification::Instance->SettingReminderButton(toggle);
+    });
+    if (BoostManagement* turret = BoostManagement::Instance) {
+        turret->setTurretReadyPushNotification = [] {
+            if (PushNotificationManager::Instance != nullptr) PushNotificationManager::Instance->SetTurretReadyPushNotification();
+        };
+    }
+}
+
+#if ONDARA_DEV_BUILD
+Engine::Task<bool> NoCheats() { co_return false; }
+
+// The cheat mode, kept for the run: the first game scene makes it.
+void AddCheatMode() {
+    auto* mode = Engine::GameObject::Create("CheatManager")->AddComponent<CheatManager>();
+    mode->checkCheats = [] { return NetworkManager::Instance != nullptr ? NetworkManager::Instance->CheckCheats() : NoCheats(); };
+    mode->tutorialStepCount = [] {
+        const auto* tutorial = Tasks::Tutorial::TutorialManager::Instance;
+        return tutorial != nullptr ? tutorial->StepCount() : Tasks::Tutorial::TutorialManager::STEP_COUNT;
+    };
+}
+#endif
 
 }  // namespace
 
@@ -82,6 +146,10 @@ void AddNetworkToGameScene() {
             };
         }
     }
+    AddPushNotifications();
+#if ONDARA_DEV_BUILD
+    AddCheatMode();
+#endif
     Panels::Leaderboard::AddLeaderboardsToGameScene();
 }
 

@@ -32,9 +32,7 @@ std::shared_ptr<Services::PushService> OneSignalScp::PushService() {
 void OneSignalScp::Start() {
     const std::shared_ptr<Services::PushService> service = PushService();
     // The service outlives the scene; what it reports goes to the live instance.
-    service->Initialize(appID, [](const Services::OpenedNotification& opened) {
-        if (Instance != nullptr) Instance->OneSignalHandleNotificationOpened(opened);
-    });
+    service->Initialize(appID, [](const Services::OpenedNotification& opened) { OneSignalHandleNotificationOpened(opened); });
     service->PromptForPushNotifications([](bool) {});
     UpdateID(GetCancellationTokenOnDestroy()).Forget();
 }
@@ -64,12 +62,13 @@ void OneSignalScp::OneSignalHandleNotificationOpened(const Services::OpenedNotif
     } else {
         return;
     }
-    HandleNotificationAfterGameStarts(std::move(action), GetCancellationTokenOnDestroy()).Forget();
+    // Not tied to this scene: one opened between game scenes waits for the next one.
+    HandleNotificationAfterGameStarts(std::move(action)).Forget();
 }
 
-Engine::Task<void> OneSignalScp::HandleNotificationAfterGameStarts(std::function<void()> action, Engine::CancellationToken token) {
+Engine::Task<void> OneSignalScp::HandleNotificationAfterGameStarts(std::function<void()> action) {
     auto started = Engine::Async::WaitUntil(
-        [] { return GameSiloManager::Instance != nullptr && GameSiloManager::Instance->hasGameStarted; }, token);
+        [] { return GameSiloManager::Instance != nullptr && GameSiloManager::Instance->hasGameStarted; });
     co_await started;
     action();
 }

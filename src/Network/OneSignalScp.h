@@ -30,14 +30,16 @@ public:
     static void UsePushService(std::shared_ptr<Services::PushService> service);
     static std::shared_ptr<Services::PushService> PushService();
 
-    void OneSignalHandleNotificationOpened(const Services::OpenedNotification& result);
+    // The service's callback for a notification the player opened; it may
+    // come while no game scene is there.
+    static void OneSignalHandleNotificationOpened(const Services::OpenedNotification& result);
 
 protected:
     void Start() override;
 
 private:
     Engine::Task<void> UpdateID(Engine::CancellationToken token);
-    Engine::Task<void> HandleNotificationAfterGameStarts(std::function<void()> action, Engine::CancellationToken token);
+    static Engine::Task<void> HandleNotificationAfterGameStarts(std::function<void()> action);
 };
 
 }  // namespace Ondara

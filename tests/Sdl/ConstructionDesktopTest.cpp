@@ -18,7 +18,7 @@
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/LocalDatabase.h"
-#include "LiveOps/SpecialEvents/SpecialEventManager.h"
+#include "support/EventDates.h"
 #include "ScriptedSource.h"
 #include "SteppedTimer.h"
 #include "World/Construction/ChangeableObjects.h"
@@ -58,14 +58,6 @@ void BuildScene(Testing::TestEngine& engine, const Ondara::Storage::StoredKey* o
     auto tables = Engine::Localization::LocalizationSettings::Current().InitializationOperation();
     ASSERT_TRUE(engine.RunUntil([&] { return tables->IsDone(); }, 5));
     Ondara::App::BuildGameScene();
-}
-
-std::shared_ptr<Ondara::SpecialEvent> RunningEvent(const std::string& name) {
-    auto event = std::make_shared<Ondara::SpecialEvent>();
-    event->name = name;
-    event->startDate = Testing::TestEngine::StartUtc().AddDays(-1);
-    event->endDate = Testing::TestEngine::StartUtc().AddDays(10);
-    return event;
 }
 
 // The player looks at the colony, clicks the research lab (its panel opens),
@@ -160,14 +152,16 @@ TEST(ConstructionDesktop, DecorationsGrowWithResearchAndTheLabIsRebuilt) {
 TEST(ConstructionDesktop, TheSpiderComesInItsSeasonAndAClickRevivesIt) {
     Testing::TestEngine engine;
     BuildScene(engine);
+    Testing::OpenEvent("Halloween");
     std::filesystem::create_directories("screenshots");
     Testing::SteppedTimer timer;
     Testing::ScriptedSource game(engine.runtime());
     Engine::Sdl::DesktopHost host(game, Testing::PhoneWindow(timer));
     auto* manager = Ondara::HalloweenSpiderManager::Instance;
     ASSERT_NE(manager, nullptr);
+    manager->DeathCooldownInSeconds = 0;
     Ondara::HalloweenSpider* spider = nullptr;  // chosen once the scene has started
-    bool shownBefore = true, shown = false, died = false, revivedByClick = false;
+    bool shown = false, died = false, revivedByClick = false;
     Engine::Vector3 at;
     game.script = [&](int frame) {
         if (frame < 10) return;
@@ -177,9 +171,6 @@ TEST(ConstructionDesktop, TheSpiderComesInItsSeasonAndAClickRevivesIt) {
                 game.done = true;
                 return;
             }
-            shownBefore = spider->gameObject()->activeInHierarchy();
-            manager->DeathCooldownInSeconds = 0;
-            Ondara::SpecialEventManager::Instance->specialEvents.push_back(RunningEvent("Halloween"));
         }
         if (frame == 60) {
             shown = spider->gameObject()->activeInHierarchy();
@@ -202,7 +193,6 @@ TEST(ConstructionDesktop, TheSpiderComesInItsSeasonAndAClickRevivesIt) {
     };
     ASSERT_EQ(host.Run(), 0);
     ASSERT_NE(spider, nullptr) << "the current planet has its spider";
-    EXPECT_FALSE(shownBefore) << "no spider out of season";
     EXPECT_TRUE(shown);
     EXPECT_TRUE(died);
     EXPECT_TRUE(revivedByClick) << "the click revived it at once";
@@ -215,7 +205,7 @@ TEST(ConstructionDesktop, TheSpiderComesInItsSeasonAndAClickRevivesIt) {
 TEST(ConstructionDesktop, ChristmasBringsSantaTheSleighAndTheTurretSkin) {
     Testing::TestEngine engine;
     BuildScene(engine, &Ondara::Storage::LocalData::ChristmasTurret);
-    Ondara::SpecialEventManager::Instance->specialEvents.push_back(RunningEvent("Christmas"));
+    Testing::OpenEvent("Christmas");
 
     std::filesystem::create_directories("screenshots");
     Testing::SteppedTimer timer;

@@ -298,8 +298,8 @@ TEST(PanelPlay, TheSolarPanelBuildsWithAClickAndTheOfferWaitsForTheShop) {
         EXPECT_EQ(levelAfter, 2) << "the click builds the second panel";
         EXPECT_DOUBLE_EQ(moneyAfter, 10000 - 2500) << "for its price";
         EXPECT_FALSE(offerShown) << "without the shop the offer stays closed";
-        EXPECT_EQ(reminder, 1) << "a click on the reminder row switches the reminders on";
-        EXPECT_TRUE(reminderShownOn);
+        EXPECT_EQ(reminder, 0) << "reminders start on; a click on the reminder row switches them off";
+        EXPECT_FALSE(reminderShownOn);
         EXPECT_EQ(charges, (std::vector<float>{100, 100, 100})) << "every battery reads full";
         game.app.Shutdown(true);
     }

@@ -26,6 +26,7 @@
 #include "Services/Store/LocalStoreService.h"
 #include "SteppedTimer.h"
 #include "World/Effects/ResourceGatherEffect.h"
+#include "support/EventDates.h"
 #include "support/TempDir.h"
 #include "support/TestEngine.h"
 
@@ -62,13 +63,9 @@ TEST(PurchasesPlay, AStarterPackIsBoughtOnTheStoreSheetAndItsGemsFlyToTheCounter
     // The event's dates are in before the scene's first frame.
     Engine::SceneManager::RegisterScene(Ondara::SceneHelper::GAME_SCENE, "GameScene", [] {
         Ondara::App::BuildGameScene();
-        auto starter = std::make_shared<Ondara::SpecialEvent>();
-        starter->name = Ondara::IAP::SpecialPacksBadgeDisplay::EVENT_NAME;
         const Engine::DateTime now = Engine::Clock::UtcNow();
-        starter->startDate = now.AddDays(-1);
-        starter->endDate = now.AddDays(3);
-        starter->discountEndDate = now.AddDays(2).AddHours(3).AddMinutes(4).AddSeconds(5);
-        Ondara::SpecialEventManager::Instance->specialEvents.push_back(starter);
+        Testing::SetEventDates(Ondara::IAP::SpecialPacksBadgeDisplay::EVENT_NAME, now.AddDays(-1), now.AddDays(3), now.AddDays(-1),
+                               now.AddDays(2).AddHours(3).AddMinutes(4).AddSeconds(5));
     });
     Engine::SceneManager::LoadScene(Ondara::SceneHelper::GAME_SCENE);
     ASSERT_TRUE(engine.RunUntil([] { return Ondara::SpecialEventManager::Instance != nullptr; }, 1));

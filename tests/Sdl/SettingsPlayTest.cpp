@@ -74,7 +74,7 @@ TEST(SettingsPlay, EachSwitchFlipsItsSettingSilencesTheSoundAndSurvivesARestart)
 
     int musicBefore = -1, sfxBefore = -1;
     std::vector<std::string> flipped;
-    bool menuOpened = false, pageOpened = false;
+    bool menuOpened = false, pageOpened = false, reminderOnAtFirst = false;
     const auto flip = [&flipped](const char* row, const Ondara::Storage::StoredKey& key, int expected) {
         return PlayStep{std::string("04-flip-") + row, 0.8, [row] { TapPanel("settingssetting", std::string("Background/") + row); },
                         [&flipped, row, &key, expected] {
@@ -92,15 +92,17 @@ TEST(SettingsPlay, EachSwitchFlipsItsSettingSilencesTheSoundAndSurvivesARestart)
                   pageOpened = Open("settingssetting");
                   musicBefore = audio.MixerVolume(AudioBackend::Source::MUSIC);
                   sfxBefore = audio.MixerVolume(AudioBackend::Source::EFFECTS);
+                  reminderOnAtFirst = ShownOn("ReminderRow");
               }},
              flip("MusicRow", LocalData::MusicSetting, 0),
              flip("SfxRow", LocalData::SfxSetting, 0),
              flip("LowPerformanceRow", LocalData::PerformanceSetting, 1),
-             flip("ReminderRow", LocalData::ReminderSetting, 1),
+             flip("ReminderRow", LocalData::ReminderSetting, 0),  // reminders start on
              {"04-last", 0.1, {}, {}},  // the play ends before its last step's screenshot
          });
     EXPECT_TRUE(menuOpened);
     EXPECT_TRUE(pageOpened);
+    EXPECT_TRUE(reminderOnAtFirst) << "a new player has reminders on, and the switch shows it";
     EXPECT_GT(musicBefore, 0) << "music plays before its switch is used";
     EXPECT_GT(sfxBefore, 0);
     EXPECT_EQ(flipped, (std::vector<std::string>{"MusicRow", "SfxRow", "LowPerformanceRow", "ReminderRow"}));
@@ -135,7 +137,7 @@ TEST(SettingsPlay, EachSwitchFlipsItsSettingSilencesTheSoundAndSurvivesARestart)
          });
     EXPECT_EQ(musicAtStart, 0);
     EXPECT_EQ(sfxAtStart, 0);
-    EXPECT_EQ(shownOn, (std::vector<std::string>{"LowPerformanceRow", "ReminderRow"}));
+    EXPECT_EQ(shownOn, (std::vector<std::string>{"LowPerformanceRow"}));
     EXPECT_EQ(aboutText, "<color=#ED1E79>ID:</color>  VANTO-") << "offline, no account id yet";
     Engine::Log::CloseFile();
     EXPECT_TRUE(std::filesystem::exists(shots / "04-flip-ReminderRow.png"));

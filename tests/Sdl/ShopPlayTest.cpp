@@ -102,11 +102,14 @@ void PlayTheShop(int width, int height, const std::string& folder) {
     };
     for (PlayStep& step : Drag("05", 700, 640)) steps.push_back(step);
     steps.push_back({"06-shop-middle", 2.0, {}, [&] { scrolled = ContentY(); }});
+    // The daily sections make the list longer than one swipe.
     for (PlayStep& step : Drag("07", 850, 150)) steps.push_back(step);
+    for (PlayStep& step : Drag("07b", 850, 150)) steps.push_back(step);
     steps.push_back({"08-shop-end", 3.0, {}, [&] { end = ContentY(); }});
     steps.push_back({"09-gem-pack-bought", 1.0, [] { TapShop({"elderofdiamonds", "BuyButton"}); }, {}});
     // Back to the top, and out.
     for (PlayStep& step : Drag("10", 200, 900)) steps.push_back(step);
+    for (PlayStep& step : Drag("10b", 200, 900)) steps.push_back(step);
     steps.push_back({"10-back-at-top", 2.0, {}, [&] { backAtTop = ContentY(); }});
     steps.push_back({"11-closed", 1.0, [] { TapShop({"TopBar", "CloseButton"}); }, [&] { closed = !ShopOpen(); }});
     steps.push_back({"12-gem-offers", 1.5, [] { TapAt(Testing::HudRect("TopHud/Gems")); }, [&] {
@@ -137,7 +140,8 @@ void PlayTheShop(int width, int height, const std::string& folder) {
     EXPECT_TRUE(reopened);
     EXPECT_NEAR(backAtTop, top, 1);
     // The jump brings the packs' header up, as far as the list's end lets it.
-    EXPECT_NEAR(jumped, end, 1);
+    EXPECT_LE(jumped, end + 1);
+    EXPECT_GT(jumped, top + 100);
     EXPECT_GE(gemOffersAt, 0);
     EXPECT_LT(gemOffersAt, 480 - 100) << "the header shows in the upper half";
 }

@@ -7,6 +7,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/World/Animator.h"
 #include "LiveOps/SpecialEvents/SpecialEventManager.h"
+#include "support/EventDates.h"
 #include "World/Seasonal/HalloweenSpider.h"
 #include "World/Seasonal/HalloweenSpiderManager.h"
 #include "World/Seasonal/SledMovement.h"
@@ -24,14 +25,13 @@ using Ondara::HalloweenSpiderManager;
 // (or not).
 class SeasonalTest : public Testing::EconomyTest {
 protected:
-    void StartWithEvent(const std::string& name, bool running) {
-        BuildAndStart();
-        auto event = std::make_shared<Ondara::SpecialEvent>();
-        event->name = name;
-        const Engine::DateTime now = Testing::TestEngine::StartUtc();
-        event->startDate = running ? now.AddDays(-2) : now.AddDays(3);
-        event->endDate = now.AddDays(5);
-        Ondara::SpecialEventManager::Instance->specialEvents.push_back(event);
+    void StartWithEvent(const std::string& name, bool running, int spiderDeathCooldown = -1) {
+        BuildScene();
+        if (spiderDeathCooldown >= 0) HalloweenSpiderManager::Instance->DeathCooldownInSeconds = spiderDeathCooldown;
+        Testing::OpenEvent(name, running ? -2 : 3, 5);
+        // The event manager starts the running event on the first frame.
+        engine.Step();
+        ClearRecords();
     }
     // Santa while he shows.
     static Ondara::santaAnim* Santa() {
@@ -49,9 +49,12 @@ TEST_F(SeasonalTest, TheSpiderAndSantaShowOnlyWhileTheirEventRuns) {
     engine.RunFor(1);
     ASSERT_NE(Spider(), nullptr) << "the current planet has its spider";
     EXPECT_FALSE(Spider()->gameObject()->activeInHierarchy());
-    // The event opens while the game runs.
-    Ondara::SpecialEventManager::Instance->specialEvents[0]->startDate = Testing::TestEngine::StartUtc().AddSeconds(-1);
-    engine.Step();
+    EXPECT_EQ(Santa(), nullptr) << "Christmas is not on";
+}
+
+TEST_F(SeasonalTest, TheRunningEventShowsItsFigureWhenTheSceneStarts) {
+    StartWithEvent("Halloween", true);
+    ASSERT_NE(Spider(), nullptr);
     EXPECT_TRUE(Spider()->gameObject()->activeInHierarchy());
     EXPECT_EQ(Santa(), nullptr) << "Christmas is not on";
 }
@@ -72,9 +75,7 @@ class SpiderTest : public SeasonalTest, public ::testing::WithParamInterface<Spi
 // clip 0.8 s, the suffering 4 s, the revive clip 0.8 s.
 TEST_P(SpiderTest, DeathsAndRevivals) {
     const SpiderCase& c = GetParam();
-    StartWithEvent("Halloween", true);
-    HalloweenSpiderManager::Instance->DeathCooldownInSeconds = c.deathCooldown;
-    engine.Step();
+    StartWithEvent("Halloween", true, c.deathCooldown);
     ASSERT_TRUE(Spider()->gameObject()->activeInHierarchy());
     if (c.tapAt >= 0) {
         RunTo(c.tapAt);

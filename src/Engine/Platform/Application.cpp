@@ -5,11 +5,13 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <random>
 #include <sstream>
@@ -27,7 +29,7 @@ struct ApplicationState {
     bool configured = false;
     Application::Settings settings;
     std::filesystem::path dataDir;
-    std::optional<std::string> deviceId;
+    std::map<std::string, std::string> keptIds;  // by file name
     std::optional<std::string> lastUrl;
     bool quitRequested = false;
     // Panels ask every frame; the interfaces are read again after a second.
@@ -64,7 +66,7 @@ std::filesystem::path HomeFolder(const Application::EnvironmentLookup& environme
 void ConfigureLocked(ApplicationState& state, const Application::Settings& settings) {
     state.settings = settings;
     state.dataDir = Application::ResolveDataDir(settings, ProcessEnvironment);
-    state.deviceId.reset();
+    state.keptIds.clear();
     state.lastUrl.reset();
     state.quitRequested = false;
     state.configured = true;
@@ -191,20 +193,24 @@ std::string Application::version() {
     return ConfiguredState(lock).settings.version;
 }
 
-std::string Application::deviceUniqueIdentifier() {
+std::string Application::deviceUniqueIdentifier() { return KeptIdentifier(DEVICE_ID_FILE); }
+
+std::string Application::KeptIdentifier(const std::string& fileName) {
     std::unique_lock<std::mutex> lock;
     ApplicationState& state = ConfiguredState(lock);
-    if (state.deviceId) return *state.deviceId;
+    if (const auto kept = state.keptIds.find(fileName); kept != state.keptIds.end()) return kept->second;
 
-    const std::filesystem::path path = state.dataDir / DEVICE_ID_FILE;
-    state.deviceId = ReadDeviceId(path);
-    if (!state.deviceId) {
-        state.deviceId = NewUuid();
-        if (!WriteDeviceId(path, *state.deviceId)) {
-            Log::Warning("[Application] Cannot store the device id in " + PathForLog(path) + "; it lasts for this run only");
+    const std::filesystem::path path = state.dataDir / fileName;
+    std::optional<std::string> id = ReadDeviceId(path);
+    if (!id) {
+        id = NewUuid();
+        if (!WriteDeviceId(path, *id)) {
+            std::string what = fileName;  // "device_id": "device id"
+            std::replace(what.begin(), what.end(), '_', ' ');
+            Log::Warning("[Application] Cannot store the " + what + " in " + PathForLog(path) + "; it lasts for this run only");
         }
     }
-    return *state.deviceId;
+    return state.keptIds[fileName] = *id;
 }
 
 bool Application::IsAcceptedUrl(const std::string& url) {

@@ -51,6 +51,8 @@ public:
     // A random UUID (version 4) kept in the data folder's device_id file,
     // made on first use; if the file cannot be written it lasts for this run.
     static std::string deviceUniqueIdentifier();
+    // The same for any other id of the device, kept in the named file.
+    static std::string KeptIdentifier(const std::string& fileName);
 
     // Opens http, https and mailto links; anything else is refused (false).
     static bool OpenURL(const std::string& url);

@@ -130,7 +130,10 @@ bool TryParseInvariantDate(std::string_view text, DateTime& result) {
     return Build(year, month, day, time, DateTimeKind::UNSPECIFIED, result);
 }
 
-std::string FormatIso8601(const DateTime& value) {
+namespace {
+
+// Both ISO 8601 forms; the round-trip one always has seven fraction digits.
+std::string Iso8601(const DateTime& value, bool roundTrip) {
     std::string text;
     AppendPadded(text, value.Year(), 4);
     text += '-';
@@ -140,10 +143,10 @@ std::string FormatIso8601(const DateTime& value) {
     text += 'T';
     AppendTime(text, value);
     const auto fraction = static_cast<int>(value.Ticks() % TimeSpan::TICKS_PER_SECOND);
-    if (fraction != 0) {
+    if (fraction != 0 || roundTrip) {
         std::string digits;
         AppendPadded(digits, fraction, 7);
-        while (digits.back() == '0') digits.pop_back();
+        while (!roundTrip && digits.back() == '0') digits.pop_back();
         text += '.';
         text += digits;
     }
@@ -159,6 +162,12 @@ std::string FormatIso8601(const DateTime& value) {
     }
     return text;
 }
+
+}  // namespace
+
+std::string FormatIso8601(const DateTime& value) { return Iso8601(value, false); }
+
+std::string FormatRoundTrip(const DateTime& value) { return Iso8601(value, true); }
 
 bool TryParseIso8601(std::string_view text, DateTime& result) {
     Cursor cursor(TrimWhiteSpace(text));

@@ -20,6 +20,9 @@ bool TryParseInvariantDate(std::string_view text, DateTime& result);
 // ("+02:00") for local times, no suffix for unspecified ones; fractional
 // seconds only when there are any, without trailing zeros.
 std::string FormatIso8601(const DateTime& value);
+// The round-trip form: as above, but always seven fraction digits
+// ("2026-12-18T09:30:00.0000000Z").
+std::string FormatRoundTrip(const DateTime& value);
 
 // Reads "yyyy-MM-dd", optionally followed by 'T' (or a blank) and
 // "HH:mm[:ss[.fffffff]]", then an optional "Z" or offset ("+02:00", "+0200",

@@ -41,6 +41,10 @@ float Easing::Evaluate(Ease ease, float t) {
         case Ease::OUT_CIRC: return std::sqrt(1 - (1 - t) * (1 - t));
         case Ease::IN_OUT_CIRC:
             return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2 : (1 + std::sqrt(1 - (2 - 2 * t) * (2 - 2 * t))) / 2;
+        case Ease::IN_OUT_EXPO:
+            if (t <= 0) return 0;
+            if (t >= 1) return 1;
+            return t < 0.5f ? std::pow(2.f, 20 * t - 10) / 2 : (2 - std::pow(2.f, -20 * t + 10)) / 2;
     }
     return t;
 }

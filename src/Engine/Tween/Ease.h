@@ -20,6 +20,7 @@ enum class Ease {
     IN_CIRC,
     OUT_CIRC,
     IN_OUT_CIRC,
+    IN_OUT_EXPO,
 };
 
 class Easing {

@@ -70,12 +70,14 @@ void LayoutGroup::Rebuild() {
         if (vertical) {
             const float inner = area.x - padding.left - padding.right;
             child->SetSizeDelta({childControlCrossSize ? inner : size.x, size.y});
-            child->SetAnchoredPosition({padding.left + inner / 2, -(cursor + size.y / 2)});
+            const float across = !childControlCrossSize && crossAlignStart ? padding.left + size.x / 2 : padding.left + inner / 2;
+            child->SetAnchoredPosition({across, -(cursor + size.y / 2)});
             cursor += size.y + spacing;
         } else {
             const float inner = area.y - padding.top - padding.bottom;
             child->SetSizeDelta({size.x, childControlCrossSize ? inner : size.y});
-            child->SetAnchoredPosition({cursor + size.x / 2, -(padding.top + inner / 2)});
+            const float across = !childControlCrossSize && crossAlignStart ? padding.top + size.y / 2 : padding.top + inner / 2;
+            child->SetAnchoredPosition({cursor + size.x / 2, -across});
             cursor += size.x + spacing;
         }
     }

@@ -23,6 +23,8 @@ public:
     Padding padding;
     float spacing = 0;
     bool childControlCrossSize = true;
+    // Across the axis a child that keeps its size sits against the start padding instead of centred.
+    bool crossAlignStart = false;
 
     // Places the children now (after fitting this object, see ContentSizeFitter).
     void Rebuild();

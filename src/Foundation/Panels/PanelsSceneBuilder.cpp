@@ -90,12 +90,7 @@ Engine::RectTransform* AddBlurBackdrop(Engine::RectTransform* canvas, Engine::Ga
 }
 
 GameSceneManager::Scene AddPanel(std::string_view name, Engine::RectTransform* canvas) {
-    auto* panel = MakeStretched(std::string(name), canvas);
-    auto* background = MakeStretched("Background", panel);
-    background->SetOffsetMin({PANEL_SIDE_MARGIN, PANEL_BOTTOM_MARGIN});
-    background->SetOffsetMax({-PANEL_SIDE_MARGIN, -PANEL_TOP_MARGIN});
-    AddImage(background, PANEL_COLOR, PANEL_CORNER_RADIUS);
-    panel->gameObject()->SetActive(false);
+    auto* panel = AddPanelObject(name, canvas);
 
     auto scene = std::make_shared<GameSceneManager::SceneModel>();
     scene->name = std::string(name);
@@ -106,6 +101,16 @@ GameSceneManager::Scene AddPanel(std::string_view name, Engine::RectTransform* c
 }
 
 }  // namespace
+
+Engine::RectTransform* AddPanelObject(std::string_view name, Engine::RectTransform* panelsCanvas) {
+    auto* panel = MakeStretched(std::string(name), panelsCanvas);
+    auto* background = MakeStretched("Background", panel);
+    background->SetOffsetMin({PANEL_SIDE_MARGIN, PANEL_BOTTOM_MARGIN});
+    background->SetOffsetMax({-PANEL_SIDE_MARGIN, -PANEL_TOP_MARGIN});
+    AddImage(background, PANEL_COLOR, PANEL_CORNER_RADIUS);
+    panel->gameObject()->SetActive(false);
+    return panel;
+}
 
 PanelsScene AddPanelsToGameScene() {
     PanelsScene built;

@@ -47,4 +47,8 @@ struct PanelsScene {
 // card to fill), the HUD canvas, the busy overlay and the navigator over them.
 PanelsScene AddPanelsToGameScene();
 
+// One empty panel object on the panels canvas, asleep, with its "Background"
+// card; for panels that join the list at run time.
+Engine::RectTransform* AddPanelObject(std::string_view name, Engine::RectTransform* panelsCanvas);
+
 }  // namespace Ondara

@@ -22,7 +22,10 @@ constexpr float CARD_CENTRE_OFFSET = (120 - 140) / 2.0f;
 PanelContent PanelContentRoot(GameSceneManager& navigator, const std::string& panelName, const std::string& rootName) {
     GameSceneManager::Scene scene = navigator.GetScene(panelName);
     if (scene == nullptr || !scene->panelObject) return {};
-    auto* panel = Engine::RectTransform::Of(scene->panelObject.Get());
+    return PanelContentRoot(Engine::RectTransform::Of(scene->panelObject.Get()), rootName);
+}
+
+PanelContent PanelContentRoot(Engine::RectTransform* panel, const std::string& rootName) {
     const float scale = CanvasScaleFactor::ScaleFor(Engine::Screen::width(), Engine::Screen::height());
     PanelContent content;
     content.width = (static_cast<float>(Engine::Screen::width()) - 2 * CARD_SIDE_MARGIN) * scale;

@@ -17,6 +17,8 @@ struct PanelContent {
     float height = 0;
 };
 PanelContent PanelContentRoot(GameSceneManager& navigator, const std::string& panelName, const std::string& rootName);
+// The same on a panel object not (yet) in the navigator's list.
+PanelContent PanelContentRoot(Engine::RectTransform* panel, const std::string& rootName);
 
 // A vertically scrolling, clipped view at a centre height, its content anchored to the top.
 Engine::RectTransform* ScrollingView(Engine::RectTransform* parent, const std::string& name, float width, float centreY,

@@ -3,9 +3,6 @@
 #include <utility>
 
 #include "Engine/Core/Runtime.h"
-#include "Foundation/Sound/SoundSeams.h"
-#include "Foundation/Storage/LocalData.h"
-#include "Foundation/Storage/LocalDatabase.h"
 
 namespace Ondara::SettingsSeams {
 
@@ -13,6 +10,7 @@ namespace {
 
 struct SeamState {
     SessionIdsSource sessionIds;
+    std::function<void(Engine::GameObject*)> reminderButton;
 };
 
 SeamState& State() { return Engine::Runtime::Require().GetExtension<SeamState>(); }
@@ -20,12 +18,10 @@ SeamState& State() { return Engine::Runtime::Require().GetExtension<SeamState>()
 }  // namespace
 
 void SettingReminderButton(Engine::GameObject* toggle) {
-    Storage::LocalDatabase* database = Storage::LocalDatabase::Instance;
-    if (database == nullptr) return;
-    const int flipped = database->GetInt(Storage::LocalData::ReminderSetting) == 1 ? 0 : 1;
-    database->Set(Storage::LocalData::ReminderSetting, flipped);
-    SoundSeams::SwapToggle(toggle, flipped == 1);
+    if (State().reminderButton) State().reminderButton(toggle);
 }
+
+void SetReminderButton(std::function<void(Engine::GameObject*)> flip) { State().reminderButton = std::move(flip); }
 
 void SetSessionIdsSource(SessionIdsSource source) { State().sessionIds = std::move(source); }
 

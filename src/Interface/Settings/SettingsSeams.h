@@ -10,9 +10,10 @@ class GameObject;
 
 namespace Ondara::SettingsSeams {
 
-// The reminder switch's button: the notifications code flips "reminderSetting"
-// and redraws the switch. Until that code is built the flip is made here.
+// The reminder switch's button: the notifications code (filled in by the
+// session) flips "reminderSetting" and redraws the switch pressed.
 void SettingReminderButton(Engine::GameObject* toggle);
+void SetReminderButton(std::function<void(Engine::GameObject*)> flip);
 
 // The player's ids as the backend session knows them.
 struct SessionIds {

@@ -6,6 +6,7 @@
 #include "LiveOps/Boosts/BoostManager.h"
 #include "LiveOps/Boosts/BoostPanelController.h"
 #include "LiveOps/Boosts/BoostTexts.h"
+#include "LiveOps/SpecialEvents/SpecialEventManager.h"
 
 namespace Ondara::Panels::Boost {
 
@@ -50,6 +51,8 @@ void View::ActiveBoostView::Update() {
         updateTimer = 0;
         return;
     }
+    // The event badges' column follows the strip.
+    if (SpecialEventManager* events = SpecialEventManager::Instance) events->RefreshEventBadgesPosition();
     Engine::Destroy(gameObject());
 }
 

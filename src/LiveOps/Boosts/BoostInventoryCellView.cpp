@@ -11,6 +11,7 @@
 #include "LiveOps/Boosts/BoostSounds.h"
 #include "LiveOps/Boosts/BoostTexts.h"
 #include "LiveOps/Boosts/BoostTypeExtensions.h"
+#include "LiveOps/SpecialEvents/SpecialEventManager.h"
 #include "LiveOps/Premium/GalaxyClubSubscriptionManager.h"
 
 namespace Ondara::Panels::Boost::View {
@@ -145,6 +146,7 @@ void BoostInventoryCellView::ApplyBoost() {
     BoostManager* manager = BoostManager::Instance;
     manager->ActivateBoost(*data.Boost, true, 0);
     if (Controller::BoostPanelController::Instance != nullptr) Controller::BoostPanelController::Instance->InitializeData();
+    if (SpecialEventManager* events = SpecialEventManager::Instance) events->RefreshEventBadgesPosition();
     Ondara::Boosts::PlaySound(Ondara::Boosts::BOOST_SOUND);
 }
 

@@ -48,6 +48,23 @@ void DailyRewardStripView::Start() {
     language.Listen([this] { InitializeDailyRewards(); });
 }
 
+void DailyRewardStripView::OnCloned(const Engine::CloneMap& map) {
+    cellParent = map.Map(cellParent);
+    dailyRewardCellTemplate = map.Map(dailyRewardCellTemplate);
+    dailyrewardcelllist.clear();
+    collectButton = map.Map(collectButton);
+    focusDaily = map.Map(focusDaily);
+    collectedDaily = map.Map(collectedDaily);
+    day2Transform = map.Map(day2Transform);
+    tutorialGemChestIcon = map.Map(tutorialGemChestIcon);
+    progressBar = map.Map(progressBar);
+    currentDaysDotImage = map.Map(currentDaysDotImage);
+    for (Slot* slot : {&collectedDay, &currentDay, &day2, &day3, &day4}) {
+        slot->dayText = map.Map(slot->dayText);
+        slot->descriptionText = map.Map(slot->descriptionText);
+    }
+}
+
 void DailyRewardStripView::ComputeStep() {
     if (focusDaily.Get() != nullptr && day2Transform.Get() != nullptr) {
         diffIconXPos = std::fabs(LocalOf(focusDaily).x - LocalOf(day2Transform).x);

@@ -56,6 +56,7 @@ public:
     bool InitializeDailyRewards();
     // The collect button: collects from `collectLocation`, then slides.
     void CollectDailyReward(const std::string& collectLocation);
+    void OnCloned(const Engine::CloneMap& map) override;
 
 protected:
     void Start() override;

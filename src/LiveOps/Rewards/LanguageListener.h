@@ -8,8 +8,12 @@ namespace Ondara::Shop::DailyRewards {
 class LanguageListener {
 public:
     LanguageListener() = default;
-    LanguageListener(const LanguageListener&) = delete;
-    LanguageListener& operator=(const LanguageListener&) = delete;
+    // A copy (a template's copied view) listens to nothing until it starts itself.
+    LanguageListener(const LanguageListener&) {}
+    LanguageListener& operator=(const LanguageListener& other) {
+        if (this != &other) Stop();
+        return *this;
+    }
     ~LanguageListener() { Stop(); }
 
     void Listen(std::function<void()> refresh);

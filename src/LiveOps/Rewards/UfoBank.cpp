@@ -9,8 +9,6 @@
 #include "Engine/Text/DateText.h"
 #include "Engine/Time/Clock.h"
 #include "Engine/Time/Time.h"
-#include "Foundation/Analytics/AnalyticsManager.h"
-#include "Foundation/ManagerCalls.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Views/RewardEffectView.h"
 #include "Interface/Hud/WarningNotif.h"
@@ -67,12 +65,6 @@ void UfoBank::PurchaseGatheredGem() {
     ufoBankLevel = std::min(ufoBankLevel + 1, std::max(0, LastLevel()));
     SetMyGatheredDiamonds();
     if (AnimalCreator::Instance != nullptr) AnimalCreator::Instance->SetMyDiamonds();
-}
-
-void UfoBank::OpenUfoBank() {
-    ManagerCalls::OpenScene("ufobank", 0, true);
-    const double total = std::clamp(std::trunc(gatheredGem + bonus), 0.0, 2147483647.0);
-    Analytics::AnalyticsManager::GemCollectorClickEvent.Fire(ufoBankLevel, static_cast<int>(total));
 }
 
 void UfoBank::GetMyGatheredDiamonds() {

@@ -36,7 +36,6 @@ public:
     void PurchaseGatheredGem();
     // Whether the collector's product may be bought now (one gem or more).
     bool CanPurchaseGatheredGem() const { return gatheredGem >= 1; }
-    void OpenUfoBank();
     void GetMyGatheredDiamonds();
     void SetMyGatheredDiamonds();
     // Shows the collector's badge when two days or more have passed since

@@ -35,7 +35,7 @@ using Engine::RectTransform;
 using Engine::TextAlign;
 
 constexpr float HALF = SHOP_CELL_WIDTH / 2;
-constexpr float HEADER_HEIGHT = 96;
+constexpr float HEADER_HEIGHT = SHOP_CELL_HEADER_HEIGHT;
 constexpr float GEM_BOX_HEIGHT = 150;
 constexpr float GEM_BOX_SPACING = 14;
 constexpr const char* PREMIUM_SPRITE = "boost/premium";
@@ -48,32 +48,6 @@ const Color STICKER = Color::FromBytes(230, 60, 80);
 const Color STRUCK = Color::FromBytes(170, 176, 200);
 const Color VAULT_FILL = Color::FromBytes(90, 200, 255);
 const Color VAULT_FULL = Color::FromBytes(255, 120, 90);
-
-// A cell root with its card and a header strip (pivot at its top, where jumps bring it).
-template <typename View>
-View* MakeCell(const std::string& name, RectTransform* parent, float height, Color card, const char* titleKey, RectTransform*& root) {
-    root = MakeBox(name, parent, 0, 0, SHOP_CELL_WIDTH, height);
-    AddImage(MakeStretched("Card", root), card, 34, false);
-    auto* header = MakeStretched("Header", root);
-    header->SetAnchors({0, 1}, {1, 1});
-    header->SetPivot({0.5f, 1});
-    header->SetSizeDelta({0, HEADER_HEIGHT});
-    header->SetAnchoredPosition({0, 0});
-    AddImage(header, HEADER, 34, false);
-    // A cell without a title key has its title written by its view.
-    const auto title = *titleKey != '\0' ? KeyLabel : Label;
-    title("Title", header, titleKey, 0, 0, SHOP_CELL_WIDTH - 80, HEADER_HEIGHT - 20, 46, HudIcons::ACCENT, TextAlign::CENTER, true);
-    auto* view = root->gameObject()->AddComponent<View>();
-    view->headerRectTransform = header;
-    return view;
-}
-
-ShopCellButton* BindButton(RectTransform* rect, Engine::Behaviour* view, ShopCellButton::Action action) {
-    auto* button = rect->gameObject()->AddComponent<ShopCellButton>();
-    button->view = view;
-    button->action = action;
-    return button;
-}
 
 // A green buy button with a price label; its image, button and label.
 struct BuyParts {
@@ -325,6 +299,28 @@ ShopItemCellView* Placeholder(const std::string& name, RectTransform* parent) {
 }
 
 }  // namespace
+
+RectTransform* MakeCellRoot(const std::string& name, RectTransform* parent, float height, Color card, const char* titleKey) {
+    auto* root = MakeBox(name, parent, 0, 0, SHOP_CELL_WIDTH, height);
+    AddImage(MakeStretched("Card", root), card, 34, false);
+    auto* header = MakeStretched("Header", root);
+    header->SetAnchors({0, 1}, {1, 1});
+    header->SetPivot({0.5f, 1});
+    header->SetSizeDelta({0, HEADER_HEIGHT});
+    header->SetAnchoredPosition({0, 0});
+    AddImage(header, HEADER, 34, false);
+    // A cell without a title key has its title written by its view.
+    const auto title = *titleKey != '\0' ? KeyLabel : Label;
+    title("Title", header, titleKey, 0, 0, SHOP_CELL_WIDTH - 80, HEADER_HEIGHT - 20, 46, HudIcons::ACCENT, TextAlign::CENTER, true);
+    return root;
+}
+
+ShopCellButton* BindButton(RectTransform* rect, Engine::Behaviour* view, ShopCellButton::Action action) {
+    auto* button = rect->gameObject()->AddComponent<ShopCellButton>();
+    button->view = view;
+    button->action = action;
+    return button;
+}
 
 void BuildShopTemplates(ShopUIAssetsController& assets) {
     auto* holder = MakeBox("ShopTemplates", RectTransform::Of(assets.gameObject()), 0, 0, SHOP_CELL_WIDTH, 100);

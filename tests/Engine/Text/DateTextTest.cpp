@@ -83,6 +83,10 @@ TEST(DateText, Iso8601FormatsByKind) {
     EXPECT_EQ(FormatIso8601(SAMPLE_UTC.AddTicks(1'250'000)), "2026-12-18T09:48:59.125Z");
     EXPECT_EQ(FormatIso8601(DateTime(2026, 12, 18, 9, 48, 59)), "2026-12-18T09:48:59");
     EXPECT_EQ(FormatIso8601(DateTime(2026, 12, 18, 6, 18, 59, DateTimeKind::LOCAL)), "2026-12-18T06:18:59-03:30");
+
+    // The round-trip form keeps all seven fraction digits.
+    EXPECT_EQ(FormatRoundTrip(DateTime(2026, 12, 18, 9, 30, 0, DateTimeKind::UTC)), "2026-12-18T09:30:00.0000000Z");
+    EXPECT_EQ(FormatRoundTrip(SAMPLE_UTC.AddTicks(15'000'001)), "2026-12-18T09:49:00.5000001Z");
 }
 
 TEST(DateText, Iso8601ParseTurnsOffsetsIntoUtc) {

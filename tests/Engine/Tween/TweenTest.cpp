@@ -31,6 +31,7 @@ TEST(EaseTest, CurvesStartAtZeroEndAtOneAndShapeTheMiddle) {
         {Ease::IN_OUT_QUAD, 0.25f, 0.125f}, {Ease::IN_OUT_QUAD, 0.75f, 0.875f}, {Ease::IN_CUBIC, 0.5f, 0.125f},
         {Ease::OUT_CUBIC, 0.5f, 0.875f},  {Ease::IN_OUT_CUBIC, 0.25f, 0.0625f}, {Ease::IN_OUT_SINE, 0.5f, 0.5f},
         {Ease::OUT_SINE, 1.0f / 3, 0.5f}, {Ease::IN_SINE, 2.0f / 3, 0.5f},  {Ease::IN_OUT_CIRC, 0.5f, 0.5f},
+        {Ease::IN_OUT_EXPO, 0.5f, 0.5f},  {Ease::IN_OUT_EXPO, 0.25f, 0.015625f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.ease));

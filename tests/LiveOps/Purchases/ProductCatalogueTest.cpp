@@ -13,6 +13,7 @@
 #include "LiveOps/Purchases/PurchasesFixture.h"
 #include "LiveOps/Rewards/UfoBank.h"
 #include "LiveOps/SpecialEvents/SpecialEventManager.h"
+#include "support/EventDates.h"
 
 namespace Testing {
 namespace {
@@ -80,15 +81,6 @@ struct Case {
 
 class ProductCatalogueTest : public PurchasesTest, public ::testing::WithParamInterface<Case> {
 protected:
-    static std::shared_ptr<Ondara::SpecialEvent> Event(const char* name, bool running) {
-        auto event = std::make_shared<Ondara::SpecialEvent>();
-        event->name = name;
-        const Engine::DateTime now = Engine::Clock::UtcNow();
-        event->startDate = now.AddDays(running ? -1 : -30);
-        event->endDate = now.AddDays(running ? 1 : -20);
-        return event;
-    }
-
     int ResearchLevel(const std::string& name) const {
         for (const auto& tier : Ondara::EpicResearchManager::Instance->tierList) {
             for (const auto& item : tier.tierSpec) {
@@ -119,8 +111,9 @@ TEST_P(ProductCatalogueTest, GrantsItsRowOnce) {
     }
     Engine::SceneManager::LoadScene(Ondara::SceneHelper::GAME_SCENE);
     engine.Step();
-    Ondara::SpecialEventManager::Instance->specialEvents = {Event("Christmas", true), Event("Valentine", false),
-                                                            Event("Halloween", false)};
+    OpenEvent("Christmas");
+    OpenEvent("Valentine", -30, -20);
+    OpenEvent("Halloween", -30, -20);
     Ondara::UfoBank::Instance->gatheredGem = 50;
     if (row.boost) {
         ASSERT_TRUE(engine.RunUntil([] { return Ondara::Boosts::BoostManager::Instance->Initialized; }, 6));

@@ -77,8 +77,9 @@ TEST_F(ShopPanelTest, TheBuiltInShopShowsItsSectionsAsCellsInOrder) {
         Engine::GameObject* cell = content->GetChild(i)->gameObject();
         if (cell->activeSelf()) cells.push_back(cell->name() + " " + TagOf(Panel::Instance->PanelData[static_cast<std::size_t>(i)]->Kind()));
     }
-    // The daily sections wait for their owners' cells; no event runs.
-    EXPECT_EQ(cells, (std::vector<std::string>{"Shop Item Cell 2 !premiumMembership", "Shop Item Cell 3 !gemVault",
+    // The daily sections come with their owners' cells; no event runs.
+    EXPECT_EQ(cells, (std::vector<std::string>{"Shop Item Cell 0 !dailyReward", "Shop Item Cell 1 !dailyDiscounts",
+                                               "Shop Item Cell 2 !premiumMembership", "Shop Item Cell 3 !gemVault",
                                                "Shop Item Cell 4 !gemOffers", "Shop Item Cell 5 !itemPromo", "Shop Item Cell 6 !itemPromo"}));
     EXPECT_EQ(content->GetChild(4)->Find("Items")->childCount(), 3) << "one box per gem pack";
 }

@@ -13,6 +13,7 @@
 #include "LiveOps/Premium/GalaxyClubSubscriptionManager.h"
 #include "LiveOps/Rewards/UfoBank.h"
 #include "LiveOps/Shop/PurchasableItemManager.h"
+#include "LiveOps/SpecialEvents/SeasonalEvents.h"
 #include "LiveOps/SpecialEvents/SpecialEventManager.h"
 #include "World/Turret/BoostManagement.h"
 
@@ -47,13 +48,17 @@ void EpicResearch(const std::vector<std::string>& names) {
     }
 }
 
-std::shared_ptr<SpecialEvent> SkinEvent(const GrantStep& step) {
+SkinnedEvent* SkinEvent(const GrantStep& step) {
     const SpecialEventManager* events = SpecialEventManager::Instance;
     if (events == nullptr || step.names.empty()) return nullptr;
     const std::string& eventName = step.names.front();
-    if (step.amount != 0) return events->GetEvent(eventName);
-    auto active = events->GetActiveEvent();
-    return active != nullptr && active->name == eventName ? active : nullptr;
+    SpecialEvent* event = events->GetActiveEvent();
+    if (step.amount != 0) {
+        event = events->GetEvent(eventName);
+    } else if (event != nullptr && event->EventName != eventName) {
+        event = nullptr;
+    }
+    return dynamic_cast<SkinnedEvent*>(event);
 }
 
 void PremiumMembership() {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace Ondara {
+class SpecialEvent;
+class SpecialEventManager;
+}  // namespace Ondara
+
+namespace Ondara::SpecialEvents {
+
+// The HUD's left column (the Christmas badge, then the personalised discount
+// badge) with its pictures, laid out hidden until the slides bring them in.
+void BuildEventHud(SpecialEventManager& manager);
+// One panel per candidate discount of the event, each a card with its pack,
+// its price and expiry texts and its buy button; registered once chosen.
+// headerKey: the event's title text, none for no title.
+void BuildDiscountPanels(SpecialEvent& event, const char* headerKey);
+
+}  // namespace Ondara::SpecialEvents
