@@ -92,6 +92,9 @@ TEST(PurchasesPlay, AStarterPackIsBoughtOnTheStoreSheetAndItsGemsFlyToTheCounter
     bool sheetShown = false;
     std::string sheetProduct;
     bool flying = false;
+    bool cancelHidesSheet = false;
+    double gemsAfterCancel = -1;
+    bool popupClosed = false;
     double gemsBefore = 0;
     std::vector<Testing::PlayStep> steps = {
         {"00-colony-with-badge", 3, {}, {}},
@@ -102,6 +105,12 @@ TEST(PurchasesPlay, AStarterPackIsBoughtOnTheStoreSheetAndItsGemsFlyToTheCounter
              price = packs->specialPackTwoPriceText->text;
              gemsBefore = wallet->diamondNum;
          }},
+        {"02-store-sheet-to-cancel", 1.2, [&] { TapObject(Below(packs->specialPacksUI.Get(), "PackTwo/BuyButton")); }, {}},
+        {"02-cancelled", 1.2, [&] { TapObject(Below(sheet->sheet.Get(), "Card/CancelButton")); },
+         [&] {
+             cancelHidesSheet = !sheet->sheet->activeSelf();
+             gemsAfterCancel = wallet->diamondNum;
+         }},
         {"02-store-sheet", 1.2, [&] { TapObject(Below(packs->specialPacksUI.Get(), "PackTwo/BuyButton")); },
          [&] {
              sheetShown = sheet->sheet->activeSelf();
@@ -109,14 +118,18 @@ TEST(PurchasesPlay, AStarterPackIsBoughtOnTheStoreSheetAndItsGemsFlyToTheCounter
          }},
         {"03-gems-flying", 0.5, [&] { TapObject(Below(sheet->sheet.Get(), "Card/BuyButton")); },
          [&] { flying = Ondara::ResourceGatherEffect::Instance->isActive; }},
-        {"04-granted", 3, [&] { TapObject(Below(packs->specialPacksUI.Get(), "CloseButton")); }, {}},
-        {"05-end", 0.5, {}, {}},
+        {"04-granted", 3, {}, {}},
+        {"05-popup-closed", 1, [&] { TapObject(Below(packs->specialPacksUI.Get(), "CloseButton")); },
+         [&] { popupClosed = !packs->specialPacksUI->activeSelf(); }},
+        {"06-end", 0.5, {}, {}},
     };
     ASSERT_EQ(Testing::RunPlay(host, source, 2, steps, shots), 0);
 
     EXPECT_TRUE(popupOpen);
     EXPECT_EQ(counter.substr(counter.size() - 11), " 2:03:04:05") << counter << " (the test clock stands still)";
     EXPECT_EQ(price, "$4.99");
+    EXPECT_TRUE(cancelHidesSheet) << "Cancel takes the tap";
+    EXPECT_EQ(gemsAfterCancel, gemsBefore) << "a cancelled sheet grants nothing";
     EXPECT_TRUE(sheetShown);
     EXPECT_EQ(sheetProduct, "Starter Pack II");
     EXPECT_TRUE(flying) << "the pack's gems fly to the counter";
@@ -124,7 +137,8 @@ TEST(PurchasesPlay, AStarterPackIsBoughtOnTheStoreSheetAndItsGemsFlyToTheCounter
     EXPECT_EQ(Ondara::Storage::LocalDatabase::Instance->GetInt(LocalData::TurretIap), 1);
     EXPECT_TRUE(store->PendingPurchases().empty()) << "finished once granted";
     EXPECT_FALSE(sheet->sheet->activeSelf());
-    for (const char* name : {"01-starter-packs.png", "02-store-sheet.png", "03-gems-flying.png", "04-granted.png"}) {
+    EXPECT_TRUE(popupClosed) << "the close button takes the tap";
+    for (const char* name : {"01-starter-packs.png", "02-cancelled.png", "02-store-sheet.png", "03-gems-flying.png", "04-granted.png", "05-popup-closed.png"}) {
         EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
     }
 }

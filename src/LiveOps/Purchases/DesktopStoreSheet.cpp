@@ -54,6 +54,7 @@ DesktopStoreSheet* DesktopStoreSheet::Build() {
         if (DesktopStoreSheet* s = self.Get()) s->Answer(true);
     });
     auto* cancel = MakeBox("CancelButton", card, 0, -185, 920, 80);
+    AddImage(cancel, Engine::Color::clear());  // a text button: its box takes the tap
     KeyLabel("Label", cancel, "store_cancel", 0, 0, 880, 70, 40, BUY, TextAlign::CENTER);
     TapButton(cancel, [self] {
         if (DesktopStoreSheet* s = self.Get()) s->Answer(false);

@@ -103,6 +103,7 @@ SpecialPacksBadgeDisplay* BuildOfferBadges() {
     KeyLabel("Title", card, "starter_pack_title", 0, 540, 800, 90, 62, HudIcons::ACCENT, TextAlign::CENTER, true);
     display->displayPanelEndDateCounter = Label("Counter", card, "", 0, 450, 800, 60, 36, HudIcons::TEXT, TextAlign::CENTER);
     auto* close = MakeBox("CloseButton", card, 420, 570, 90, 90);
+    AddImage(close, Color::clear());  // the cross's whole box takes the tap
     Icon("Cross", close, HudIcons::CLOSE, 0, 0, 70);
     Bind(close, display, &SpecialPacksBadgeDisplay::CloseSpecialPacks);
 

@@ -7,6 +7,7 @@
 #include "LiveOps/Purchases/GrantedTransactions.h"
 #include "LiveOps/Purchases/PurchasesFixture.h"
 #include "LiveOps/Rewards/UfoBank.h"
+#include "World/Effects/ResourceGatherEffect.h"
 #include "World/Turret/BoostManagement.h"
 
 namespace Testing {
@@ -146,6 +147,25 @@ TEST_F(PurchasesTest, APurchaseThatCannotGoAheadIsRefusedBeforeTheStoreIsAsked) 
     EXPECT_FALSE(OverlayShown());
     EXPECT_FALSE(manager().PurchaseInitiated);
     EXPECT_EQ(audio.PlayCount("Ondara/Sounds/lowfunds"), 1);
+}
+
+// The fly-in only shows the payout: it is credited and stored with the grant,
+// so a game killed while the gems fly keeps them.
+TEST_F(PurchasesTest, TheGemCollectorsPayoutIsCreditedAndStoredWhenGranted) {
+    StartGame();
+    auto* bank = Ondara::UfoBank::Instance;
+    bank->gatheredGem = 50;
+    const double payout = 50 + bank->bonus;
+    Buy("gemcollector");
+    store->Complete("t-vault");
+    engine.Step();
+    ASSERT_EQ(store->finished, std::vector<std::string>{"t-vault"});
+    EXPECT_TRUE(Ondara::ResourceGatherEffect::Instance->isActive) << "the gems still fly";
+    EXPECT_EQ(Gems(), payout);
+    EXPECT_EQ(std::stod(Ondara::Storage::LocalDatabase::Instance->GetString(LocalData::Diamond)), payout);
+    EXPECT_EQ(bank->gatheredGem, 0);
+    engine.RunFor(4);
+    EXPECT_EQ(Gems(), payout) << "the landing adds nothing";
 }
 
 TEST_F(PurchasesTest, AStoreIdListedTwiceIsSkippedAndTheRestArePriced) {
