@@ -10,6 +10,7 @@
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Interface/Settings/SettingsSeams.h"
 #include "LiveOps/SpecialEvents/BackendSessionSeam.h"
+#include "LiveOps/SpecialEvents/SpecialEventManager.h"
 #include "Network/CloudSave/CloudSaveManager.h"
 #include "Network/CloudSave/OfferPanelsBuild.h"
 #include "Network/CloudSave/PromoManager.h"
@@ -141,6 +142,14 @@ void AddNetworkToLoadingScene(const NetworkManager::Settings& settings) { AddSes
 void AddNetworkToGameScene() {
     AddSession(DesktopSessionSettings(""));
     Engine::GameObject::Create("OneSignalScp")->AddComponent<OneSignalScp>();
+    // The starter packs show their US-only lines by the session's region.
+    if (SpecialEventManager* events = SpecialEventManager::Instance) {
+        if (IAP::SpecialPacksBadgeDisplay* packs = events->specialPacksBadgeDisplay.Get()) {
+            packs->regionCode = [] {
+                return NetworkManager::Instance != nullptr ? NetworkManager::Instance->countryCode : std::nullopt;
+            };
+        }
+    }
     AddPushNotifications();
 #if ONDARA_DEV_BUILD
     AddCheatMode();
