@@ -7,8 +7,13 @@
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/LocalDatabase.h"
 #include "Foundation/Storage/SaveManagerScript.h"
+#include "Foundation/Panels/GameSceneManager.h"
 #include "Interface/Settings/SettingsSeams.h"
 #include "LiveOps/SpecialEvents/BackendSessionSeam.h"
+#include "LiveOps/SpecialEvents/SpecialEventManager.h"
+#include "Network/CloudSave/CloudSaveManager.h"
+#include "Network/CloudSave/OfferPanelsBuild.h"
+#include "Network/CloudSave/PromoManager.h"
 #include "Network/Leaderboards/LeaderboardsSceneBuild.h"
 #include "Network/OneSignalScp.h"
 #include "Network/Push/LocalNotification.h"
@@ -137,11 +142,22 @@ void AddNetworkToLoadingScene(const NetworkManager::Settings& settings) { AddSes
 void AddNetworkToGameScene() {
     AddSession(DesktopSessionSettings(""));
     Engine::GameObject::Create("OneSignalScp")->AddComponent<OneSignalScp>();
+    // The starter packs show their US-only lines by the session's region.
+    if (SpecialEventManager* events = SpecialEventManager::Instance) {
+        if (IAP::SpecialPacksBadgeDisplay* packs = events->specialPacksBadgeDisplay.Get()) {
+            packs->regionCode = [] {
+                return NetworkManager::Instance != nullptr ? NetworkManager::Instance->countryCode : std::nullopt;
+            };
+        }
+    }
     AddPushNotifications();
 #if ONDARA_DEV_BUILD
     AddCheatMode();
 #endif
     Panels::Leaderboard::AddLeaderboardsToGameScene();
+    auto* cloudSave = Engine::GameObject::Create("CloudSaveManager")->AddComponent<CloudSaveManager>();
+    auto* promo = Engine::GameObject::Create("PromoManager")->AddComponent<PromoManager>();
+    if (GameSceneManager* navigator = GameSceneManager::Instance) BuildOfferPanels(*navigator, *cloudSave, *promo);
 }
 
 }  // namespace Ondara::Network
