@@ -55,6 +55,6 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenedCase{"Unknown", {{"reward", "gold"}}, 0, false},
                       OpenedCase{"NotText", {{"reward", 1}}, 0, false},
                       OpenedCase{"NoReward", nlohmann::json::object(), 0, false}),
-    [](const ::testing::TestParamInfo<OpenedCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<OpenedCase>& tested) { return std::string(tested.param.name); });
 
 }  // namespace

@@ -243,7 +243,7 @@ TEST_P(CloudSaveRestorePlay, AFreshFolderTakesTheGiftThenTheCloudSaveOfTheOtherF
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, CloudSaveRestorePlay, ::testing::Values(Size{540, 960}, Size{1080, 1920}),
-                         [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
+                         [](const auto& tested) { return std::to_string(tested.param.width) + "x" + std::to_string(tested.param.height); });
 
 TEST(CloudSaveKeepPlay, KeepingTheDevicesGameUploadsItAndPlayGoesOn) {
     LoopbackBackend backend;

@@ -50,15 +50,15 @@ TEST(ComponentsPlay, TheInfoPopupOpensWithItsPictureAndClosesOnItsCross) {
             {"02-accepted", 0.5, [] { Tap({270, 690, 1, 1}); }, {}},
             {"03-info-popup", 0.8,
              [&closes] {
-                 Ondara::InfoPanelData data("Each astronaut in a colony digs mineral every second; more colonies hold more of them.",
-                                            "hud/astronaut", {-300, -700, 0}, {}, false, {}, [&closes] { ++closes; }, {}, false);
-                 Ondara::InfoPanelManager::Instance->OpenInfoPanel(data);
+                 Ondara::InfoPanelData popup("Each astronaut in a colony digs mineral every second; more colonies hold more of them.",
+                                             "hud/astronaut", {-300, -700, 0}, {}, false, {}, [&closes] { ++closes; }, {}, false);
+                 Ondara::InfoPanelManager::Instance->OpenInfoPanel(popup);
              },
              [&openScale] { openScale = PopupScale(); }},
             {"04-notice", 0.8,
              [] {
-                 Ondara::InfoPanelData data("Your colonies are full.", "", {300, 700, 0}, {}, true, {}, {}, {}, true);
-                 Ondara::InfoPanelManager::Instance->OpenInfoPanel(data);
+                 Ondara::InfoPanelData notice("Your colonies are full.", "", {300, 700, 0}, {}, true, {}, {}, {}, true);
+                 Ondara::InfoPanelManager::Instance->OpenInfoPanel(notice);
              },
              {}},
             {"05-closed", 0.8, [] { Tap(PopupRect("Card/CloseButton")); }, [&closedScale] { closedScale = PopupScale(); }},

@@ -191,8 +191,8 @@ TEST(PurchasesPlay, AnEventPackIsBoughtFromItsDiscountPanelOnTheStoreSheet) {
         auto* sheet = Ondara::IAP::DesktopStoreSheet::Instance;
         switch (stage) {
             case 0: {  // the badge, once it has slid in
-                const Ondara::MainUIController* frame = Ondara::MainUIController::Instance;
-                Engine::Transform* badge = frame != nullptr && frame->hudUi ? frame->hudUi->transform()->Find(BIG_BADGE) : nullptr;
+                const Ondara::MainUIController* ui = Ondara::MainUIController::Instance;
+                Engine::Transform* badge = ui != nullptr && ui->hudUi ? ui->hudUi->transform()->Find(BIG_BADGE) : nullptr;
                 if (badge == nullptr || !badge->gameObject()->activeInHierarchy()) return;
                 wait = 20;
                 stage = 1;

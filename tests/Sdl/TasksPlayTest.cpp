@@ -202,8 +202,8 @@ TEST_P(TasksPlay, ResearchCompletesTheStripsTaskAndThePanelCollectsIt) {
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, TasksPlay,
                          ::testing::Values(PlayRun{540, 960, "en"}, PlayRun{1080, 1920, "de"}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) + "_" + info.param.language;
+                         [](const auto& tested) {
+                             return std::to_string(tested.param.width) + "x" + std::to_string(tested.param.height) + "_" + tested.param.language;
                          });
 
 }  // namespace

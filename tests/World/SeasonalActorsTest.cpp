@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpiderCase{"after_a_tap_the_next_death_revives_by_itself", 0, 10.5, 26.5, 2, 2, false},
                       SpiderCase{"the_cooldown_spares_the_first_arrival", 10, -1, 17, 0, 0, false},
                       SpiderCase{"and_ends_at_the_next", 10, -1, 18.5, 1, 0, true}),
-    [](const ::testing::TestParamInfo<SpiderCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SpiderCase>& tested) { return std::string(tested.param.name); });
 
 TEST_F(SeasonalTest, SantaGivesHisGiftOnceAndResetsThreeSecondsLater) {
     StartWithEvent("Christmas", true);

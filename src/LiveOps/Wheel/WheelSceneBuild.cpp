@@ -220,7 +220,7 @@ void BuildControls(WheelOfFortunePanelDisplay& panel, WheelOfFortuneManager& man
     auto* close = MakeBox("CloseButton", card, 430, 840, 100, 100);
     AddImage(close, Color::white())->sprite = HudIcons::CLOSE;
     panel.closePanelButton = TapButton(close, [wheel] {
-        if (WheelOfFortuneManager* manager = wheel.Get()) manager->CloseWheelOfFortunePanel();
+        if (WheelOfFortuneManager* shown = wheel.Get()) shown->CloseWheelOfFortunePanel();
     });
 }
 

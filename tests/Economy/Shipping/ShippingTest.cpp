@@ -73,8 +73,8 @@ TEST_P(SavedSpotsTest, TheSavedSpotCountDecidesTheSpotsMadeAtStart) {
 INSTANTIATE_TEST_SUITE_P(Saved, SavedSpotsTest,
                          ::testing::Values(SavedSpotsCase{0, 4}, SavedSpotsCase{1, 4}, SavedSpotsCase{2, 2},
                                            SavedSpotsCase{7, 7}),
-                         [](const ::testing::TestParamInfo<SavedSpotsCase>& info) {
-                             return "VehicleSize" + std::to_string(info.param.saved);
+                         [](const ::testing::TestParamInfo<SavedSpotsCase>& tested) {
+                             return "VehicleSize" + std::to_string(tested.param.saved);
                          });
 
 TEST_F(ShippingTest, SavedCountsAndLevelsAreHeldToWhatExists) {

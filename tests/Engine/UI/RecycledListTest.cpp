@@ -54,8 +54,8 @@ struct ListScene : Testing::UITestScene {
         if (heights.empty()) heights.assign(static_cast<std::size_t>(rows), 100);
         rows_ = Engine::GameObject::Create("rows")->AddComponent<Rows>(heights, rowTemplate);
         list->SetDataSource(rows_);
-        list->cellViewVisibilityChanged.AddListener([this](RecycledCellView* view) {
-            events.push_back(Engine::Text::Concat({view->active ? "+" : "-", std::to_string(view->dataIndex)}));
+        list->cellViewVisibilityChanged.AddListener([this](RecycledCellView* cell) {
+            events.push_back(Engine::Text::Concat({cell->active ? "+" : "-", std::to_string(cell->dataIndex)}));
         });
     }
 

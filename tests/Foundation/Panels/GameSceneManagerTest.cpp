@@ -248,8 +248,8 @@ TEST_P(EarlyOpenTest, APanelOpenedBeforeTheSetUpIsShownAfterIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OpenedAfter, EarlyOpenTest, ::testing::Values(0.0, 0.05),
-                         [](const ::testing::TestParamInfo<double>& info) {
-                             return info.param == 0 ? std::string("BeforeTheFirstFrame") : std::string("DuringTheWait");
+                         [](const ::testing::TestParamInfo<double>& tested) {
+                             return tested.param == 0 ? std::string("BeforeTheFirstFrame") : std::string("DuringTheWait");
                          });
 
 TEST_F(GameSceneManagerTest, LoadingScreenShowsAndHidesWithItsParent) {

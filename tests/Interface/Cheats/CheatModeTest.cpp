@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Taps, CheatTapTest,
                          ::testing::Values(TapCase{"ThreeWithinTheWindow", true, {0, 0.1, 0.4}, true},
                                            TapCase{"TwoThenAPauseThenOne", true, {0, 0.1, 0.7}, false},
                                            TapCase{"NotOnTheAllowList", false, {0, 0.1, 0.2, 0.3}, false}),
-                         [](const ::testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<TapCase>& tested) { return std::string(tested.param.name); });
 
 TEST_F(CheatModeTest, TheCodeUnlocksToolsAndConsoleAndOneTapLocksThem) {
     Build(true);

@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, RateUsPlanetPassTest,
                                            PassCase{"ThreeStarsRate", 2, "RateButton", 1, {}},
                                            PassCase{"Later", 4, "LaterButton", 0, {}},
                                            PassCase{"Never", 4, "NeverButton", 1, {}}),
-                         [](const ::testing::TestParamInfo<PassCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<PassCase>& tested) { return std::string(tested.param.name); });
 
 TEST_F(RateUsTest, AStoreThatRefusesEndsTheFlowQuietly) {
     BuildHud();

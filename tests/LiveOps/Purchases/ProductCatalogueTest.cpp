@@ -171,8 +171,8 @@ std::vector<Case> Cases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Products, ProductCatalogueTest, ::testing::ValuesIn(Cases()), [](const auto& info) {
-    return std::string(info.param.row.key) + (info.param.initiated ? "_bought" : "_delivered");
+INSTANTIATE_TEST_SUITE_P(Products, ProductCatalogueTest, ::testing::ValuesIn(Cases()), [](const auto& tested) {
+    return std::string(tested.param.row.key) + (tested.param.initiated ? "_bought" : "_delivered");
 });
 
 }  // namespace

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"both_owned_with_a_valentine_skin", {}, 1, 5, 0, true, {VALENTINE_PANEL}, false, false, true, false},
         RuleCase{"the_tutorial_gates_every_path", {{Type::SHOOT_METEOR, nullptr, 11}, {Type::PASSED_PLANET, nullptr, 2}}, 1, 5, 0, false, {}, false, false, false, false},
         RuleCase{"the_tutorial_gates_the_interest_too", {{Type::BUILD_SOLAR_PANEL, nullptr, 1}}, 0, 0, 1, false, {}, false, false, false, false}),
-    [](const ::testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RuleCase>& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace Testing

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, CheatStatusTest,
                          ::testing::Values(StatusCase{"AllowListed", true, std::nullopt, true, "Cheats are enabled."},
                                            StatusCase{"Refused", false, std::nullopt, false, "Cheats are disabled."},
                                            StatusCase{"ServerError", true, 500, false, "Cheats are disabled."}),
-                         [](const ::testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<StatusCase>& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace Testing

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"DailyReward", [] {},
                  [] { Ondara::PushNotificationView::Instance->SetDailyRewardReadyNotification(); }, "daily_reward_ready",
                  "2026-12-19T12:00:00.0000000Z"}),
-    [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<KindCase>& tested) { return std::string(tested.param.name); });
 
 TEST_F(PushTest, ASchedulingCarriesTheSubscriptionKeyAndTimeWithTheSessionsToken) {
     StartGame();
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{"NotSignedIn", std::string("push-1"), false, {}, nullptr},
                       GateCase{"RemindersOff", std::string("push-1"), true,
                                [] { Ondara::LocalNotification::Instance->reminderSetting = 0; }, nullptr}),
-    [](const ::testing::TestParamInfo<GateCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<GateCase>& tested) { return std::string(tested.param.name); });
 
 TEST_F(PushTest, LeavingBeforeTheBoostsHaveLoadedSchedulesNothing) {
     StartGame();

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TokenCase{"NonAscii", "t\xC3\xB6", false}, TokenCase{"Nul", std::string("t\0u", 3), false},
                       TokenCase{"OneByteOverFourKilobytes", std::string(4097, 'a'), false},
                       TokenCase{"FourKilobytes", std::string(4096, 'a'), true}),
-    [](const ::testing::TestParamInfo<TokenCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TokenCase>& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace Testing

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RegionCase{"Empty", R"({"countryCode":""})", R"("region":"")", 1},
                       RegionCase{"NoMember", R"({"status":"fail"})", R"("region":"")", 1},
                       RegionCase{"Null", R"({"countryCode":null})", nullptr, 1}),
-    [](const ::testing::TestParamInfo<RegionCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RegionCase>& tested) { return std::string(tested.param.name); });
 
 // The push id is sent once the push service reports itself initialised, and
 // only when it has an id at that moment.
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(States, PushIdTest,
                          ::testing::Values(PushCase{"ReadyWithAnId", true, "push-1", true},
                                            PushCase{"InitialisedLater", false, "push-1", true},
                                            PushCase{"InitialisedWithoutAnId", true, " ", false}),
-                         [](const ::testing::TestParamInfo<PushCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<PushCase>& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace Testing
