@@ -42,7 +42,9 @@ TEST_F(HudRenderTest, TheMoneyTextStaysInsideItsBoxAtEveryAmount) {
         for (int y = 0; y < 960; ++y) {
             for (int x = 0; x < 540; ++x) {
                 if (with.PixelAt(x, y) == without.PixelAt(x, y)) continue;
-                const bool in = x >= box.x - 1 && x <= box.x + box.w + 1 && y >= box.y - 1 && y <= box.y + box.h + 1;
+                const auto px = static_cast<float>(x);
+                const auto py = static_cast<float>(y);
+                const bool in = px >= box.x - 1 && px <= box.x + box.w + 1 && py >= box.y - 1 && py <= box.y + box.h + 1;
                 (in ? inside : outside) += 1;
             }
         }

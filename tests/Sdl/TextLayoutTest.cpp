@@ -17,7 +17,7 @@ using Engine::TextLayout;
 // Every character is half the font size wide; a line is the font size tall.
 class FixedMeasurer final : public Engine::TextMeasurer {
 public:
-    float Width(const std::string& text, float fontSize, bool) override { return text.size() * fontSize / 2; }
+    float Width(const std::string& text, float fontSize, bool) override { return static_cast<float>(text.size()) * fontSize / 2; }
     float LineHeight(float fontSize, bool) override { return fontSize; }
 };
 

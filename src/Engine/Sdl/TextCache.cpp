@@ -187,13 +187,13 @@ TextCache::Texture TextCache::Get(const std::string& text, float fontSize, bool 
         cached = &textures.Insert(std::move(key), std::move(made));
     }
     if (!cached->texture) return {};
-    return {cached->texture.get(), cached->width / scale, cached->height / scale};
+    return {cached->texture.get(), static_cast<float>(cached->width) / scale, static_cast<float>(cached->height) / scale};
 }
 
 float TextCache::Width(const std::string& text, float fontSize, bool bold) {
     if (text.empty()) return 0;
     TextureKey key{text, PixelSize(fontSize), bold, {}};
-    if (const int* known = widths.Find(key)) return *known / scale;
+    if (const int* known = widths.Find(key)) return static_cast<float>(*known) / scale;
     int width = 0;
     for (const Run& run : Runs(text, key.pixelSize, bold)) {
         TTF_Font* font = Font(key.pixelSize, bold, run.font);
@@ -202,12 +202,12 @@ float TextCache::Width(const std::string& text, float fontSize, bool bold) {
         if (font != nullptr && TTF_SizeUTF8(font, run.text.c_str(), &runWidth, &height) == 0) width += runWidth;
     }
     widths.Insert(std::move(key), width);
-    return width / scale;
+    return static_cast<float>(width) / scale;
 }
 
 float TextCache::LineHeight(float fontSize, bool bold) {
     TTF_Font* font = Font(PixelSize(fontSize), bold);
-    return font == nullptr ? DrawnFontSize(fontSize) : TTF_FontHeight(font) / scale;
+    return font == nullptr ? DrawnFontSize(fontSize) : static_cast<float>(TTF_FontHeight(font)) / scale;
 }
 
 }  // namespace Engine::Sdl

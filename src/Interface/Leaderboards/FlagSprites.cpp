@@ -53,7 +53,7 @@ Drawing UnitedStates() {
     d.push_back(Box(0, 6.0f / 13, 0.42f, 1, BLUE));
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
-            d.push_back({V::Ellipse(0.08f + col * 0.13f, 0.56f + row * 0.15f, 0.025f, 0.035f), WHITE});
+            d.push_back({V::Ellipse(0.08f + static_cast<float>(col) * 0.13f, 0.56f + static_cast<float>(row) * 0.15f, 0.025f, 0.035f), WHITE});
         }
     }
     return d;

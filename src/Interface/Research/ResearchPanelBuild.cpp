@@ -84,7 +84,7 @@ ResearchMultiplierButtons* BuildSelector(RectTransform* parent, float y) {
     Engine::Ref<Engine::Image>* images[] = {&selector->button1, &selector->button5, &selector->buttonMax};
     Engine::Ref<Engine::GameObject>* slots[] = {&slider->button1, &slider->button5, &slider->buttonMax};
     for (int position = 0; position < 3; ++position) {
-        auto* button = MakeBox(std::string("Button") + labels[position], rect, -230.0f + 230.0f * position, 0, 216, 72);
+        auto* button = MakeBox(std::string("Button") + labels[position], rect, -230.0f + 230.0f * static_cast<float>(position), 0, 216, 72);
         Label("Label", button, labels[position], 0, 0, 180, 60, 38, Color::black(), TextAlign::CENTER, true);
         *images[position] = AddImage(button, selector->passiveImage, 36);
         *slots[position] = button->gameObject();

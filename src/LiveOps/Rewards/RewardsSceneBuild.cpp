@@ -34,7 +34,7 @@ using Enum::DailyRewardType;
 
 std::vector<DailyRewardTypeStyle> Styles(float lightness) {
     const auto tint = [lightness](int r, int g, int b) {
-        const auto mix = [lightness](int c) { return static_cast<std::uint8_t>(c + (255 - c) * lightness); };
+        const auto mix = [lightness](int c) { return static_cast<std::uint8_t>(static_cast<float>(c) + static_cast<float>(255 - c) * lightness); };
         return Color::FromBytes(mix(r), mix(g), mix(b));
     };
     return {
