@@ -21,6 +21,7 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Time/Time.h"
 #include "Engine/UI/UIText.h"
+#include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/LocalDatabase.h"
@@ -95,6 +96,15 @@ void TapAt(const Engine::ScreenRect& rect, float scale) {
 
 bool Open(const char* panel) {
     return Ondara::GameSceneManager::Instance != nullptr && Ondara::GameSceneManager::Instance->CheckSceneOpen(panel);
+}
+
+// The text a label of an offer panel shows.
+std::string PanelText(const std::string& panel, const std::string& path) {
+    const Ondara::GameSceneManager* navigator = Ondara::GameSceneManager::Instance;
+    Ondara::GameSceneManager::Scene scene = navigator != nullptr ? navigator->GetScene(panel) : nullptr;
+    Engine::Transform* found = scene != nullptr && scene->panelObject ? scene->panelObject->transform()->Find(path) : nullptr;
+    const auto* label = found != nullptr ? found->gameObject()->GetComponent<Engine::UIText>() : nullptr;
+    return label != nullptr && found->gameObject()->activeInHierarchy() ? label->text : "(not shown)";
 }
 
 std::string Member(const Json& save, const std::string& key) {
@@ -244,7 +254,7 @@ TEST(CloudSaveKeepPlay, KeepingTheDevicesGameUploadsItAndPlayGoesOn) {
     std::filesystem::create_directories(shots);
     std::size_t uploadsBefore = 0, uploadsAfter = 0;
     bool hudBack = false;
-    std::string storedLanguage;
+    std::string storedLanguage, warning, warningText;
     {
         PlayB game(b, shots, backend.baseUrl(), {540, 960});
         std::vector<PlayStep> steps{
@@ -254,6 +264,8 @@ TEST(CloudSaveKeepPlay, KeepingTheDevicesGameUploadsItAndPlayGoesOn) {
             {"04-keep-asked", 0.8, [&] { Tap(PanelRect("backup", "Content/BackupKeepButton")); },
              [&] {
                  EXPECT_TRUE(Open("backupNO"));
+                 warning = PanelText("backupNO", "Content/Question");
+                 warningText = Ondara::LocalizationFacade::GetText("backup_cloudreplaced");
                  uploadsBefore = Count(backend, "POST", "/cloudsave/me");
              }},
             {"05-kept", 1.5, [&] { Tap(PanelRect("backupNO", "Content/BackupConfirmKeep")); },
@@ -267,6 +279,9 @@ TEST(CloudSaveKeepPlay, KeepingTheDevicesGameUploadsItAndPlayGoesOn) {
         ASSERT_EQ(game.Run(steps, shots), 0);
         game.app.Shutdown(true);
     }
+    using Engine::Localization::LocalizationSettings;
+    EXPECT_NE(warningText, LocalizationSettings::MissingEntry(LocalizationSettings::DEFAULT_TABLE, "backup_cloudreplaced"));
+    EXPECT_EQ(warning, warningText) << "said before the tap that replaces it";
     EXPECT_EQ(uploadsAfter, uploadsBefore + 1) << "the device's save goes up at once";
     EXPECT_TRUE(hudBack);
     EXPECT_NE(storedLanguage, "de");

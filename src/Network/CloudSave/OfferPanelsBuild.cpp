@@ -92,7 +92,7 @@ void BuildConfirm(const PanelContent& card, CloudSaveManager& manager, const std
     RectTransform* root = card.root;
     Icon("Picture", root, icon, 0, 220, 260);
     KeyLabel("Title", root, title, 0, 0, 900, 110, 64, HudIcons::TEXT, TextAlign::CENTER, true);
-    if (!question.empty()) KeyLabel("Question", root, question, 0, -120, 900, 80, 44, HudIcons::DIM_TEXT, TextAlign::CENTER);
+    KeyLabel("Question", root, question, 0, -150, 900, 140, 44, HudIcons::DIM_TEXT, TextAlign::CENTER);
     const float bottom = -card.height / 2;
     OfferButton(confirmName, root, bottom + 250, confirmKey, PanelLook::BUY, PanelLook::DARK_TEXT, Call(manager, confirm));
     OfferButton("BackupBackButton", root, bottom + 100, "settings_back", PanelLook::DISK, HudIcons::TEXT,
@@ -118,7 +118,8 @@ void BuildOfferPanels(GameSceneManager& navigator, CloudSaveManager& cloudSave, 
                      &CloudSaveManager::LoadCloudData);
     }
     if (const PanelContent card = OfferContent(navigator, canvas, "backupNO"); card.root != nullptr) {
-        BuildConfirm(card, cloudSave, HudIcons::ROCKET, "backup_localsave", "", "BackupConfirmKeep", "yes",
+        // Keeping the device's game uploads it over the cloud copy: said before the tap.
+        BuildConfirm(card, cloudSave, HudIcons::ROCKET, "backup_localsave", "backup_cloudreplaced", "BackupConfirmKeep", "yes",
                      &CloudSaveManager::DontLoadCloudData);
     }
     if (const PanelContent card = OfferContent(navigator, canvas, "promo"); card.root != nullptr) BuildPromo(card, promo);
