@@ -313,7 +313,7 @@ void WriteRows(SqlitePreferencesStore& store, int round) {
         const std::string key = "key" + std::to_string(i);
         switch (i % 4) {
             case 0: store.SetInt(key, i * 1000 + round); break;
-            case 1: store.SetFloat(key, i == 1 ? std::numeric_limits<float>::quiet_NaN() : static_cast<float>(i) + 0.5f * round); break;
+            case 1: store.SetFloat(key, i == 1 ? std::numeric_limits<float>::quiet_NaN() : static_cast<float>(i) + 0.5f * static_cast<float>(round)); break;
             default: store.SetString(key, std::string(static_cast<std::size_t>(40 + i % 90), 'a' + static_cast<char>(i % 26)) + std::to_string(round));
         }
     }
