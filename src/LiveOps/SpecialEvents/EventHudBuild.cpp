@@ -34,18 +34,6 @@ constexpr float SMALL_BADGE = 150;
 
 const Color FESTIVE = Color::FromBytes(170, 30, 45, 235);
 
-// A row of the column whose own group lays its badge out from the left
-// padding; the group stays still between slides, so the tweens are seen.
-Engine::LayoutGroup* BadgeRow(const std::string& name, RectTransform* column, float height, float hiddenPadding) {
-    auto* row = MakeBox(name, column, 0, 0, COLUMN_WIDTH, height);
-    auto* group = row->gameObject()->AddComponent<Engine::LayoutGroup>();
-    group->childControlCrossSize = false;
-    group->crossAlignStart = true;
-    group->padding.left = hiddenPadding;
-    group->SetEnabled(false);
-    return group;
-}
-
 void ChristmasRow(SpecialEventManager& manager, RectTransform* column) {
     Engine::LayoutGroup* group = BadgeRow("ChristmasBadge", column, ROW_HEIGHT, SpecialEventManager::CHRISTMAS_HIDDEN_PADDING);
     auto* display = group->gameObject()->AddComponent<ChristmasBadgeDisplay>();
@@ -89,6 +77,16 @@ void DiscountBadgeRow(SpecialEventManager& manager, RectTransform* column) {
 }
 
 }  // namespace
+
+Engine::LayoutGroup* BadgeRow(const std::string& name, RectTransform* column, float height, float hiddenPadding) {
+    auto* row = MakeBox(name, column, 0, 0, COLUMN_WIDTH, height);
+    auto* group = row->gameObject()->AddComponent<Engine::LayoutGroup>();
+    group->childControlCrossSize = false;
+    group->crossAlignStart = true;
+    group->padding.left = hiddenPadding;
+    group->SetEnabled(false);
+    return group;
+}
 
 void BuildEventHud(SpecialEventManager& manager) {
     EventPictures::RegisterAll();

@@ -77,6 +77,7 @@ bool SpecialEventManager::StartRunningEvents() {
     if (any && !columnSliding) {
         columnSliding = true;
         StartCoroutine(SlideChristmasBadge());
+        StartCoroutine(SlideStarterPacksBadge());
     }
     return any;
 }
@@ -189,6 +190,13 @@ void SpecialEventManager::HideWheelOfFortuneBadge() {
     if (Engine::LayoutGroup* group = GroupOnParent(wheelOfFortuneBadge.Get())) group->padding.left = WHEEL_HIDDEN_PADDING;
 }
 
+void SpecialEventManager::HideStarterPacksBadge() {
+    IAP::SpecialPacksBadgeDisplay* packs = specialPacksBadgeDisplay.Get();
+    if (packs == nullptr) return;
+    Show(packs->specialPacksNotifyBadge.Get(), false);
+    if (auto* group = packs->gameObject()->GetComponent<Engine::LayoutGroup>()) group->padding.left = STARTER_PACKS_HIDDEN_PADDING;
+}
+
 Engine::Coroutine SpecialEventManager::SlideX(Engine::GameObject* object, float x) {
     if (object != nullptr) Engine::Tweens::AnchorPosX(Engine::RectTransform::Of(object), x, SLIDE_SECONDS)->SetEase(Engine::Ease::IN_OUT_EXPO);
     auto wait = Engine::WaitForSeconds(SLIDE_SECONDS);
@@ -227,6 +235,21 @@ Engine::Coroutine SpecialEventManager::SlideWheelOfFortuneBadge() {
     auto in = SlideX(wheel, WHEEL_SHOWN_X);
     co_await std::move(in);
     SnapLayoutGroup(GroupOnParent(wheel), 0);
+}
+
+Engine::Coroutine SpecialEventManager::SlideStarterPacksBadge() {
+    const SpecialEvent* packsEvent = GetEvent(IAP::SpecialPacksBadgeDisplay::EVENT_NAME);
+    IAP::SpecialPacksBadgeDisplay* packs = specialPacksBadgeDisplay.Get();
+    if (packsEvent == nullptr || !packsEvent->IsEventActive() || packs == nullptr) co_return;
+    Engine::Ref<IAP::SpecialPacksBadgeDisplay> display(packs);
+    Engine::GameObject* badge = packs->specialPacksNotifyBadge.Get();
+    Show(badge, true);
+    auto in = SlideX(badge, STARTER_PACKS_SHOWN_X);
+    co_await std::move(in);
+    if (IAP::SpecialPacksBadgeDisplay* shown = display.Get()) {
+        shown->PlayBadgeAnimation();
+        SnapLayoutGroup(shown->gameObject()->GetComponent<Engine::LayoutGroup>(), 0);
+    }
 }
 
 }  // namespace Ondara

@@ -119,6 +119,7 @@ Engine::Task<void> TutorialStep09::ExecuteTutorial() {
     if (SpecialEventManager* events = SpecialEventManager::Instance) {
         events->HideChristmasBadge();
         events->HideWheelOfFortuneBadge();
+        events->HideStarterPacksBadge();
     }
     isFinished = true;
 }
