@@ -1,5 +1,6 @@
 #include "App/GameApp.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -13,18 +14,22 @@
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/DataFolderLock.h"
 #include "Engine/Platform/Log.h"
+#include "Engine/Platform/Resources.h"
 #include "Engine/Platform/SqlitePreferencesStore.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Text/InvariantNumber.h"
+#include "Engine/Text/TextUtil.h"
 #include "Foundation/Analytics/AnalyticsServices.h"
 #include "Foundation/Config/CrashlyticsInit.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/SceneFlow/SceneHelper.h"
 #include "Network/NetworkSceneBuilder.h"
 #include "Network/OneSignalScp.h"
+#include "LiveOps/Shop/PurchasableItemManager.h"
 #include "Network/Push/PushNotificationManager.h"
 #include "Services/Push/LocalPushService.h"
+#include "Services/Store/LocalStoreService.h"
 #include "Services/RemoteConfig/LocalRemoteConfigService.h"
 
 namespace Ondara::App {
@@ -79,6 +84,16 @@ GameApp::GameApp(const AppOptions& options) {
         Network::AddNetworkToLoadingScene(session);
     });
     Engine::SceneManager::RegisterScene(SceneHelper::GAME_SCENE, "GameScene", BuildGameScene);
+    auto store = std::make_shared<Services::LocalStoreService>(Services::LocalStoreService::Settings{
+        std::filesystem::path(Engine::Application::persistentDataPath()) / Services::StoreLedger::FILE_NAME, options.storeAutoBuy,
+        options.storeDeliver});
+    const std::optional<std::string> catalogue = Engine::Resources::LoadText(STORE_CATALOGUE_RESOURCE);
+    if (catalogue) {
+        store->Start(*catalogue);
+    } else {
+        Engine::Log::Error(Engine::Text::Concat({"[Ondara] No store catalogue ", STORE_CATALOGUE_RESOURCE, "; the store stays closed."}));
+    }
+    IAP::Common::PurchasableItemManager::UseStore(store);
     // The desktop's push subscription: an id of its own, kept in the data folder.
     auto push = std::make_shared<Services::LocalPushService>(Engine::Application::KeptIdentifier(PUSH_SUBSCRIPTION_FILE_NAME));
     if (!options.notificationReward.empty()) push->Open({nlohmann::json{{"reward", options.notificationReward}}});
@@ -195,6 +210,21 @@ bool ParseArguments(int argc, char** argv, AppOptions& options, std::string& err
                 return false;
             }
             options.remoteConfigFile = std::string(text);
+        } else if (arg == "--store-autobuy") {
+            options.storeAutoBuy = true;
+        } else if (arg == "--store-deliver") {
+            if (!value(text)) return false;
+            std::size_t start = 0;
+            while (start <= text.size()) {
+                const std::size_t comma = std::min(text.find(',', start), text.size());
+                const std::string_view key = text.substr(start, comma - start);
+                if (key.empty()) {
+                    error = "--store-deliver needs store keys separated by commas, not " + std::string(text);
+                    return false;
+                }
+                options.storeDeliver.emplace_back(key);
+                start = comma + 1;
+            }
         } else if (arg == "--at") {
             if (!value(text)) return false;
             std::optional<HeadlessScript::Step> step = HeadlessScript::Parse(text, error);

@@ -43,6 +43,8 @@ struct AppOptions {
     std::vector<HeadlessScript::Step> script;  // headless: what the player does, for tests
     std::string notificationReward;  // the app opened from a push notification with this reward; empty: none
     std::string remoteConfigFile;  // empty: $ONDARA_REMOTE_CONFIG, else remote_config.json in the data folder
+    bool storeAutoBuy = false;     // the store's purchase sheet is answered with Buy
+    std::vector<std::string> storeDeliver;  // purchases made outside the game, one store key each
 };
 
 // The game process: configures the platform, opens the save, makes the runtime,
@@ -51,6 +53,7 @@ struct AppOptions {
 class GameApp {
 public:
     static constexpr double FRAME_SECONDS = 1.0 / 60.0;
+    static constexpr const char* STORE_CATALOGUE_RESOURCE = "Ondara/Store/catalogue";
     static constexpr int HEADLESS_BACKEND_WAIT_SECONDS = 100;  // the HTTP client's own total time-out
 
     explicit GameApp(const AppOptions& options);

@@ -10,6 +10,7 @@
 #include "LiveOps/Rewards/DailyRewardsManager.h"
 #include "LiveOps/Rewards/RewardsSceneBuild.h"
 #include "LiveOps/Rewards/UfoBank.h"
+#include "LiveOps/Purchases/PurchasesSceneBuild.h"
 #include "LiveOps/Shop/ShopSceneBuild.h"
 #include "LiveOps/Shop/UFOMarket.h"
 #include "LiveOps/Snowman/SnowmanManager.h"
@@ -39,12 +40,15 @@ void AddLiveOpsToGameScene() {
                                                            [](SaveWriter& w, UfoBank& m) { w.Amount(LocalData::GatheredGem, m.gatheredGem); }));
     SaveManagerScript::SetStep(SaveStep::BANK_LEVEL, SaveManagerScript::WhileExists<UfoBank>(
                                                          [](SaveWriter& w, UfoBank& m) { w.Int(LocalData::BankLevel, m.ufoBankLevel); }));
-    GameObject::Create("GalaxyClubSubscriptionManager", root)->AddComponent<GalaxyClubSubscriptionManager>();
+    // Its own root: it survives scene loads, the rest of the live ops do not.
+    if (GalaxyClubSubscriptionManager::Instance == nullptr) {
+        GameObject::Create("GalaxyClubSubscriptionManager")->AddComponent<GalaxyClubSubscriptionManager>();
+    }
     SpecialEvents::AddSpecialEventsToGameScene(root);
     Boosts::AddBoostsToGameScene();
     GameObject::Create("WheelOfFortuneManager", root)->AddComponent<WheelOfFortuneManager>();
     GameObject::Create("SnowmanManager", root)->AddComponent<SnowmanManager>();
-    GameObject::Create("UFOMarket", root)->AddComponent<UFOMarket>();
+    IAP::AddPurchasesToGameScene();
     Shop::AddShopToGameScene();
     // After the shop: its calendar panel and its daily cells come from here.
     Shop::DailyRewards::AddDailyRewardsToGameScene(root);

@@ -9,6 +9,7 @@
 #include "Foundation/Storage/SaveManagerScript.h"
 #include "Interface/Settings/SettingsSeams.h"
 #include "LiveOps/SpecialEvents/BackendSessionSeam.h"
+#include "LiveOps/SpecialEvents/SpecialEventManager.h"
 #include "Network/Leaderboards/LeaderboardsSceneBuild.h"
 #include "Network/OneSignalScp.h"
 #include "Network/Push/LocalNotification.h"
@@ -137,6 +138,14 @@ void AddNetworkToLoadingScene(const NetworkManager::Settings& settings) { AddSes
 void AddNetworkToGameScene() {
     AddSession(DesktopSessionSettings(""));
     Engine::GameObject::Create("OneSignalScp")->AddComponent<OneSignalScp>();
+    // The starter packs show their US-only lines by the session's region.
+    if (SpecialEventManager* events = SpecialEventManager::Instance) {
+        if (IAP::SpecialPacksBadgeDisplay* packs = events->specialPacksBadgeDisplay.Get()) {
+            packs->regionCode = [] {
+                return NetworkManager::Instance != nullptr ? NetworkManager::Instance->countryCode : std::nullopt;
+            };
+        }
+    }
     AddPushNotifications();
 #if ONDARA_DEV_BUILD
     AddCheatMode();

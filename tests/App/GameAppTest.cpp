@@ -36,7 +36,7 @@ bool Parse(std::vector<std::string> args, AppOptions& options, std::string& erro
     return ParseArguments(static_cast<int>(argv.size()), argv.data(), options, error);
 }
 
-TEST(GameAppArguments, ReadsTheHeadlessRunAndRefusesNonsense) {
+TEST(GameAppArgumentsTest, ReadsTheHeadlessRunAndRefusesNonsense) {
     AppOptions options;
     std::string error;
     ASSERT_TRUE(Parse({"--headless", "--seconds", "2.5", "--data-dir", "/tmp/x"}, options, error)) << error;
@@ -67,7 +67,7 @@ TEST(GameAppArguments, ReadsTheHeadlessRunAndRefusesNonsense) {
     }
 }
 
-TEST(GameAppHeadless, ReachesTheGameSceneAndLeavesASaveAndALog) {
+TEST(GameAppHeadlessTest, ReachesTheGameSceneAndLeavesASaveAndALog) {
     Testing::TempDir data;
     {
         GameApp app({true, 3, data.path().string(), ""});
@@ -103,7 +103,7 @@ TEST(GameAppHeadless, ReachesTheGameSceneAndLeavesASaveAndALog) {
 }
 
 // game.log goes with bug reports: it names the data folder without the account's home.
-TEST(GameAppHeadless, TheLogNamesTheDataFolderWithTheHomeAsTilde) {
+TEST(GameAppHeadlessTest, TheLogNamesTheDataFolderWithTheHomeAsTilde) {
     Testing::TempDir home;
     const char* previous = std::getenv("HOME");
     const std::string savedHome = previous != nullptr ? previous : "";
@@ -123,7 +123,7 @@ TEST(GameAppHeadless, TheLogNamesTheDataFolderWithTheHomeAsTilde) {
     EXPECT_EQ(log.find(home.path().string()), std::string::npos) << log;
 }
 
-TEST(GameAppHeadless, ANewPlayerAcceptsThePolicyAndTimeRunsAgain) {
+TEST(GameAppHeadlessTest, ANewPlayerAcceptsThePolicyAndTimeRunsAgain) {
     Testing::TempDir data;
     {
         GameApp app({true, 0, data.path().string(), ""});

@@ -76,14 +76,14 @@ void StartColony(LongGame& game) {
     game.Play(12);
 }
 
-class LongGameScenario : public ::testing::Test {
+class LongGameScenarioTest : public ::testing::Test {
 protected:
     void TearDown() override { Engine::Log::CloseFile(); }
     Testing::TempDir data;
     Engine::ManualClockSource clock{Engine::DateTime(2026, 12, 18, 12, 0, 0, Engine::DateTimeKind::UTC)};
 };
 
-TEST_F(LongGameScenario, APlanetPassKeepsTheLastingProgressAndStartsThePlanetAfresh) {
+TEST_F(LongGameScenarioTest, APlanetPassKeepsTheLastingProgressAndStartsThePlanetAfresh) {
     LongGame game(data, clock);
     StartColony(game);
     AnimalCreator& wallet = *AnimalCreator::Instance;
@@ -122,7 +122,7 @@ TEST_F(LongGameScenario, APlanetPassKeepsTheLastingProgressAndStartsThePlanetAfr
     game.Quit();
 }
 
-TEST_F(LongGameScenario, ATimeMachineTripBanksThePointsAndRaisesTheIncomeByTheirFactor) {
+TEST_F(LongGameScenarioTest, ATimeMachineTripBanksThePointsAndRaisesTheIncomeByTheirFactor) {
     LongGame game(data, clock);
     StartColony(game);
     LocalDatabase::Instance->Set(LocalData::Map, 0);
@@ -155,7 +155,7 @@ TEST_F(LongGameScenario, ATimeMachineTripBanksThePointsAndRaisesTheIncomeByTheir
     game.Quit();
 }
 
-TEST_F(LongGameScenario, TwoHoursAwayPayTheCappedAmountOnceAndABackwardClockPaysNothing) {
+TEST_F(LongGameScenarioTest, TwoHoursAwayPayTheCappedAmountOnceAndABackwardClockPaysNothing) {
     double stored = 0;
     {
         LongGame game(data, clock);

@@ -94,7 +94,7 @@ std::size_t CountLines(const Testing::LogCapture& log, Log::Level level, const s
     return count;
 }
 
-TEST(RemoteConfigGame, AnOfflineFirstStartPlaysOnTheManagersOwnValues) {
+TEST(RemoteConfigGameTest, AnOfflineFirstStartPlaysOnTheManagersOwnValues) {
     Testing::LogCapture log;
     Testing::TempDir data;
     Game game(data);
@@ -165,7 +165,7 @@ std::vector<Reach> Reaches() {
     };
 }
 
-TEST(RemoteConfigGame, EveryKeyHandedOutReachesItsFieldNarrowedToItsType) {
+TEST(RemoteConfigGameTest, EveryKeyHandedOutReachesItsFieldNarrowedToItsType) {
     const std::vector<Reach> reaches = Reaches();
     // The keys of the two A/B tests go to one call.
     const char* AB75 = "ab_turret_ad_gem75_randomad_double_triple";
@@ -200,7 +200,7 @@ TEST(RemoteConfigGame, EveryKeyHandedOutReachesItsFieldNarrowedToItsType) {
     EXPECT_EQ(CrashlyticsInit::Instance->GetString("url"), "https://old.example.org") << "kept, though nobody reads it";
 }
 
-TEST(RemoteConfigGame, ACommaDecimalReachesTheIncomeLoopAndAbsentFlagsKeepTheirDefaults) {
+TEST(RemoteConfigGameTest, ACommaDecimalReachesTheIncomeLoopAndAbsentFlagsKeepTheirDefaults) {
     Testing::TempDir data;
     Game game(data, R"({"digging_rate": "0,075"})");
     ASSERT_TRUE(game.PlayUntilHandedOut());
@@ -212,7 +212,7 @@ TEST(RemoteConfigGame, ACommaDecimalReachesTheIncomeLoopAndAbsentFlagsKeepTheirD
     EXPECT_EQ(ABTestsManager::Instance->randomAdMultiplier, 2);
 }
 
-TEST(RemoteConfigGame, ASecondLoadingSceneKeepsTheFirstRunAndTheNewManagersTheirOwnValues) {
+TEST(RemoteConfigGameTest, ASecondLoadingSceneKeepsTheFirstRunAndTheNewManagersTheirOwnValues) {
     Testing::LogCapture log;
     Testing::TempDir data;
     Game game(data, R"({"halloween_spider_suffering_duration_in_seconds": "7"})");
@@ -231,7 +231,7 @@ TEST(RemoteConfigGame, ASecondLoadingSceneKeepsTheFirstRunAndTheNewManagersTheir
     EXPECT_EQ(HalloweenSpiderManager::Instance->SufferingDurationInSeconds, 4);
 }
 
-TEST(RemoteConfigGame, ARemoteBackendAddressPassesTheHttpsCheckAndAGivenOneWins) {
+TEST(RemoteConfigGameTest, ARemoteBackendAddressPassesTheHttpsCheckAndAGivenOneWins) {
     const struct {
         const char* remoteUrl;
         const char* backendOption;
@@ -281,7 +281,7 @@ Minute PlayAMinute(const std::string& remoteConfig) {
     return minute;
 }
 
-TEST(RemoteConfigGame, AFasterRocketAndARicherSoilShowInAMinuteOfTheEconomy) {
+TEST(RemoteConfigGameTest, AFasterRocketAndARicherSoilShowInAMinuteOfTheEconomy) {
     const Minute defaults = PlayAMinute("{}");
     const Minute tuned = PlayAMinute(R"({"rocket_speed": 4, "digging_rate": "0,11"})");
     ASSERT_GT(defaults.tripFrames, 0);

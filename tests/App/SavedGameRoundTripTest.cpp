@@ -64,7 +64,7 @@ void Play(GameApp& app, Engine::ManualClockSource& clock, double seconds) {
     }
 }
 
-TEST(SavedGameRoundTrip, APlayedGameComesBackWholeFromItsJson) {
+TEST(SavedGameRoundTripTest, APlayedGameComesBackWholeFromItsJson) {
     std::string json;
     GameState played;
     {

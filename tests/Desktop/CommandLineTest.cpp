@@ -13,7 +13,7 @@ namespace {
 
 // The program refuses a command line it cannot honour with exit code 2 and a
 // message, before it opens a window or a save.
-TEST(CommandLine, TheProgramExitsWithCodeTwoOnABadCommandLine) {
+TEST(CommandLineTest, TheProgramExitsWithCodeTwoOnABadCommandLine) {
     TempDir data;
     for (std::vector<std::string> args : BadCommandLines()) {
         args.insert(args.end(), {"--data-dir", data.path().string()});

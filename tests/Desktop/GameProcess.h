@@ -60,9 +60,10 @@ public:
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
 
-    // Reads standard error until it holds `text`; false when the child ends first.
-    bool WaitForError(const std::string& text) {
-        while (errText.find(text) == std::string::npos) {
+    // Reads standard error until it holds `text` at `from` or later; false
+    // when the child ends first.
+    bool WaitForError(const std::string& text, std::size_t from = 0) {
+        while (errText.find(text, from) == std::string::npos) {
             if (!ReadSome(errFd, errText)) return false;
         }
         return true;

@@ -40,7 +40,7 @@ std::vector<std::string> Headless(const TempDir& data) {
 
 // SIGTERM and SIGINT quit the way a closed window does, with the quit save
 // (SDL turns them into a quit for the window).
-TEST(GameProcess, QuitSignalsEndTheGameWithTheQuitSave) {
+TEST(GameProcessTest, QuitSignalsEndTheGameWithTheQuitSave) {
     const struct {
         const char* name;
         bool window;
@@ -76,7 +76,7 @@ TEST(GameProcess, QuitSignalsEndTheGameWithTheQuitSave) {
     }
 }
 
-TEST(GameProcess, ASecondGameOnTheSameFolderIsRefusedAtStart) {
+TEST(GameProcessTest, ASecondGameOnTheSameFolderIsRefusedAtStart) {
     TempDir data;
     SeedPlayingGame(data.path());
     GameProcess first(Headless(data));
@@ -93,7 +93,7 @@ TEST(GameProcess, ASecondGameOnTheSameFolderIsRefusedAtStart) {
     EXPECT_EQ(third.Wait(), 0) << "the lock ends with its game: " << third.errors();
 }
 
-TEST(GameProcess, AFolderThatCannotBeWrittenIsAClearErrorAtStart) {
+TEST(GameProcessTest, AFolderThatCannotBeWrittenIsAClearErrorAtStart) {
     namespace fs = std::filesystem;
     const struct {
         const char* name;
@@ -129,7 +129,7 @@ TEST(GameProcess, AFolderThatCannotBeWrittenIsAClearErrorAtStart) {
 
 // Killed at random moments (the longer loop is scripts/crash-test): the store
 // always opens and the money never goes back.
-TEST(GameProcess, KilledAtRandomMomentsTheStoreOpensAndMoneyNeverGoesBack) {
+TEST(GameProcessTest, KilledAtRandomMomentsTheStoreOpensAndMoneyNeverGoesBack) {
     // scripts/crash-test runs the same loop longer.
     const char* asked = std::getenv("ONDARA_CRASH_KILLS");
     const int KILLS = asked != nullptr && std::atoi(asked) > 0 ? std::atoi(asked) : 20;

@@ -59,7 +59,7 @@ std::vector<std::string> Headless(const TempDir& data, const char* seconds, std:
 
 // Killed a moment after collecting an hour away (before any periodic copy),
 // the game comes back with the money and offers nothing again.
-TEST(OfflineEarningsProcess, KilledRightAfterAClaimTheRestartPaysNothingAgain) {
+TEST(OfflineEarningsProcessTest, KilledRightAfterAClaimTheRestartPaysNothingAgain) {
     TempDir data;
     SeedColony(data.path(), 3600);
     {
@@ -79,7 +79,7 @@ TEST(OfflineEarningsProcess, KilledRightAfterAClaimTheRestartPaysNothingAgain) {
 }
 
 // In the background for 20 minutes and back: the time away is offered and paid.
-TEST(OfflineEarningsProcess, AReturnFromTheBackgroundPaysTheTimeAway) {
+TEST(OfflineEarningsProcessTest, AReturnFromTheBackgroundPaysTheTimeAway) {
     TempDir data;
     SeedColony(data.path(), 0);
     GameProcess game(Headless(data, "30", {"15:away:1200", "18:tap:ContinueButton"}));

@@ -12,7 +12,7 @@ namespace {
 
 // The program finds its remote configuration where the command line, then the
 // environment, then the data folder says; the file's values reach the game.
-TEST(RemoteConfigProcess, TheFileComesFromTheCommandLineTheEnvironmentOrTheDataFolder) {
+TEST(RemoteConfigProcessTest, TheFileComesFromTheCommandLineTheEnvironmentOrTheDataFolder) {
     enum Where { OPTION, VARIABLE, DATA_FOLDER, OPTION_OVER_VARIABLE };
     for (const Where where : {OPTION, VARIABLE, DATA_FOLDER, OPTION_OVER_VARIABLE}) {
         SCOPED_TRACE(where);

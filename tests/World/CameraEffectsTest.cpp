@@ -147,7 +147,7 @@ TEST_F(CameraEffectsTest, ThePortalClockIsTheShaderTime) {
 
 // A shake of trauma 1 dies away by itself; trauma never leaves 0 .. 1; a
 // switched-off shake leaves its object alone.
-TEST(CameraShake, TraumaShakesTheObjectAndDecaysToRest) {
+TEST(CameraShakeTest, TraumaShakesTheObjectAndDecaysToRest) {
     Testing::TestEngine engine;
     auto* shake = GameObject::Create("Rig")->AddComponent<Ondara::CameraShake>();
     for (const auto& [written, kept] : {std::pair{2.0f, 1.0f}, std::pair{-0.5f, 0.0f}, std::pair{0.4f, 0.4f}}) {
@@ -180,7 +180,7 @@ TEST(CameraShake, TraumaShakesTheObjectAndDecaysToRest) {
 
 // The tutorial camera takes the main camera's size at its first frame and
 // whenever it changes.
-TEST(CameraSizeMatcher, TheTutorialCameraFollowsTheMainCamerasSize) {
+TEST(CameraSizeMatcherTest, TheTutorialCameraFollowsTheMainCamerasSize) {
     Testing::TestEngine engine;
     GameObject* eye = GameObject::Create("Main Camera");
     auto* main = eye->AddComponent<Engine::Camera>();
@@ -198,7 +198,7 @@ TEST(CameraSizeMatcher, TheTutorialCameraFollowsTheMainCamerasSize) {
 // The silo's lights run round a loop of six edges at 15 a second, the second
 // three corners ahead; the ship bobs 0.1 by sin(4 t); the solar-panel light
 // sweeps forward 10 a second.
-TEST(SceneMotions, LightsRunTheirLoopsAndTheShipBobs) {
+TEST(SceneMotionsTest, LightsRunTheirLoopsAndTheShipBobs) {
     Testing::TestEngine engine;
     auto* silo = GameObject::Create("Silo")->AddComponent<Ondara::siloLightEffect>();
     for (int i = 0; i < 6; ++i) {
@@ -261,7 +261,7 @@ TEST_F(ArrivalCloudsTest, ThePassToANewPlanetArrivesThroughTheClouds) { EXPECT_T
 TEST_F(ArrivalCloudsTest, AnOrdinaryStartShowsTheColonyAtOnce) { EXPECT_FALSE(CloudsRunAtStart(0)); }
 
 // The capture tool films frames 60 to 140, every fifth, named tt12 to tt28.
-TEST(SmokeCapture, SavesEveryFifthFrameFromTheSixtiethToTheHundredAndFortieth) {
+TEST(SmokeCaptureTest, SavesEveryFifthFrameFromTheSixtiethToTheHundredAndFortieth) {
     Testing::TestEngine engine;
     Engine::GameObject::Create("Smoke")->AddComponent<Ondara::smokeSS>();
     engine.RunFor(200.0 / 60);
@@ -272,7 +272,7 @@ TEST(SmokeCapture, SavesEveryFifthFrameFromTheSixtiethToTheHundredAndFortieth) {
     EXPECT_TRUE(Engine::ScreenCapture::TakeRequests(engine.runtime()).empty()) << "each request is handed over once";
 }
 
-TEST(SmokeCapture, ANameThatIsNotAPlainFileNameIsRefused) {
+TEST(SmokeCaptureTest, ANameThatIsNotAPlainFileNameIsRefused) {
     Testing::TestEngine engine;
     for (const char* name : {"", "../tt12", "shots/tt12", "tt 12", "tt12.png"}) EXPECT_FALSE(Engine::ScreenCapture::CaptureScreenshot(name)) << name;
     EXPECT_TRUE(Engine::ScreenCapture::CaptureScreenshot("tt-12_a"));

@@ -39,7 +39,7 @@ protected:
     ResourceGatherEffect* effect = nullptr;
 };
 
-TEST(FlyInShares, ARewardSplitsIntoEqualSharesOfAtMostThirty) {
+TEST(FlyInSharesTest, ARewardSplitsIntoEqualSharesOfAtMostThirty) {
     const struct {
         double load;
         int particles;
@@ -127,7 +127,7 @@ TEST_F(RewardFlyInTest, AShownFlyInCreditsNothing) {
 
 // A reward text goes by frames, not seconds: a hundredth fainter and one
 // step higher along its turned up each frame, gone after about 100.
-TEST(RewardText, RisesAndFadesFrameByFrameThenRemovesItself) {
+TEST(RewardTextTest, RisesAndFadesFrameByFrameThenRemovesItself) {
     for (double frameSeconds : {1.0 / 60, 1.0 / 20}) {
         SCOPED_TRACE(frameSeconds);
         TestEngine engine;

@@ -14,7 +14,13 @@
 #include "Engine/UI/Slider.h"
 #include "Engine/Time/Time.h"
 #include "Engine/UI/UIText.h"
+#include "Engine/Platform/Resources.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Foundation/SceneFlow/SceneHelper.h"
 #include "Foundation/Ads/RewardedAdManager.h"
+#include "Foundation/Localization/LocalizationFacade.h"
+#include "LiveOps/Shop/PurchasableItemManager.h"
+#include "Services/Store/LocalStoreService.h"
 #include "support/ScriptedRewardedVideo.h"
 #include "Foundation/Storage/SaveManagerScript.h"
 #include "LiveOps/Premium/GalaxyClubSubscriptionManager.h"
@@ -180,7 +186,7 @@ TEST_F(TurretActivationTest, AdsSwitchTheTurretOnAndTheThirdStartsTheDailyWait) 
 
 TEST_F(TurretActivationTest, PremiumGrantsWithoutAVideoAndABoughtTurretStaysOn) {
     StartReady();
-    Ondara::GalaxyClubSubscriptionManager::Instance->premiumActive = true;
+    Ondara::GalaxyClubSubscriptionManager::Instance->IsGalaxyClubSubscribed = true;
     video->available = false;
     Activation()->TurretRewardTrigger();
     EXPECT_EQ(Activation()->turretBoostNum, BoostManagement::SWITCHED_ON);
@@ -262,17 +268,28 @@ TEST_F(TurretActivationTest, ThePanelShowsTheStateTheTimeLeftAndTheUsesSpent) {
 }
 
 // Until the store sells it, the buy button takes the player to the store.
-TEST_F(TurretActivationTest, TheBuyButtonOpensTheStore) {
+// The panel's buy button buys the turret from the store; once granted the
+// button reads as owned.
+TEST_F(TurretActivationTest, TheBuyButtonBuysTheTurretFromTheStore) {
+    auto store = std::make_shared<Services::LocalStoreService>(Services::LocalStoreService::Settings{{}, true, {}});
+    store->Start(*Engine::Resources::LoadText("Ondara/Store/catalogue"));
+    Ondara::PurchasableItemManager::UseStore(store);
+    // Grants run in the game scene only.
+    Engine::SceneManager::RegisterScene(Ondara::SceneHelper::GAME_SCENE, "GameScene", [] {});
+    Engine::SceneManager::LoadScene(Ondara::SceneHelper::GAME_SCENE);
+    engine.Step();
     StartReady();
     Display* panel = OpenPanel();
-    ASSERT_FALSE(panels.navigator->CheckSceneOpen("ufostore"));
+    ASSERT_TRUE(engine.RunUntil([] { return Ondara::PurchasableItemManager::Instance->IsInitialized; }, 1));
+    EXPECT_EQ(Shown(Activation()->IapButtonMoneyText), "$4.99");
     const Engine::ScreenRect rect = Engine::RectTransform::Of(panel->permActivateButton->gameObject())->screenRect();
     Engine::Input::SimulatePointerDown(rect.x + rect.w / 2, rect.y + rect.h / 2);
     engine.Step();
     Engine::Input::SimulatePointerUp(rect.x + rect.w / 2, rect.y + rect.h / 2);
-    engine.StepFrames(2);
-    EXPECT_EQ(EventCount("shop_button_click"), 1) << "the shop is asked to open";
-    EXPECT_EQ(Activation()->turretBoostNum, BoostManagement::READY) << "nothing is granted without a purchase";
+    ASSERT_TRUE(engine.RunUntil([this] { return Activation()->turretBoostNum == BoostManagement::BOUGHT; }, 3));
+    EXPECT_EQ(database->GetInt(LocalData::TurretIap), 1);
+    EXPECT_TRUE(store->PendingPurchases().empty()) << "finished once granted";
+    EXPECT_EQ(Shown(Activation()->IapButtonMoneyText), Ondara::LocalizationFacade::GetText("iap_active"));
 }
 
 // Outside states 2 and 3 the alert shows for 10.2 s after every 60 s of

@@ -94,13 +94,22 @@ void GameSiloManager::Start() {
 
 void GameSiloManager::SiloSaveValues() {
     auto& store = KeyStore();
-    // The latest moment the game has seen: a clock set back never moves it, so
-    // setting the clock forward again pays no time away twice.
+    // The latest moment the game has seen: a clock set back never moves it
+    // back, and the time played meanwhile moves it on, so setting the clock
+    // forward again pays neither the day nor the play as time away.
     const Engine::DateTime now = Engine::Clock::UtcNow();
+    const double monotonic = Engine::Clock::MonotonicSeconds();
     Engine::DateTime stored;
-    if (!Engine::Text::TryParseBinaryDate(store.GetString(LocalData::SiloTime), stored) || stored < now) {
-        store.Set(LocalData::SiloTime, Engine::Text::FormatBinaryDate(now));
+    Engine::DateTime latest = now;
+    if (Engine::Text::TryParseBinaryDate(store.GetString(LocalData::SiloTime), stored)) {
+        // Carried on only from this session's own write (a restore writes its own).
+        const bool ours = hasLatestSeen && stored == latestSeen;
+        latest = std::max(now, ours ? stored.AddSeconds(std::max(0.0, monotonic - latestSeenMonotonic)) : stored);
     }
+    if (latest != stored) store.Set(LocalData::SiloTime, Engine::Text::FormatBinaryDate(latest));
+    latestSeen = latest;
+    latestSeenMonotonic = monotonic;
+    hasLatestSeen = true;
     const AnimalCreator* wallet = AnimalCreator::Instance;
     if (wallet == nullptr) return;
     store.SetDouble(LocalData::MoneyPerSecond, wallet->moneyPerSec);
@@ -266,6 +275,9 @@ void GameSiloManager::OnApplicationPause(bool paused) {
     if (!paused) return;
     if (itemsGathered) SiloSaveValues();
     KeyStore().Set(LocalData::PauseTime, Engine::Text::FormatBinaryDate(Engine::Clock::UtcNow()));
+    // The background is time away, not time seen: the first snapshot after
+    // the return carries nothing over.
+    hasLatestSeen = false;
 }
 
 void GameSiloManager::OnApplicationQuit() {

@@ -86,6 +86,13 @@ private:
     void PayClaim(int multiplier);
     void LoadSiloLevel();
     double SciencePointsFor(double income) const;
+
+    // The "silotime" last written since the game came to the foreground, and
+    // the monotonic clock then: time played counts as seen while the device
+    // clock is set back.
+    Engine::DateTime latestSeen;
+    double latestSeenMonotonic = 0;
+    bool hasLatestSeen = false;
 };
 
 }  // namespace Ondara

@@ -7,7 +7,6 @@
 
 #include "Engine/Platform/Log.h"
 #include "Engine/Platform/Resources.h"
-#include "Engine/Platform/Resources.h"
 
 namespace Engine::Sdl {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
+#include <utility>
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Platform/PreferencesStore.h"
@@ -74,6 +75,7 @@ void LocalDatabase::Write(const StoredKey& key, StoredValue value, bool override
     if (!WriteEntry(prefs, key, value)) {
         // Not saved: the next read asks the store again rather than trusting this value.
         valueCache.erase(key);
+        transactionRefused = true;
         return;
     }
     valueCache[key] = std::move(value);
@@ -86,7 +88,10 @@ LocalDatabase::Transaction::Transaction(LocalDatabase& store) : store(store) { s
 LocalDatabase::Transaction::~Transaction() { store.CommitTransaction(); }
 
 void LocalDatabase::BeginTransaction() {
-    if (transactionDepth++ == 0) Prefs().BeginTransaction();
+    if (transactionDepth++ == 0) {
+        transactionRefused = false;
+        Prefs().BeginTransaction();
+    }
 }
 
 void LocalDatabase::CommitTransaction() {
@@ -99,6 +104,18 @@ void LocalDatabase::CommitTransaction() {
         for (const StoredKey& key : writtenInTransaction) valueCache.erase(key);
     }
     writtenInTransaction.clear();
+    const bool whole = kept && !std::exchange(transactionRefused, false);
+    auto reports = std::move(commitReports);
+    commitReports.clear();
+    for (const auto& report : reports) report(whole);
+}
+
+void LocalDatabase::AfterCommit(std::function<void(bool kept)> report) {
+    if (transactionDepth == 0) {
+        report(true);
+        return;
+    }
+    commitReports.push_back(std::move(report));
 }
 
 void LocalDatabase::Set(const StoredKey& key, int value, bool overrideDisableSaving) {

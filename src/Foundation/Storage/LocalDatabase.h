@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -49,6 +50,11 @@ public:
     void DeleteTemporary();
     void DeleteEverything();
 
+    // Tells report whether the writes of the open transaction were kept, once
+    // its outermost commit has run (a copy made inside a claim's commit learns
+    // the claim's fate). Outside a transaction: at once, with true.
+    void AfterCommit(std::function<void(bool kept)> report);
+
     bool DisableSaving = false;
     bool IsStorageInitialized() const { return isStorageInitialized; }
 
@@ -87,6 +93,8 @@ private:
     // Cached by the open transaction; dropped again if its commit fails, so a
     // read returns what the store really holds.
     std::vector<StoredKey> writtenInTransaction;
+    bool transactionRefused = false;  // a write of the open transaction was refused
+    std::vector<std::function<void(bool)>> commitReports;
     std::string lastKeyWritten;
 };
 

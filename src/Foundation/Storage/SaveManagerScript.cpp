@@ -82,19 +82,25 @@ void SaveManagerScript::Copy(bool throttled) {
     lastSaveTime = now;
 
     SaveWriter writer(*store);
-    {
-        Storage::LocalDatabase::Transaction transaction(*store);
-        for (const Step& step : registry.steps) {
-            if (!step) continue;
-            // One faulty part must not cost the rest of the copy.
-            try {
-                step(writer);
-            } catch (const std::exception& error) {
-                Engine::Log::Error(std::string(PREFIX) + "A part of the save failed: " + error.what());
-            }
+    Storage::LocalDatabase::Transaction transaction(*store);
+    for (const Step& step : registry.steps) {
+        if (!step) continue;
+        // One faulty part must not cost the rest of the copy.
+        try {
+            step(writer);
+        } catch (const std::exception& error) {
+            Engine::Log::Error(std::string(PREFIX) + "A part of the save failed: " + error.what());
         }
     }
-    Engine::Log::Info(std::string(PREFIX) + "Game data saved.");
+    // The store holds what it held before a refused copy; the managers still
+    // hold the values, so the next copy writes them all again.
+    store->AfterCommit([](bool kept) {
+        if (kept) {
+            Engine::Log::Info(std::string(PREFIX) + "Game data saved.");
+        } else {
+            Engine::Log::Error(std::string(PREFIX) + "Game data could not be saved; the next save tries again.");
+        }
+    });
 }
 
 }  // namespace Ondara

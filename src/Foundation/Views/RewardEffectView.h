@@ -14,6 +14,8 @@ public:
                                       bool toGemCollector) = 0;
     // The coins of money already credited, flying to the counter.
     virtual void ShowMoneyFlyIn(double amount, Engine::Vector3 origin) = 0;
+    // The gems already credited, flying to the counter.
+    virtual void ShowGemFlyIn(double amount, Engine::Vector3 origin) { (void)amount, (void)origin; }
     // Whether a burst has particles in flight.
     virtual bool IsActive() const = 0;
 };

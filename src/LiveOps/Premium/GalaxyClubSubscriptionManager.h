@@ -1,32 +1,58 @@
 #pragma once
 
-#include "Engine/Core/SceneSingleton.h"
+#include <optional>
+
+#include "Engine/Async/Task.h"
+#include "Engine/Core/PersistentSingleton.h"
 #include "Engine/Time/DateTime.h"
 #include "Foundation/Views/PremiumView.h"
 
 namespace Ondara {
 
-// Stand-in until its subsystem is built: IsPremiumActive tells whether the premium membership is active.
-// The premium membership, as far as other parts ask about it; the store side
-// and the privileges' timers come with the shop.
-class GalaxyClubSubscriptionManager : public Engine::SceneSingleton<GalaxyClubSubscriptionManager, PremiumView> {
+// The premium membership: held while the store's subscription runs (read
+// from the store at every start, so it lasts across restarts and ends with
+// the subscription), or for a while as a daily reward. While premium is on,
+// rewarded ads are skipped and the income is doubled; when it ends, both are
+// withdrawn. The premium daily reward is 150 gems once every 24 hours.
+class GalaxyClubSubscriptionManager : public Engine::PersistentSingleton<GalaxyClubSubscriptionManager, PremiumView> {
 public:
-    bool premiumActive = false;
-    Engine::DateTime tempPremiumStartDate;
+    static constexpr const char* PRODUCT_ID = "premium_membership";
+    static constexpr double DAILY_GEMS = 150;
+    static constexpr int CLUB_MULTIPLIER = 2;
+
+    bool IsGalaxyClubSubscribed = false;
+    // The subscription's end (UTC) as the store tells it; none while only
+    // the grant in this run knows of it.
+    std::optional<Engine::DateTime> subscriptionEndUtc;
+    Engine::DateTime tempPremiumStartDate = Engine::DateTime::MinValue;
     Engine::DateTime tempPremiumEndDate = Engine::DateTime::MinValue;
 
-    bool IsPremiumActive() const override { return premiumActive || IsTemporaryPremiumActive(); }
-    // While the device clock is before the end of the last temporary period.
+    bool IsPremiumActive() const override;
     bool IsTemporaryPremiumActive() const;
-    // A temporary period from now, replacing any running one.
+    void ActivatePrivileges();
+    void DisablePrivileges();
+    bool CanCollectDailyReward() const;
+    void CollectSubGemReward();
     void GiveTemporaryPremium(Engine::TimeSpan duration);
+    void LoadTemporaryPremiumData();
+    // The membership as the store's subscriptions tell it now.
+    void RefreshMembership();
+
     // IsPremiumActive of the live manager; false without one.
     static bool IsPremiumActiveNow() { return Instance != nullptr && Instance->IsPremiumActive(); }
 
 protected:
-    void Awake() override;
-    // The privilege of no ads follows the membership.
+    void Start() override;
+    // Premium that has ended takes its privileges with it; a new economy
+    // object (each game scene) gets the income privilege again.
     void Update() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Task<void> RestoreMembership();
+
+    int sceneLoadedListener = 0;
+    bool privilegesApplied = false;
 };
 
 }  // namespace Ondara

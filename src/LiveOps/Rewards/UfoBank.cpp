@@ -56,11 +56,10 @@ void UfoBank::PurchaseGatheredGem() {
     if (!CanPurchaseGatheredGem()) return;
     const double payout = gatheredGem + bonus;
     const Analytics::ResourceSource source(Analytics::ResourceSource::GEM_VAULT, std::to_string(ufoBankLevel));
-    if (RewardEffectView::Instance != nullptr) {
-        RewardEffectView::Instance->GiveGemWithAnimation(payout, {}, source, false);
-    } else if (AnimalCreator::Instance != nullptr) {
-        AnimalCreator::Instance->AddGem(payout, source);
-    }
+    // Credited with the purchase's grant; the fly-in only shows it, so a game
+    // killed while the gems fly keeps them.
+    if (AnimalCreator::Instance != nullptr) AnimalCreator::Instance->AddGem(payout, source);
+    if (RewardEffectView::Instance != nullptr) RewardEffectView::Instance->ShowGemFlyIn(payout, {});
     gatheredGem = 0;
     ufoBankLevel = std::min(ufoBankLevel + 1, std::max(0, LastLevel()));
     SetMyGatheredDiamonds();

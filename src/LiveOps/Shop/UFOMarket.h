@@ -4,12 +4,24 @@
 
 namespace Ondara {
 
-// Stand-in until its subsystem is built: MeteorTurret starts the permanent turret's purchase.
-// The shop's market, as far as the turret panel reaches it. With no store
-// on the device yet, the turret's purchase opens the store panel instead.
+// The gem store panel's buttons; its presence in the game scene is one of
+// the conditions of every grant.
 class UFOMarket : public Engine::SceneSingleton<UFOMarket> {
 public:
     void MeteorTurret();
+    void BoxofDiamonds();
+    void SpaceCart();
+    void DiamondsPile();
+    void AdvancedSilo();
+    void RocketofGems();
+    void HouseofGems();
+    void xMasSkinBundle();
+    void xMasSolar();
+    void xMasTurret();
+    void ValentineSkinBundle();
+    void ValentineSolar();
+    void ValentineTurret();
+    void GalaxyClubMembership();
 };
 
 }  // namespace Ondara

@@ -10,6 +10,7 @@
 #include "Engine/Core/SceneSingleton.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/LayoutGroup.h"
+#include "LiveOps/Purchases/SpecialPacksBadgeDisplay.h"
 #include "LiveOps/SpecialEvents/Badge.h"
 #include "LiveOps/SpecialEvents/ChristmasBadgeDisplay.h"
 #include "LiveOps/SpecialEvents/SpecialEvent.h"
@@ -39,6 +40,8 @@ public:
     std::vector<Engine::Ref<Engine::Image>> specialEventTopBarImages;
     Engine::Ref<Badge> badge;  // optional
     Engine::Ref<ChristmasBadgeDisplay> christmasBadgeDisplay;
+    // The starter-packs offer's badge and popup, set by the purchases.
+    Engine::Ref<IAP::SpecialPacksBadgeDisplay> specialPacksBadgeDisplay;
     // The wheel's HUD badge (its layout group on the parent).
     Engine::Ref<Engine::GameObject> wheelOfFortuneBadge;
     Engine::Ref<Engine::LayoutGroup> UILeftVerticalLayoutGroup;

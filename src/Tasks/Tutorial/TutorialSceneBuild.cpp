@@ -155,7 +155,6 @@ void BindHud(TutorialUtils& utils) {
     if (Engine::Transform* button = HudPart("TaskBar/AchievementsButton")) {
         utils.achievementButton = button->gameObject()->GetComponent<Engine::Button>();
     }
-    if (Engine::Transform* rail = HudPart("NotificationRail")) utils.notificationsParent = RectTransform::Of(rail->gameObject());
     // The strip's other tasks wait while the tutorial card stands in their place.
     std::vector<int> guided;
     for (int step = 0; step <= 9; ++step) guided.push_back(step);

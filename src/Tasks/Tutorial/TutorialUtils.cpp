@@ -225,12 +225,4 @@ void TutorialUtils::ActivateMapInteraction() {
     if (BuildingClicker* clicker = BuildingClicker::Instance) clicker->disable = false;
 }
 
-void TutorialUtils::MoveNotificationsUp() {
-    if (Engine::RectTransform* column = notificationsParent.Get()) column->SetAnchoredPositionY(NOTIFICATIONS_UP_Y);
-}
-
-void TutorialUtils::MoveNotificationsDown() {
-    if (Engine::RectTransform* column = notificationsParent.Get()) column->SetAnchoredPositionY(NOTIFICATIONS_DOWN_Y);
-}
-
 }  // namespace Ondara::Tasks::Tutorial

@@ -38,8 +38,6 @@ public:
     // The finger's target draws (and takes taps) above the blocker's canvas.
     static constexpr int FINGER_TARGET_SORTING_ORDER = 55;
     static constexpr float FINGER_LOCAL_Z = -900;
-    static constexpr float NOTIFICATIONS_UP_Y = 90;
-    static constexpr float NOTIFICATIONS_DOWN_Y = -30;
     static constexpr const char* MESSAGE_OPEN = "TutorialMessageBarOpen";
     static constexpr const char* MESSAGE_TEXT_ENTRANCE = "TextEntrance";
     static constexpr const char* MESSAGE_CLOSE = "TutorialMessageBarClose";
@@ -62,7 +60,6 @@ public:
     std::vector<TutorialObjectHider> objectsToHide;
     std::vector<Engine::Ref<Engine::GameObject>> objectsClosedByMe;
     Engine::Ref<Engine::Button> achievementButton;
-    Engine::Ref<Engine::RectTransform> notificationsParent;
     FingerConfig lastFingerConfig;
 
     bool TaskCompletedAnimationRunning() const { return taskCompletedAnimationRunning; }
@@ -103,9 +100,6 @@ public:
     void BlockMapInteraction();
     void BlockMapInteraction(const std::string& except);
     void ActivateMapInteraction();
-
-    void MoveNotificationsUp();
-    void MoveNotificationsDown();
 
 protected:
     void Awake() override;

@@ -35,6 +35,10 @@ void ResourceGatherEffect::ShowMoneyFlyIn(double amount, Engine::Vector3 origin)
     if (PlaceStartPoint(origin)) MoneyGatherEffect::Instance->PlayEffect(MoneyGatherEffect::LoadType::money, amount, false);
 }
 
+void ResourceGatherEffect::ShowGemFlyIn(double amount, Engine::Vector3 origin) {
+    if (PlaceStartPoint(origin)) MoneyGatherEffect::Instance->PlayEffect(MoneyGatherEffect::LoadType::diamond, amount, false);
+}
+
 void ResourceGatherEffect::GiveGemWithAnimation(double amount, Engine::Vector3 origin, const Analytics::ResourceSource& source,
                                                 bool toGemCollector) {
     if (!PlaceStartPoint(origin)) {

@@ -17,6 +17,7 @@ public:
     void GiveGemWithAnimation(double amount, Engine::Vector3 origin, const Analytics::ResourceSource& source,
                               bool toGemCollector) override;
     void ShowMoneyFlyIn(double amount, Engine::Vector3 origin) override;
+    void ShowGemFlyIn(double amount, Engine::Vector3 origin) override;
     bool IsActive() const override { return isActive; }
 };
 

@@ -118,7 +118,9 @@ void AddTurretPanel(BoostManagement* activation) {
     Engine::Image* buyFace = nullptr;
     auto* buyButton = MakeButton(*display, buttons, "Buy Turret", 110, 0, &buyFace);
     buyFace->color = display->permActiveColor;
-    ShowKey(Label(RectTransform::Of(buyButton->gameObject()), "Label", 0, 2, 180, 60, "", 26, INK), "turret_buy");
+    ShowKey(Label(RectTransform::Of(buyButton->gameObject()), "Label", 0, 16, 180, 36, "", 22, INK), "turret_buy");
+    // The store's price, written by the turret product.
+    activation->IapButtonMoneyText = Label(RectTransform::Of(buyButton->gameObject()), "Price", 0, -16, 180, 36, "", 26, INK);
     buyButton->onClick.AddListener([display] { display->PermActivate(); });
     display->permActivateButton = buyButton;
     auto* badge = MakeBox("Active Badge", buttons, 0, 0, 420, 96);

@@ -21,7 +21,7 @@ std::size_t CountRoute(const LoopbackBackend& backend, const std::string& method
 
 // The real executable, headless, against the loopback backend: the first start
 // makes the account, the second signs in to it, and each uploads its save.
-TEST(BackendProcess, TwoStartsOnOneDataFolderMakeOneAccountAndUploadTheirSaves) {
+TEST(BackendProcessTest, TwoStartsOnOneDataFolderMakeOneAccountAndUploadTheirSaves) {
     LoopbackBackend backend;
     TempDir data;
     {

@@ -219,7 +219,7 @@ TEST_F(OfflineEarningsTest, AClockSetBackAndForwardAgainPaysOnlyTheRealTimeAwayO
     for (int cycle = 0; cycle < 3; ++cycle) {
         engine.clock().Advance(Engine::TimeSpan::FromSeconds(-86400));  // back a day, and play
         silo->SiloSaveValues();
-        engine.clock().Advance(Engine::TimeSpan::FromSeconds(86400));  // forward again
+        engine.clock().SetUtcNow(engine.clock().UtcNow().AddSeconds(86400));  // forward again
         snapshotIncome();
         silo->CalculateMoneyAndAstronaut();
         EXPECT_EQ(silo->totalSecUnchanged, 0) << cycle;
@@ -229,6 +229,40 @@ TEST_F(OfflineEarningsTest, AClockSetBackAndForwardAgainPaysOnlyTheRealTimeAwayO
     snapshotIncome();
     silo->CalculateMoneyAndAstronaut();
     EXPECT_DOUBLE_EQ(silo->gatheredMoney, 10 * 1200);
+}
+
+// The clock set back a day, two hours of play (saved as the periodic copy
+// saves), the clock set right again: the play is no time away. A real day
+// away then pays the cap, once.
+TEST_F(OfflineEarningsTest, ClockCyclesWithPlayPayNothingAndARealDayAwayPaysTheCapOnce) {
+    auto calculate = [&] {
+        database->Set(LocalData::MoneyPerSecond, "10");
+        database->Set(LocalData::AstronautFrequency, "10");
+        database->Set(LocalData::SiloLevel, 3);
+        silo->itemsGathered = false;
+        silo->CalculateMoneyAndAstronaut();
+    };
+    silo->SiloSaveValues();
+    Engine::DateTime real = Engine::Clock::UtcNow();
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        engine.clock().SetUtcNow(real.AddSeconds(-86400));
+        for (int quarter = 0; quarter < 8; ++quarter) {
+            engine.clock().Advance(Engine::TimeSpan::FromSeconds(900));
+            real = real.AddSeconds(900);
+            silo->SiloSaveValues();
+        }
+        engine.clock().SetUtcNow(real);
+        calculate();
+        EXPECT_EQ(silo->totalSecUnchanged, 0) << cycle;
+        EXPECT_EQ(silo->gatheredMoney, 0) << cycle;
+    }
+
+    engine.clock().Advance(Engine::TimeSpan::FromSeconds(86400));
+    calculate();
+    EXPECT_DOUBLE_EQ(silo->gatheredMoney, 10 * 5400) << "three panels hold 5400 s";
+    silo->CreateSavedAstronautAndAddSavedMoney(1);
+    calculate();
+    EXPECT_EQ(silo->gatheredMoney, 0) << "paid once";
 }
 
 // A game killed right after a claim (before the next periodic copy) finds

@@ -16,7 +16,7 @@ namespace {
 using Ondara::StoryManager;
 namespace StorySeams = Ondara::StorySeams;
 
-TEST(PlanetIndex, APassWrapsAroundTheCatalogueAndNeverGoesNegative) {
+TEST(PlanetIndexTest, APassWrapsAroundTheCatalogueAndNeverGoesNegative) {
     const struct {
         int index, count, expected;
     } table[] = {{20, 20, 0}, {21, 20, 1}, {-1, 20, 19}, {-41, 20, 19}, {5, 0, 0}};

@@ -10,14 +10,14 @@ namespace {
 
 using Ondara::PrestigeManager;
 
-TEST(PrestigeFigures, ATripBanksTheSumRoundedToEven) {
+TEST(PrestigeFiguresTest, ATripBanksTheSumRoundedToEven) {
     const struct {
         double banked, gathered, expected;
     } table[] = {{1, 1.5, 2}, {2, 1.5, 4}, {0, 1.0001, 1}, {3, 0.4, 3}};
     for (const auto& row : table) EXPECT_EQ(PrestigeManager::BankedAfterTrip(row.banked, row.gathered), row.expected) << row.banked << " + " << row.gathered;
 }
 
-TEST(PrestigeFigures, TheGainFollowsTheMineralValueAndNeverTurnsInfinite) {
+TEST(PrestigeFiguresTest, TheGainFollowsTheMineralValueAndNeverTurnsInfinite) {
     // An income of 10^11 a second at one frame a second makes the income term equal to 1.
     const double e = std::exp(1.0);
     EXPECT_DOUBLE_EQ(PrestigeManager::GainPerFrame(1e11, e, 1, 1), 1);

@@ -223,11 +223,17 @@ TEST_F(ResearchPurchaseTest, AnEpicPurchaseMayTakeEveryGemButNotMore) {
 }
 
 TEST_F(ResearchPurchaseTest, AConfettiItemPlaysTheShopsConfetti) {
-    auto* shop = Engine::GameObject::Create("Shop")->AddComponent<Ondara::PurchasableItemManager>();
+    auto* points = Engine::GameObject::Create("ConfettiPoints");
+    points->SetTag(Ondara::IAP::Common::IAPVisualEffects::CONFETTI_POINTS_TAG);
+    Engine::GameObject::Create("Point", points->transform());
+    auto* confetti = Engine::GameObject::Create("Confetti");
+    confetti->SetActive(false);
+    ASSERT_NE(Ondara::PurchasableItemManager::Instance, nullptr);
+    Ondara::PurchasableItemManager::Instance->visualEffects.Get()->confettiTemplate = confetti;
     auto row = std::make_shared<EpicResearchData>();
     row->ResearchModel = epic->tierList[0].tierSpec[1];  // "Multiple Upgrades"
     ResearchDataController::DoEpicResearch(*row, 1, false, true);
-    EXPECT_EQ(shop->visualEffects.confettiPlayed, 1);
+    EXPECT_EQ(points->transform()->childCount(), 2) << "a burst beside its point";
     EXPECT_EQ(epic->uUnlockMultipleResearch, 1);
 }
 

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Values, SliderPercentageBarTest,
                          ::testing::Values(BarCase{42.6f, -1, "43%"}, BarCase{25, 50, "50%"}, BarCase{80, 50, "100%"},
                                            BarCase{-5, 50, "0%"}));
 
-TEST(SliderPercentageBarWithoutWidgets, ToleratesMissingSliderAndText) {
+TEST(SliderPercentageBarWithoutWidgetsTest, ToleratesMissingSliderAndText) {
     TestEngine engine;
     auto* bar = Engine::GameObject::Create("Bar")->AddComponent<Ondara::SliderPercentageBar>();
     bar->percentage = 10;

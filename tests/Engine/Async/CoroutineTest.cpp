@@ -94,7 +94,7 @@ public:
 
 }  // namespace
 
-TEST(Coroutine, WaitForSecondsFollowsScaledTimeAndRealtimeIgnoresIt) {
+TEST(CoroutineTest, WaitForSecondsFollowsScaledTimeAndRealtimeIgnoresIt) {
     struct Case {
         bool realtime;
         float scale;
@@ -119,7 +119,7 @@ TEST(Coroutine, WaitForSecondsFollowsScaledTimeAndRealtimeIgnoresIt) {
     EXPECT_FALSE(runner->done) << "scaled waits stand still at time scale 0";
 }
 
-TEST(Coroutine, RoutinesStopWhenTheirObjectIsDeactivatedOrDestroyed) {
+TEST(CoroutineTest, RoutinesStopWhenTheirObjectIsDeactivatedOrDestroyed) {
     Testing::TestEngine engine;
     bool freedByDeactivation = false;
     bool freedByDestroy = false;
@@ -140,7 +140,7 @@ TEST(Coroutine, RoutinesStopWhenTheirObjectIsDeactivatedOrDestroyed) {
     EXPECT_EQ(engine.runtime().coroutines().runningCount(), 0u);
 }
 
-TEST(Coroutine, StopCoroutineAndStopAllCoroutines) {
+TEST(CoroutineTest, StopCoroutineAndStopAllCoroutines) {
     Testing::TestEngine engine;
     bool freedA = false, freedB = false, freedC = false;
     auto* runner = GameObject::Create("runner")->AddComponent<Runner>();
@@ -157,7 +157,7 @@ TEST(Coroutine, StopCoroutineAndStopAllCoroutines) {
     EXPECT_TRUE(freedB && freedC);
 }
 
-TEST(Coroutine, NestedRoutinesRunInsideTheirCallerAndStopWithIt) {
+TEST(CoroutineTest, NestedRoutinesRunInsideTheirCallerAndStopWithIt) {
     Testing::TestEngine engine;
     bool innerFreed = false;
     auto* runner = GameObject::Create("runner")->AddComponent<Runner>();
@@ -177,7 +177,7 @@ TEST(Coroutine, NestedRoutinesRunInsideTheirCallerAndStopWithIt) {
     EXPECT_EQ(runner->log, (std::vector<std::string>{"outer begins", "inner begins"}));
 }
 
-TEST(Coroutine, ErrorsPropagateToTheCallerOrAreLogged) {
+TEST(CoroutineTest, ErrorsPropagateToTheCallerOrAreLogged) {
     Testing::TestEngine engine;
     Testing::LogCapture capture;
     auto* runner = GameObject::Create("runner")->AddComponent<Runner>();
@@ -190,7 +190,7 @@ TEST(Coroutine, ErrorsPropagateToTheCallerOrAreLogged) {
     EXPECT_EQ(engine.runtime().coroutines().runningCount(), 0u);
 }
 
-TEST(Coroutine, ConditionsAndOperations) {
+TEST(CoroutineTest, ConditionsAndOperations) {
     Testing::TestEngine engine;
     auto* runner = GameObject::Create("runner")->AddComponent<Runner>();
     bool flag = false;
@@ -213,7 +213,7 @@ TEST(Coroutine, ConditionsAndOperations) {
     EXPECT_TRUE(std::find(runner->log.begin(), runner->log.end(), "operation done") != runner->log.end());
 }
 
-TEST(Coroutine, WaitForFixedUpdateResumesAfterTheNextFixedStep) {
+TEST(CoroutineTest, WaitForFixedUpdateResumesAfterTheNextFixedStep) {
     Testing::TestEngine engine;
     auto* runner = GameObject::Create("runner")->AddComponent<Runner>();
     runner->logFixed = true;
@@ -225,7 +225,7 @@ TEST(Coroutine, WaitForFixedUpdateResumesAfterTheNextFixedStep) {
     EXPECT_EQ(runner->log, (std::vector<std::string>{"fixed", "after fixed"}));
 }
 
-TEST(Coroutine, CannotStartOnAnInactiveObjectAndStopsItselfSafely) {
+TEST(CoroutineTest, CannotStartOnAnInactiveObjectAndStopsItselfSafely) {
     Testing::TestEngine engine;
     Testing::LogCapture capture;
     bool freed = false;

@@ -11,7 +11,7 @@ namespace {
 class Caller : public Engine::Behaviour {};
 }  // namespace
 
-TEST(Invoke, DelayedCallsFollowScaledTime) {
+TEST(InvokeTest, DelayedCallsFollowScaledTime) {
     struct Case {
         float scale;
         int frames;  // for a one-second delay at 60 frames a second
@@ -34,7 +34,7 @@ TEST(Invoke, DelayedCallsFollowScaledTime) {
     }
 }
 
-TEST(Invoke, RepeatingCallsKeepTheirPeriodAndCanBeCancelled) {
+TEST(InvokeTest, RepeatingCallsKeepTheirPeriodAndCanBeCancelled) {
     Testing::TestEngine engine;
     auto* caller = GameObject::Create("caller")->AddComponent<Caller>();
     int repeats = 0;
@@ -52,7 +52,7 @@ TEST(Invoke, RepeatingCallsKeepTheirPeriodAndCanBeCancelled) {
     EXPECT_THROW(caller->InvokeRepeating([] {}, 0, 0), std::invalid_argument);
 }
 
-TEST(Invoke, CallsGoOnWhileInactiveAndEndWithTheBehaviour) {
+TEST(InvokeTest, CallsGoOnWhileInactiveAndEndWithTheBehaviour) {
     Testing::TestEngine engine;
     auto* caller = GameObject::Create("caller")->AddComponent<Caller>();
     int calls = 0;
@@ -67,7 +67,7 @@ TEST(Invoke, CallsGoOnWhileInactiveAndEndWithTheBehaviour) {
     EXPECT_EQ(engine.runtime().invokes().pendingCount(), 0u);
 }
 
-TEST(Invoke, ACallMayScheduleAndCancelOthers) {
+TEST(InvokeTest, ACallMayScheduleAndCancelOthers) {
     Testing::TestEngine engine;
     auto* caller = GameObject::Create("caller")->AddComponent<Caller>();
     int chained = 0;

@@ -9,7 +9,7 @@
 #include "support/LogCapture.h"
 #include "support/TestEngine.h"
 
-TEST(MainThread, WorkPostedFromAnotherThreadRunsInTheNextFrameInOrder) {
+TEST(MainThreadTest, WorkPostedFromAnotherThreadRunsInTheNextFrameInOrder) {
     Testing::TestEngine engine;
     const std::thread::id mainThread = std::this_thread::get_id();
     std::vector<int> ran;
@@ -31,7 +31,7 @@ TEST(MainThread, WorkPostedFromAnotherThreadRunsInTheNextFrameInOrder) {
     EXPECT_TRUE(allOnMain);
 }
 
-TEST(MainThread, WorkPostedWhileDrainingWaitsAndErrorsAreReported) {
+TEST(MainThreadTest, WorkPostedWhileDrainingWaitsAndErrorsAreReported) {
     Testing::TestEngine engine;
     std::vector<std::string> errors;
     Engine::UnobservedErrors::SetHandler([&](const std::exception_ptr&) { errors.emplace_back("error"); });
@@ -45,7 +45,7 @@ TEST(MainThread, WorkPostedWhileDrainingWaitsAndErrorsAreReported) {
     EXPECT_EQ(later, 1);
 }
 
-TEST(MainThread, WithoutARuntimeWorkIsDropped) {
+TEST(MainThreadTest, WithoutARuntimeWorkIsDropped) {
     Testing::LogCapture capture;
     bool ran = false;
     Engine::MainThread::Post([&] { ran = true; });

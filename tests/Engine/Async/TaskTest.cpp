@@ -83,7 +83,7 @@ public:
 
 }  // namespace
 
-TEST(Task, DelaysCountScaledOrUnscaledTimeFromTheNextFrame) {
+TEST(TaskTest, DelaysCountScaledOrUnscaledTimeFromTheNextFrame) {
     struct Case {
         DelayType type;
         float scale;
@@ -103,7 +103,7 @@ TEST(Task, DelaysCountScaledOrUnscaledTimeFromTheNextFrame) {
     }
 }
 
-TEST(Task, ScaledDelayStandsStillAtScaleZeroUntilTheScaleRises) {
+TEST(TaskTest, ScaledDelayStandsStillAtScaleZeroUntilTheScaleRises) {
     Testing::TestEngine engine;
     engine.SetTimeScale(0);
     bool done = false;
@@ -115,7 +115,7 @@ TEST(Task, ScaledDelayStandsStillAtScaleZeroUntilTheScaleRises) {
     EXPECT_TRUE(done);
 }
 
-TEST(Task, RunsSynchronouslyUntilItsFirstWaitAndReturnsValues) {
+TEST(TaskTest, RunsSynchronouslyUntilItsFirstWaitAndReturnsValues) {
     Testing::TestEngine engine;
     std::vector<std::string> log;
     // A coroutine lambda must outlive its frame: its captures live in the lambda.
@@ -132,7 +132,7 @@ TEST(Task, RunsSynchronouslyUntilItsFirstWaitAndReturnsValues) {
     EXPECT_EQ(task.GetResult(), 42);
 }
 
-TEST(Task, CancelledTokensEndTheWaitWithOperationCanceled) {
+TEST(TaskTest, CancelledTokensEndTheWaitWithOperationCanceled) {
     Testing::TestEngine engine;
     CancellationTokenSource source;
     bool done = false;
@@ -156,7 +156,7 @@ TEST(Task, CancelledTokensEndTheWaitWithOperationCanceled) {
     EXPECT_FALSE(CancellationToken::None().CanBeCanceled());
 }
 
-TEST(Task, TheDestroyTokenCancelsWhenTheBehaviourIsDestroyed) {
+TEST(TaskTest, TheDestroyTokenCancelsWhenTheBehaviourIsDestroyed) {
     Testing::TestEngine engine;
     auto* owner = GameObject::Create("owner")->AddComponent<Owner>();
     Engine::Ref<Owner> ownerRef(owner);
@@ -177,7 +177,7 @@ TEST(Task, TheDestroyTokenCancelsWhenTheBehaviourIsDestroyed) {
     EXPECT_TRUE(observer.IsCompleted());
 }
 
-TEST(Task, ATaskWithoutTokenSurvivesASceneLoad) {
+TEST(TaskTest, ATaskWithoutTokenSurvivesASceneLoad) {
     Testing::TestEngine engine;
     bool plainDone = false;
     Engine::Ref<Owner> owner;
@@ -205,7 +205,7 @@ TEST(Task, ATaskWithoutTokenSurvivesASceneLoad) {
     EXPECT_TRUE(plainDone);
 }
 
-TEST(Task, ErrorsOfForgottenTasksReachTheUnobservedHandler) {
+TEST(TaskTest, ErrorsOfForgottenTasksReachTheUnobservedHandler) {
     Testing::TestEngine engine;
     ErrorSink sink;
     FailAfter(0.1, "forgotten").Forget();
@@ -232,7 +232,7 @@ TEST(Task, ErrorsOfForgottenTasksReachTheUnobservedHandler) {
     EXPECT_EQ(sink.messages.size(), 2u) << "an awaited error and a cancellation are not reported";
 }
 
-TEST(Task, TheDefaultHandlerLogsTheError) {
+TEST(TaskTest, TheDefaultHandlerLogsTheError) {
     Testing::TestEngine engine;
     Testing::LogCapture capture;
     FailAfter(0, "nobody listens").Forget();
@@ -240,7 +240,7 @@ TEST(Task, TheDefaultHandlerLogsTheError) {
     EXPECT_TRUE(capture.Contains(Engine::Log::Level::ERROR, "nobody listens"));
 }
 
-TEST(Task, WhenAllWaitsForEveryTaskAndThenRethrowsTheFirstError) {
+TEST(TaskTest, WhenAllWaitsForEveryTaskAndThenRethrowsTheFirstError) {
     Testing::TestEngine engine;
     std::vector<Task<int>> tasks;
     tasks.push_back(ValueAfter(1.0, 1));
@@ -265,7 +265,7 @@ TEST(Task, WhenAllWaitsForEveryTaskAndThenRethrowsTheFirstError) {
     EXPECT_THROW(failing.GetResult(), std::runtime_error);
 }
 
-TEST(Task, WithTimeoutGivesTheResultOrTimesOut) {
+TEST(TaskTest, WithTimeoutGivesTheResultOrTimesOut) {
     Testing::TestEngine engine;
     auto inTime = Async::WithTimeout(ValueAfter(0.5, 5), 1.0);
     auto late = Async::WithTimeout(ValueAfter(3.0, 6), 1.0);
@@ -279,7 +279,7 @@ TEST(Task, WithTimeoutGivesTheResultOrTimesOut) {
     engine.RunFor(3.0);  // the abandoned inner task finishes quietly
 }
 
-TEST(Task, AwaitsAnAsyncOperationAndFailingPredicates) {
+TEST(TaskTest, AwaitsAnAsyncOperationAndFailingPredicates) {
     Testing::TestEngine engine;
     auto operation = std::make_shared<Engine::AsyncOperation>();
     auto waitBody = [](std::shared_ptr<Engine::AsyncOperation> op) -> Task<float> {
@@ -306,7 +306,7 @@ TEST(Task, AwaitsAnAsyncOperationAndFailingPredicates) {
     EXPECT_TRUE(predicate.IsFaulted());
 }
 
-TEST(Task, PendingTasksAreFreedWhenTheRuntimeEnds) {
+TEST(TaskTest, PendingTasksAreFreedWhenTheRuntimeEnds) {
     int freed = 0;
     Task<int> heldPastTheEnd;
     {

@@ -73,7 +73,7 @@ protected:
 
 }  // namespace
 
-TEST(Lifecycle, HooksRunInUnityOrderAndOnlyWhileActive) {
+TEST(LifecycleTest, HooksRunInUnityOrderAndOnlyWhileActive) {
     Log log;
     Testing::TestEngine engine;
     GameObject* object = GameObject::Create("a");
@@ -101,7 +101,7 @@ TEST(Lifecycle, HooksRunInUnityOrderAndOnlyWhileActive) {
     EXPECT_EQ(log, (Log{"OnDisable", "OnDestroy"})) << "no more updates once destruction is asked for";
 }
 
-TEST(Lifecycle, AwakeWaitsForFirstActivationAndDisabledComponentsStillWake) {
+TEST(LifecycleTest, AwakeWaitsForFirstActivationAndDisabledComponentsStillWake) {
     Log log;
     Testing::TestEngine engine;
     GameObject* parent = GameObject::Create("parent");
@@ -127,7 +127,7 @@ TEST(Lifecycle, AwakeWaitsForFirstActivationAndDisabledComponentsStillWake) {
     EXPECT_EQ(log, (Log{"child.Start", "disabled.OnEnable", "disabled.Start"}));
 }
 
-TEST(Lifecycle, EveryStartOfAFrameRunsBeforeAnyUpdate) {
+TEST(LifecycleTest, EveryStartOfAFrameRunsBeforeAnyUpdate) {
     Testing::TestEngine engine;
     bool laterStarted = false;
     bool seenAtFirstUpdate = false;
@@ -137,7 +137,7 @@ TEST(Lifecycle, EveryStartOfAFrameRunsBeforeAnyUpdate) {
     EXPECT_TRUE(seenAtFirstUpdate);
 }
 
-TEST(Lifecycle, UpdatesFollowCreationOrderAndSurviveAFaultyComponent) {
+TEST(LifecycleTest, UpdatesFollowCreationOrderAndSurviveAFaultyComponent) {
     Log log;
     Testing::TestEngine engine;
     Testing::LogCapture capture;
@@ -150,7 +150,7 @@ TEST(Lifecycle, UpdatesFollowCreationOrderAndSurviveAFaultyComponent) {
     EXPECT_TRUE(capture.Contains(Engine::Log::Level::ERROR, "broken update"));
 }
 
-TEST(Lifecycle, RefReadsNullOnceItsObjectIsDestroyed) {
+TEST(LifecycleTest, RefReadsNullOnceItsObjectIsDestroyed) {
     Testing::TestEngine engine;
     GameObject* object = GameObject::Create("a");
     auto* counter = object->AddComponent<Counter>();
@@ -172,7 +172,7 @@ TEST(Lifecycle, RefReadsNullOnceItsObjectIsDestroyed) {
     EXPECT_EQ(engine.runtime().objects().objectCount(), 0u);
 }
 
-TEST(Lifecycle, DestroyingOneComponentKeepsItsObject) {
+TEST(LifecycleTest, DestroyingOneComponentKeepsItsObject) {
     Testing::TestEngine engine;
     GameObject* object = GameObject::Create("a");
     auto* counter = object->AddComponent<Counter>();
@@ -205,7 +205,7 @@ private:
 };
 
 // Lookups are kept per type: every answer must still follow adds and destroys.
-TEST(Lifecycle, ComponentLookupsFollowAddsAndDestroys) {
+TEST(LifecycleTest, ComponentLookupsFollowAddsAndDestroys) {
     Testing::TestEngine engine;
     GameObject* object = GameObject::Create("a");
     EXPECT_EQ(object->GetComponent<Counter>(), nullptr);
@@ -243,7 +243,7 @@ TEST(Lifecycle, ComponentLookupsFollowAddsAndDestroys) {
     EXPECT_EQ(copy->GetComponent<Named>()->Name(), "again");
 }
 
-TEST(Lifecycle, DestroyWithDelayCountsScaledTime) {
+TEST(LifecycleTest, DestroyWithDelayCountsScaledTime) {
     Testing::TestEngine engine;
     Ref<GameObject> object(GameObject::Create("a"));
     engine.SetTimeScale(0.5f);
@@ -254,7 +254,7 @@ TEST(Lifecycle, DestroyWithDelayCountsScaledTime) {
     EXPECT_FALSE(object);
 }
 
-TEST(Lifecycle, GetComponentSearchesFollowHierarchyAndActivity) {
+TEST(LifecycleTest, GetComponentSearchesFollowHierarchyAndActivity) {
     Testing::TestEngine engine;
     GameObject* root = GameObject::Create("root");
     GameObject* middle = GameObject::Create("middle", root->transform());
@@ -275,7 +275,7 @@ TEST(Lifecycle, GetComponentSearchesFollowHierarchyAndActivity) {
     EXPECT_EQ(leaf->GetComponentInParent<Counter>(true), leafCounter);
 }
 
-TEST(Lifecycle, InstantiateCopiesTheHierarchyAndRemapsInnerReferences) {
+TEST(LifecycleTest, InstantiateCopiesTheHierarchyAndRemapsInnerReferences) {
     Log log;
     Testing::TestEngine engine;
     GameObject* outside = GameObject::Create("outside");
@@ -313,7 +313,7 @@ TEST(Lifecycle, InstantiateCopiesTheHierarchyAndRemapsInnerReferences) {
     EXPECT_NE(copy->GetInstanceID(), holder->GetInstanceID());
 }
 
-TEST(Lifecycle, InstantiateRefusesComponentsThatCannotBeCopied) {
+TEST(LifecycleTest, InstantiateRefusesComponentsThatCannotBeCopied) {
     Testing::TestEngine engine;
     struct Unique : Behaviour {
         std::unique_ptr<int> data = std::make_unique<int>(1);

@@ -9,7 +9,7 @@ namespace {
 
 // Noise that a shake can ride on: within 0 .. 1, 0.5 on the grid, smooth
 // between neighbours, and yet spread over most of its range.
-TEST(PerlinNoise, StaysInRangeIsSmoothAndVaries) {
+TEST(PerlinNoiseTest, StaysInRangeIsSmoothAndVaries) {
     float low = 1, high = 0;
     for (int i = 0; i < 4000; ++i) {
         const float t = static_cast<float>(i) * 0.013f - 20;

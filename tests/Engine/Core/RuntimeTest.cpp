@@ -97,7 +97,7 @@ struct Tracked {
 
 }  // namespace
 
-TEST(Runtime, OneFrameRunsItsPhasesInOrder) {
+TEST(RuntimeTest, OneFrameRunsItsPhasesInOrder) {
     Log log;
     Testing::TestEngine engine;
     RecordingRenderer renderer(&log);
@@ -126,7 +126,7 @@ TEST(Runtime, OneFrameRunsItsPhasesInOrder) {
     engine.Step();
 }
 
-TEST(Runtime, TheNullRendererGetsNoDrawListBuilt) {
+TEST(RuntimeTest, TheNullRendererGetsNoDrawListBuilt) {
     Log log;
     Testing::TestEngine engine;
     Runtime& runtime = engine.runtime();
@@ -154,7 +154,7 @@ TEST(Runtime, TheNullRendererGetsNoDrawListBuilt) {
     runtime.SetRenderer(nullptr);
 }
 
-TEST(Runtime, FixedStepsFollowScaledTimeAndStandStillAtScaleZero) {
+TEST(RuntimeTest, FixedStepsFollowScaledTimeAndStandStillAtScaleZero) {
     struct Case {
         float scale;
         int steps;
@@ -172,7 +172,7 @@ TEST(Runtime, FixedStepsFollowScaledTimeAndStandStillAtScaleZero) {
     }
 }
 
-TEST(Runtime, TimeFacadeReportsScaledAndUnscaledClocks) {
+TEST(RuntimeTest, TimeFacadeReportsScaledAndUnscaledClocks) {
     Testing::TestEngine engine;
     Engine::Time::SetTimeScale(0.5f);
     engine.RunFor(2.0);
@@ -188,7 +188,7 @@ TEST(Runtime, TimeFacadeReportsScaledAndUnscaledClocks) {
     EXPECT_EQ(Engine::Time::timeScale(), 100.0f);
 }
 
-TEST(Runtime, ApplicationEventsReachActiveEnabledBehavioursOnly) {
+TEST(RuntimeTest, ApplicationEventsReachActiveEnabledBehavioursOnly) {
     Log log;
     Testing::TestEngine engine;
     GameObject::Create("on")->AddComponent<Testing::HookRecorder>(&log, "on", false);
@@ -203,7 +203,7 @@ TEST(Runtime, ApplicationEventsReachActiveEnabledBehavioursOnly) {
     EXPECT_TRUE(engine.runtime().QuitRequested());
 }
 
-TEST(Runtime, RandomIsDeterministicPerSeedAndKeepsItsRanges) {
+TEST(RuntimeTest, RandomIsDeterministicPerSeedAndKeepsItsRanges) {
     auto draw = [](std::uint32_t seed) {
         Testing::TestEngine::Options options;
         options.seed = seed;
@@ -239,7 +239,7 @@ TEST(Runtime, RandomIsDeterministicPerSeedAndKeepsItsRanges) {
     EXPECT_EQ(Engine::Random::value(), first);
 }
 
-TEST(Runtime, FrameHooksRunByOrderAndCanBeRemovedWhileRunning) {
+TEST(RuntimeTest, FrameHooksRunByOrderAndCanBeRemovedWhileRunning) {
     Testing::TestEngine engine;
     Runtime& runtime = engine.runtime();
     Log log;
@@ -257,7 +257,7 @@ TEST(Runtime, FrameHooksRunByOrderAndCanBeRemovedWhileRunning) {
     EXPECT_EQ(log, (Log{"added", "late-order"}));
 }
 
-TEST(Runtime, ExtensionsAreMadeOnceAndOutliveTheObjects) {
+TEST(RuntimeTest, ExtensionsAreMadeOnceAndOutliveTheObjects) {
     bool destroyed = false;
     bool objectsGoneFirst = false;
     {

@@ -45,7 +45,7 @@ public:
 
 }  // namespace
 
-TEST(Singleton, PersistentInstanceSurvivesLoadsAndDuplicatesDestroyThemselves) {
+TEST(SingletonTest, PersistentInstanceSurvivesLoadsAndDuplicatesDestroyThemselves) {
     Counts counts;
     Testing::TestEngine engine;
     std::vector<Ref<GameObject>> made;
@@ -76,7 +76,7 @@ TEST(Singleton, PersistentInstanceSurvivesLoadsAndDuplicatesDestroyThemselves) {
     EXPECT_EQ(counts.destroys, 1);
 }
 
-TEST(Singleton, SceneInstanceFollowsTheLoadedScene) {
+TEST(SingletonTest, SceneInstanceFollowsTheLoadedScene) {
     Testing::TestEngine engine;
     Engine::SceneManager::RegisterScene(1, "Game", [] { GameObject::Create("Manager")->AddComponent<Manager>(); });
     Engine::SceneManager::LoadScene(1);
@@ -92,7 +92,7 @@ TEST(Singleton, SceneInstanceFollowsTheLoadedScene) {
     EXPECT_TRUE(Manager::Instance->IsAlive());
 }
 
-TEST(Singleton, InstancesAreClearedWhenTheRuntimeEnds) {
+TEST(SingletonTest, InstancesAreClearedWhenTheRuntimeEnds) {
     Counts counts;
     {
         Testing::TestEngine engine;
@@ -105,7 +105,7 @@ TEST(Singleton, InstancesAreClearedWhenTheRuntimeEnds) {
     EXPECT_EQ(counts.destroys, 1);
 }
 
-TEST(Singleton, AViewFollowsTheSingletonThatDerivesFromIt) {
+TEST(SingletonTest, AViewFollowsTheSingletonThatDerivesFromIt) {
     Testing::TestEngine engine;
     EXPECT_EQ(ClockView::Instance, nullptr);
     GameObject* sceneClock = GameObject::Create("SceneClock");

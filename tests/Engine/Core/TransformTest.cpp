@@ -16,7 +16,7 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
 }
 }  // namespace
 
-TEST(Transform, EulerAnglesRoundTrip) {
+TEST(TransformTest, EulerAnglesRoundTrip) {
     struct Case {
         Vector3 set;
         Vector3 read;
@@ -36,7 +36,7 @@ TEST(Transform, EulerAnglesRoundTrip) {
     ExpectNear(Quaternion::Euler(90, 0, 90) * Vector3(1, 0, 0), {0, 0, 1});
 }
 
-TEST(Transform, WorldValuesComposeThroughParents) {
+TEST(TransformTest, WorldValuesComposeThroughParents) {
     Testing::TestEngine engine;
     GameObject* parent = GameObject::Create("parent");
     parent->transform()->SetLocalPosition({10, 0, 0});
@@ -57,7 +57,7 @@ TEST(Transform, WorldValuesComposeThroughParents) {
     EXPECT_NEAR(child->transform()->eulerAngles().z, 135, 1e-3f);
 }
 
-TEST(Transform, SetParentKeepsWorldValuesUnlessAskedNotTo) {
+TEST(TransformTest, SetParentKeepsWorldValuesUnlessAskedNotTo) {
     Testing::TestEngine engine;
     GameObject* parent = GameObject::Create("parent");
     parent->transform()->SetLocalPosition({5, 5, 0});
@@ -79,7 +79,7 @@ TEST(Transform, SetParentKeepsWorldValuesUnlessAskedNotTo) {
     EXPECT_EQ(parent->transform()->parent(), nullptr) << "a cycle is refused";
 }
 
-TEST(Transform, ChildrenKeepSiblingOrderAndAreFoundByPath) {
+TEST(TransformTest, ChildrenKeepSiblingOrderAndAreFoundByPath) {
     Testing::TestEngine engine;
     GameObject* root = GameObject::Create("root");
     GameObject* a = GameObject::Create("a", root->transform());

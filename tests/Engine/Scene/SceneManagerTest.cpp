@@ -33,7 +33,7 @@ bool Exists(Engine::Runtime& runtime, const std::string& name) {
 }
 }  // namespace
 
-TEST(SceneManager, AsyncLoadStopsAtNinetyPercentUntilActivationIsAllowed) {
+TEST(SceneManagerTest, AsyncLoadStopsAtNinetyPercentUntilActivationIsAllowed) {
     Testing::TestEngine engine;
     int gameBuilds = 0;
     RegisterTwoScenes(&gameBuilds);
@@ -75,7 +75,7 @@ TEST(SceneManager, AsyncLoadStopsAtNinetyPercentUntilActivationIsAllowed) {
     EXPECT_TRUE(lateListener) << "a listener added after completion runs at once";
 }
 
-TEST(SceneManager, LoadingDestroysTheOldSceneExceptWhatIsKept) {
+TEST(SceneManagerTest, LoadingDestroysTheOldSceneExceptWhatIsKept) {
     Log log;
     Testing::TestEngine engine;
     int gameBuilds = 0;
@@ -107,7 +107,7 @@ TEST(SceneManager, LoadingDestroysTheOldSceneExceptWhatIsKept) {
     EXPECT_FALSE(Exists(engine.runtime(), "game"));
 }
 
-TEST(SceneManager, TimeSinceLevelLoadRestartsAndSceneLoadedIsRaised) {
+TEST(SceneManagerTest, TimeSinceLevelLoadRestartsAndSceneLoadedIsRaised) {
     Testing::TestEngine engine;
     int gameBuilds = 0;
     RegisterTwoScenes(&gameBuilds);
@@ -125,7 +125,7 @@ TEST(SceneManager, TimeSinceLevelLoadRestartsAndSceneLoadedIsRaised) {
     EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 2);
 }
 
-TEST(SceneManager, LoadsRunOneAfterAnotherAndUnknownScenesAreRefused) {
+TEST(SceneManagerTest, LoadsRunOneAfterAnotherAndUnknownScenesAreRefused) {
     Testing::TestEngine engine;
     int gameBuilds = 0;
     RegisterTwoScenes(&gameBuilds);

@@ -6,7 +6,7 @@ namespace {
 
 using Engine::Text::Abbreviate;
 
-TEST(Abbreviate, ShortTextsStayAndLongOnesAreCutOnACharacter) {
+TEST(AbbreviateTest, ShortTextsStayAndLongOnesAreCutOnACharacter) {
     EXPECT_EQ(Abbreviate("", 5), "");
     EXPECT_EQ(Abbreviate("12345", 5), "12345");
     EXPECT_EQ(Abbreviate("123456", 5), "12345... (6 bytes)");

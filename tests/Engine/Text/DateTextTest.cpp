@@ -13,7 +13,7 @@ using namespace Engine::Text;
 
 const DateTime SAMPLE_UTC(2026, 12, 18, 9, 48, 59, DateTimeKind::UTC);
 
-TEST(DateText, InvariantTextIsMonthDayYearAnd24HourTime) {
+TEST(DateTextTest, InvariantTextIsMonthDayYearAnd24HourTime) {
     EXPECT_EQ(FormatInvariantDate(SAMPLE_UTC), "12/18/2026 09:48:59");
     EXPECT_EQ(FormatInvariantDate(DateTime(5, 1, 2, 23, 0, 7)), "01/02/0005 23:00:07");
     EXPECT_EQ(FormatInvariantDate(DateTime::MinValue), "01/01/0001 00:00:00");
@@ -24,7 +24,7 @@ struct ParseCase {
     DateTime expected;
 };
 
-TEST(DateText, InvariantParseIsTolerantOfShortFields) {
+TEST(DateTextTest, InvariantParseIsTolerantOfShortFields) {
     const ParseCase cases[] = {
         {"12/18/2026 09:48:59", DateTime(2026, 12, 18, 9, 48, 59)},
         {"1/2/2026 9:05:03", DateTime(2026, 1, 2, 9, 5, 3)},
@@ -41,7 +41,7 @@ TEST(DateText, InvariantParseIsTolerantOfShortFields) {
     }
 }
 
-TEST(DateText, InvariantParseRejectsGarbageAndImpossibleDates) {
+TEST(DateTextTest, InvariantParseRejectsGarbageAndImpossibleDates) {
     const char* cases[] = {"", "garbage", "12/18", "12-18-2026", "18.12.2026", "12/18/26", "13/01/2026",
                            "02/29/2025", "00/10/2026", "12/18/2026 24:00:00", "12/18/2026 10:60",
                            "12/18/2026 10", "12/18/2026 10:00:00 extra", "12/18/2026T10:00:00", "12/18/20266"};
@@ -52,14 +52,14 @@ TEST(DateText, InvariantParseRejectsGarbageAndImpossibleDates) {
     }
 }
 
-TEST(DateText, InvariantTextRoundTripsToTheSecond) {
+TEST(DateTextTest, InvariantTextRoundTripsToTheSecond) {
     const DateTime value = DateTime(2031, 7, 4, 18, 3, 9).AddMilliseconds(250);
     DateTime parsed;
     ASSERT_TRUE(TryParseInvariantDate(FormatInvariantDate(value), parsed));
     EXPECT_EQ(parsed, DateTime(2031, 7, 4, 18, 3, 9));
 }
 
-TEST(DateText, BinaryTextOfUtcIsTicksPlusTwoToTheSixtySecond) {
+TEST(DateTextTest, BinaryTextOfUtcIsTicksPlusTwoToTheSixtySecond) {
     EXPECT_EQ(SAMPLE_UTC.Ticks(), 639331841390000000);
     EXPECT_EQ(FormatBinaryDate(SAMPLE_UTC), "5251017859817387904");
 
@@ -74,7 +74,7 @@ TEST(DateText, BinaryTextOfUtcIsTicksPlusTwoToTheSixtySecond) {
     }
 }
 
-TEST(DateText, Iso8601FormatsByKind) {
+TEST(DateTextTest, Iso8601FormatsByKind) {
     Engine::ManualClockSource clock(SAMPLE_UTC, TimeSpan(-3, -30, 0));
     Engine::Runtime runtime;
     Engine::Clock::SetSource(&clock);
@@ -89,7 +89,7 @@ TEST(DateText, Iso8601FormatsByKind) {
     EXPECT_EQ(FormatRoundTrip(SAMPLE_UTC.AddTicks(15'000'001)), "2026-12-18T09:49:00.5000001Z");
 }
 
-TEST(DateText, Iso8601ParseTurnsOffsetsIntoUtc) {
+TEST(DateTextTest, Iso8601ParseTurnsOffsetsIntoUtc) {
     const ParseCase cases[] = {
         {"2026-12-18T09:48:59Z", SAMPLE_UTC},
         {"2026-12-18T09:48:59.1234567Z", SAMPLE_UTC.AddTicks(1234567)},
@@ -113,7 +113,7 @@ TEST(DateText, Iso8601ParseTurnsOffsetsIntoUtc) {
     EXPECT_EQ(parsed, DateTime(2026, 12, 18));
 }
 
-TEST(DateText, Iso8601ParseRejectsGarbage) {
+TEST(DateTextTest, Iso8601ParseRejectsGarbage) {
     const char* cases[] = {"", "2026", "2026-12-18T", "2026-12-18T9:48:59Z", "2026-13-01T00:00:00Z",
                            "2026-12-18T09:48:59.Z", "2026-12-18T09:48:59X", "2026-12-18T09:48:59+2",
                            "2026-12-19T00:48:59+15:00",

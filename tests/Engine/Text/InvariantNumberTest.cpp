@@ -18,7 +18,7 @@ struct TextCase {
     const char* text;
 };
 
-TEST(InvariantNumber, WritesFifteenSignificantDigitsInGeneralForm) {
+TEST(InvariantNumberTest, WritesFifteenSignificantDigitsInGeneralForm) {
     const TextCase cases[] = {
         {12.5, "12.5"},
         {-12.5, "-12.5"},
@@ -53,7 +53,7 @@ TEST(InvariantNumber, WritesFifteenSignificantDigitsInGeneralForm) {
     for (const auto& c : cases) EXPECT_EQ(ToInvariantString(c.value), c.text) << c.text;
 }
 
-TEST(InvariantNumber, ParsesInvariantText) {
+TEST(InvariantNumberTest, ParsesInvariantText) {
     const TextCase cases[] = {
         {12.5, "12.5"},
         {12.5, "  +12.5\t\n"},
@@ -79,7 +79,7 @@ TEST(InvariantNumber, ParsesInvariantText) {
     EXPECT_TRUE(std::isnan(nan));
 }
 
-TEST(InvariantNumber, RejectsTextThatIsNotAnInvariantNumber) {
+TEST(InvariantNumberTest, RejectsTextThatIsNotAnInvariantNumber) {
     // ',' is the caller's business: the key store replaces it before parsing.
     const char* cases[] = {"", "   ", "1,5", "1 000", "abc", "12abc", "--1", "+-1", "inf", "nan(1)",
                            "0x10", ".", "1e", "e5", "1.2.3", "Infinityx"};
@@ -90,7 +90,7 @@ TEST(InvariantNumber, RejectsTextThatIsNotAnInvariantNumber) {
     }
 }
 
-TEST(InvariantNumber, TextReadsBackAsTheValueToFifteenDigits) {
+TEST(InvariantNumberTest, TextReadsBackAsTheValueToFifteenDigits) {
     const double values[] = {12.5, 1e15, 0.00001, -3.25e-7, 6.02214076e23, 1e-300};
     for (double value : values) {
         double parsed = 0;

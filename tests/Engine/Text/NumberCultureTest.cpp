@@ -5,7 +5,7 @@
 namespace Engine::Text {
 namespace {
 
-TEST(NumberCulture, TheDevicesRegionGroupsAndSeparatesAsItsCulture) {
+TEST(NumberCultureTest, TheDevicesRegionGroupsAndSeparatesAsItsCulture) {
     const struct {
         const char* locale;
         const char* grouped;  // 1234567.5 as "N0"

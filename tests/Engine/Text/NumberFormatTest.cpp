@@ -19,7 +19,7 @@ struct FormatCase {
     const char* text;
 };
 
-TEST(NumberFormat, RoundsHalvesAwayFromZeroAfterFifteenDigits) {
+TEST(NumberFormatTest, RoundsHalvesAwayFromZeroAfterFifteenDigits) {
     const FormatCase cases[] = {
         {0.5, "0", "1"},
         {1.5, "0", "2"},
@@ -47,7 +47,7 @@ TEST(NumberFormat, RoundsHalvesAwayFromZeroAfterFifteenDigits) {
     for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
 }
 
-TEST(NumberFormat, DiffersFromPrintfWhereTheBinaryValueSitsBelowTheHalf) {
+TEST(NumberFormatTest, DiffersFromPrintfWhereTheBinaryValueSitsBelowTheHalf) {
     char printed[32];
     std::snprintf(printed, sizeof printed, "%.2f", 999999.995);
     EXPECT_STREQ(printed, "999999.99");
@@ -58,7 +58,7 @@ TEST(NumberFormat, DiffersFromPrintfWhereTheBinaryValueSitsBelowTheHalf) {
     EXPECT_EQ(FormatNumber(0.125, "0.00"), "0.13");
 }
 
-TEST(NumberFormat, GroupsAndPadsIntegerDigits) {
+TEST(NumberFormatTest, GroupsAndPadsIntegerDigits) {
     const FormatCase cases[] = {
         {5, "0,0", "05"},
         {0, "0,0", "00"},
@@ -82,7 +82,7 @@ TEST(NumberFormat, GroupsAndPadsIntegerDigits) {
     for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
 }
 
-TEST(NumberFormat, NegativeValuesThatRoundToZeroHaveNoSign) {
+TEST(NumberFormatTest, NegativeValuesThatRoundToZeroHaveNoSign) {
     const FormatCase cases[] = {
         {-0.001, "0.00", "0.00"},
         {-0.04, "0.0", "0.0"},
@@ -97,7 +97,7 @@ TEST(NumberFormat, NegativeValuesThatRoundToZeroHaveNoSign) {
     for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
 }
 
-TEST(NumberFormat, AnExactHalfAtTheSixteenthDigitRoundsAwayFromZero) {
+TEST(NumberFormatTest, AnExactHalfAtTheSixteenthDigitRoundsAwayFromZero) {
     const FormatCase cases[] = {
         {933576026434812.5, "#,##0", "933,576,026,434,813"},
         {-933576026434812.5, "0", "-933576026434813"},
@@ -109,19 +109,19 @@ TEST(NumberFormat, AnExactHalfAtTheSixteenthDigitRoundsAwayFromZero) {
     for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
 }
 
-TEST(NumberFormat, NonFiniteValuesUseTheirSymbols) {
+TEST(NumberFormatTest, NonFiniteValuesUseTheirSymbols) {
     EXPECT_EQ(FormatNumber(std::numeric_limits<double>::quiet_NaN(), "0.00"), "NaN");
     EXPECT_EQ(FormatNumber(std::numeric_limits<double>::infinity(), "0,0"), "Infinity");
     EXPECT_EQ(FormatNumber(-std::numeric_limits<double>::infinity(), "0"), "-Infinity");
 }
 
-TEST(NumberFormat, RejectsPatternsItDoesNotKnow) {
+TEST(NumberFormatTest, RejectsPatternsItDoesNotKnow) {
     for (const char* pattern : {"", "0.0.0", "0%", "0,", "x0", "0.0,0", "0;0"}) {
         EXPECT_THROW(FormatNumber(1, pattern), std::invalid_argument) << pattern;
     }
 }
 
-TEST(NumberFormat, TrimmedFormDropsTrailingZerosAfterRounding) {
+TEST(NumberFormatTest, TrimmedFormDropsTrailingZerosAfterRounding) {
     const FormatCase cases[] = {
         {1.2, "0.00", "1.2"},
         {5, "0.00", "5"},

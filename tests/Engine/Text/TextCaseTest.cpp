@@ -8,7 +8,7 @@ namespace {
 
 using Engine::Text::ToUpperInvariant;
 
-TEST(TextCase, UpperCasesLettersOfTheCommonScripts) {
+TEST(TextCaseTest, UpperCasesLettersOfTheCommonScripts) {
     struct Case {
         const char* text;
         const char* upper;
@@ -25,7 +25,7 @@ TEST(TextCase, UpperCasesLettersOfTheCommonScripts) {
     for (const auto& c : cases) EXPECT_EQ(ToUpperInvariant(c.text), c.upper) << c.text;
 }
 
-TEST(TextCase, KeepsBytesThatAreNotUtf8) {
+TEST(TextCaseTest, KeepsBytesThatAreNotUtf8) {
     const std::string broken = std::string("a\xC3") + "b\xFF";
     EXPECT_EQ(ToUpperInvariant(broken), std::string("A\xC3") + "B\xFF");
 }

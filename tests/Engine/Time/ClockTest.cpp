@@ -51,7 +51,7 @@ TEST_F(ClockTest, WithoutASourceTheSystemClockServes) {
     EXPECT_NE(dynamic_cast<Engine::SystemClockSource*>(&Clock::Source()), nullptr);
 }
 
-TEST(ClockWithoutRuntime, ReadsTheSystemClockAndRefusesASource) {
+TEST(ClockWithoutRuntimeTest, ReadsTheSystemClockAndRefusesASource) {
     ASSERT_EQ(Engine::Runtime::Current(), nullptr);
     EXPECT_NE(dynamic_cast<Engine::SystemClockSource*>(&Clock::Source()), nullptr);
     ManualClockSource manual;

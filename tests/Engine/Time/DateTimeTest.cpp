@@ -15,7 +15,7 @@ using Engine::DateTimeKind;
 using Engine::DayOfWeek;
 using Engine::TimeSpan;
 
-TEST(DateTime, CivilFieldsMatchTicks) {
+TEST(DateTimeTest, CivilFieldsMatchTicks) {
     struct Case {
         int year, month, day, hour, minute, second;
         std::int64_t ticks;
@@ -45,7 +45,7 @@ TEST(DateTime, CivilFieldsMatchTicks) {
     }
 }
 
-TEST(DateTime, EveryDayOfFourCenturiesRoundTrips) {
+TEST(DateTimeTest, EveryDayOfFourCenturiesRoundTrips) {
     // 400 years hold every leap-year rule; walk them a day at a time.
     DateTime day(1900, 1, 1);
     int expectedDay = 1, expectedMonth = 1, expectedYear = 1900;
@@ -66,7 +66,7 @@ TEST(DateTime, EveryDayOfFourCenturiesRoundTrips) {
     EXPECT_EQ(day, DateTime(2300, 1, 1));
 }
 
-TEST(DateTime, RejectsFieldsAndTicksOutOfRange) {
+TEST(DateTimeTest, RejectsFieldsAndTicksOutOfRange) {
     EXPECT_THROW(DateTime(2025, 2, 29), std::out_of_range);
     EXPECT_THROW(DateTime(0, 1, 1), std::out_of_range);
     EXPECT_THROW(DateTime(10000, 1, 1), std::out_of_range);
@@ -79,7 +79,7 @@ TEST(DateTime, RejectsFieldsAndTicksOutOfRange) {
     EXPECT_FALSE(DateTime::IsValid(1900, 2, 29));
 }
 
-TEST(DateTime, ArithmeticWithSpans) {
+TEST(DateTimeTest, ArithmeticWithSpans) {
     const DateTime start(2026, 12, 31, 23, 59, 30, DateTimeKind::UTC);
     const DateTime later = start.AddSeconds(45);
     EXPECT_EQ(later, DateTime(2027, 1, 1, 0, 0, 15));
@@ -108,7 +108,7 @@ TEST(DateTime, ArithmeticWithSpans) {
 // Adding a double of units to a date rounds it to a whole millisecond
 // (halves away from zero) and scales that to ticks in integers, as the
 // platform does; a product in ticks would lose the last ticks near year 9999.
-TEST(DateTime, AddingUnitsRoundsToWholeMillisecondsNearTheLastYear) {
+TEST(DateTimeTest, AddingUnitsRoundsToWholeMillisecondsNearTheLastYear) {
     using Adder = DateTime (DateTime::*)(double) const;
     struct Case {
         const char* name;
@@ -139,14 +139,14 @@ TEST(DateTime, AddingUnitsRoundsToWholeMillisecondsNearTheLastYear) {
     }
 }
 
-TEST(DateTime, EqualityIgnoresKind) {
+TEST(DateTimeTest, EqualityIgnoresKind) {
     const DateTime utc(2026, 5, 1, 8, 0, 0, DateTimeKind::UTC);
     const DateTime local = DateTime::SpecifyKind(utc, DateTimeKind::LOCAL);
     EXPECT_EQ(utc, local);
     EXPECT_EQ(local.Kind(), DateTimeKind::LOCAL);
 }
 
-TEST(DateTime, AddMonthsClipsTheDay) {
+TEST(DateTimeTest, AddMonthsClipsTheDay) {
     EXPECT_EQ(DateTime(2024, 1, 31, 10, 0, 0).AddMonths(1), DateTime(2024, 2, 29, 10, 0, 0));
     EXPECT_EQ(DateTime(2024, 3, 31).AddMonths(-13), DateTime(2023, 2, 28));
     EXPECT_EQ(DateTime(2024, 2, 29).AddYears(1), DateTime(2025, 2, 28));
@@ -154,7 +154,7 @@ TEST(DateTime, AddMonthsClipsTheDay) {
     EXPECT_THROW(DateTime(1, 1, 1).AddMonths(-1), std::out_of_range);
 }
 
-class DateTimeWithClock : public ::testing::Test {
+class DateTimeWithClockTest : public ::testing::Test {
 protected:
     void SetUp() override { Engine::Clock::SetSource(&clock); }
 
@@ -162,7 +162,7 @@ protected:
     Engine::Runtime runtime;
 };
 
-TEST_F(DateTimeWithClock, BinaryOfUtcIsTicksPlusTwoToTheSixtySecond) {
+TEST_F(DateTimeWithClockTest, BinaryOfUtcIsTicksPlusTwoToTheSixtySecond) {
     const DateTime utc(2026, 12, 18, 9, 48, 59, DateTimeKind::UTC);
     EXPECT_EQ(utc.ToBinary(), utc.Ticks() + (std::int64_t{1} << 62));
     EXPECT_EQ(utc.ToBinary(), 5251017859817387904);
@@ -175,7 +175,7 @@ TEST_F(DateTimeWithClock, BinaryOfUtcIsTicksPlusTwoToTheSixtySecond) {
     EXPECT_EQ(DateTime::FromBinary(unspecified.ToBinary()).Kind(), DateTimeKind::UNSPECIFIED);
 }
 
-TEST_F(DateTimeWithClock, BinaryOfLocalStoresUtcAndComesBackLocal) {
+TEST_F(DateTimeWithClockTest, BinaryOfLocalStoresUtcAndComesBackLocal) {
     const DateTime local(2026, 12, 18, 11, 48, 59, DateTimeKind::LOCAL);
     const std::int64_t binary = local.ToBinary();
     EXPECT_LT(binary, 0);  // the top bit marks local
@@ -189,14 +189,14 @@ TEST_F(DateTimeWithClock, BinaryOfLocalStoresUtcAndComesBackLocal) {
     EXPECT_EQ(DateTime::FromBinary(early.ToBinary()), early);
 }
 
-TEST_F(DateTimeWithClock, BinaryOutOfRangeIsRejected) {
+TEST_F(DateTimeWithClockTest, BinaryOutOfRangeIsRejected) {
     DateTime result;
     EXPECT_FALSE(DateTime::TryFromBinary(DateTime::MAX_TICKS + 1, result));
     EXPECT_FALSE(DateTime::TryFromBinary((std::int64_t{1} << 62) | (DateTime::MAX_TICKS + 1), result));
     EXPECT_THROW(DateTime::FromBinary(0x3FFF'FFFF'FFFF'FFFF), std::invalid_argument);
 }
 
-TEST_F(DateTimeWithClock, KindConversionsUseTheClockOffset) {
+TEST_F(DateTimeWithClockTest, KindConversionsUseTheClockOffset) {
     const DateTime utc(2026, 12, 18, 9, 48, 59, DateTimeKind::UTC);
     const DateTime local = utc.ToLocalTime();
     EXPECT_EQ(local, DateTime(2026, 12, 18, 11, 48, 59));

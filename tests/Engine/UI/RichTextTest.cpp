@@ -98,7 +98,7 @@ namespace {
 
 // Links tag their runs with their id, quoted or not, nested in other styles;
 // text outside them carries none.
-TEST(RichTextLinks, RunsInsideALinkCarryItsId) {
+TEST(RichTextLinksTest, RunsInsideALinkCarryItsId) {
     const std::vector<TextRun> runs =
         RichText::Parse("See <link=\"https://a.example/x?y=1\">our <b>page</b></link> or <link=https://b.example>this</link>.", BASE);
     std::vector<std::pair<std::string, std::string>> seen;

@@ -27,7 +27,7 @@ Engine::Animator* MakeWalker(std::vector<std::string>& fired) {
     return animator;
 }
 
-TEST(Animator, ParametersMoveItBetweenStates) {
+TEST(AnimatorTest, ParametersMoveItBetweenStates) {
     Testing::TestEngine engine;
     std::vector<std::string> fired;
     Engine::Animator* animator = MakeWalker(fired);
@@ -57,7 +57,7 @@ TEST(Animator, ParametersMoveItBetweenStates) {
     EXPECT_EQ(animator->stateTime(), 0);
 }
 
-TEST(Animator, TimedEventsFireOncePerPassAndFollowTheSpeed) {
+TEST(AnimatorTest, TimedEventsFireOncePerPassAndFollowTheSpeed) {
     Testing::TestEngine engine;
     std::vector<std::string> fired;
     Engine::Animator* animator = MakeWalker(fired);

@@ -19,7 +19,7 @@ Engine::Camera* MakeCamera(bool orthographic) {
     return camera;
 }
 
-TEST(Camera, ScreenPointsAndRaysAgreeInBothProjections) {
+TEST(CameraTest, ScreenPointsAndRaysAgreeInBothProjections) {
     for (bool orthographic : {false, true}) {
         SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
         Testing::TestEngine engine;
@@ -48,7 +48,7 @@ TEST(Camera, ScreenPointsAndRaysAgreeInBothProjections) {
     }
 }
 
-TEST(Camera, PerspectiveShrinksWithDistanceOrthographicDoesNot) {
+TEST(CameraTest, PerspectiveShrinksWithDistanceOrthographicDoesNot) {
     Testing::TestEngine engine;
     Engine::Camera* camera = MakeCamera(false);
     const auto width = [camera](Vector3 at) {
@@ -60,7 +60,7 @@ TEST(Camera, PerspectiveShrinksWithDistanceOrthographicDoesNot) {
     EXPECT_NEAR(width({0, 0, 0}), 960.0f / 24, 0.01f) << "orthographic size is half the view's height";
 }
 
-TEST(Camera, MainIsTheTaggedCameraOfHighestDepth) {
+TEST(CameraTest, MainIsTheTaggedCameraOfHighestDepth) {
     Testing::TestEngine engine;
     EXPECT_EQ(Engine::Camera::main(), nullptr);
     Engine::Camera* plain = MakeCamera(false);

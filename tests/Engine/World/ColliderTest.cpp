@@ -15,7 +15,7 @@ T* Place(const char* name, Vector3 at) {
     return object->AddComponent<T>();
 }
 
-TEST(Raycast, ReturnsTheNearestEnabledHit) {
+TEST(RaycastTest, ReturnsTheNearestEnabledHit) {
     Testing::TestEngine engine;
     auto* far = Place<Engine::SphereCollider>("Far", {0, 0, 10});
     auto* near = Place<Engine::BoxCollider>("Near", {0, 0, 5});
@@ -41,7 +41,7 @@ TEST(Raycast, ReturnsTheNearestEnabledHit) {
     EXPECT_EQ(hit.collider, aside);
 }
 
-TEST(Raycast, ShapesFollowTheirObjectsCentreAndScale) {
+TEST(RaycastTest, ShapesFollowTheirObjectsCentreAndScale) {
     Testing::TestEngine engine;
     auto* ball = Place<Engine::SphereCollider>("Ball", {0, 0, 10});
     ball->center = {0, 2, 0};

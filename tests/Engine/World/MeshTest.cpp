@@ -10,7 +10,7 @@ namespace {
 using Engine::Mesh;
 using Engine::Vector3;
 
-TEST(Primitives, EveryFaceLooksOutwardsAndTheShapesHaveTheirSize) {
+TEST(PrimitivesTest, EveryFaceLooksOutwardsAndTheShapesHaveTheirSize) {
     const struct {
         std::string name;
         std::function<Mesh()> make;
@@ -45,7 +45,7 @@ TEST(Primitives, EveryFaceLooksOutwardsAndTheShapesHaveTheirSize) {
         << "a quad is seen from -z";
 }
 
-TEST(Primitives, GroundFacesUpAndBendsAwayFromItsCentre) {
+TEST(PrimitivesTest, GroundFacesUpAndBendsAwayFromItsCentre) {
     const Mesh flat = Engine::Primitives::Ground(10, 4);
     EXPECT_EQ(flat.triangles.size(), 32u);
     EXPECT_EQ(flat.BoundsMax().y, 0);

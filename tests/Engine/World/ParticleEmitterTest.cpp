@@ -18,7 +18,7 @@ Engine::ParticleEmitter* MakeSmoke() {
     return emitter;
 }
 
-TEST(ParticleEmitter, SpawnsAtItsRateAndLetsPuffsGrowAndFade) {
+TEST(ParticleEmitterTest, SpawnsAtItsRateAndLetsPuffsGrowAndFade) {
     Testing::TestEngine engine;
     Engine::ParticleEmitter* smoke = MakeSmoke();
     engine.RunFor(0.5);
@@ -38,7 +38,7 @@ TEST(ParticleEmitter, SpawnsAtItsRateAndLetsPuffsGrowAndFade) {
     EXPECT_TRUE(smoke->particles().empty()) << "all die once emitting stops";
 }
 
-TEST(ParticleEmitter, LocalPuffsMoveWithTheEmitterWorldPuffsStayBehind) {
+TEST(ParticleEmitterTest, LocalPuffsMoveWithTheEmitterWorldPuffsStayBehind) {
     for (Space space : {Space::LOCAL, Space::WORLD}) {
         SCOPED_TRACE(space == Space::LOCAL ? "local" : "world");
         Testing::TestEngine engine;

@@ -13,7 +13,7 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
-TEST(QuaternionHelpers, LookRotationTurnsForwardOntoTheDirectionAndKeepsUpUpwards) {
+TEST(QuaternionHelpersTest, LookRotationTurnsForwardOntoTheDirectionAndKeepsUpUpwards) {
     const Vector3 directions[] = {{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-3, 0, 4}, {1, -1, 1}, {0, 1, 0}, {0, -1, 0}};
     for (Vector3 direction : directions) {
         SCOPED_TRACE(::testing::Message() << direction.x << "," << direction.y << "," << direction.z);
@@ -27,7 +27,7 @@ TEST(QuaternionHelpers, LookRotationTurnsForwardOntoTheDirectionAndKeepsUpUpward
     EXPECT_EQ(Quaternion::LookRotation(Vector3::zero()), Quaternion::identity());
 }
 
-TEST(QuaternionHelpers, SlerpFollowsTheShorterArcAtAnEvenPace) {
+TEST(QuaternionHelpersTest, SlerpFollowsTheShorterArcAtAnEvenPace) {
     const Quaternion from = Quaternion::identity();
     const Quaternion to = Quaternion::Euler(0, 90, 0);
     const struct {

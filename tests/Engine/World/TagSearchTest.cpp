@@ -5,7 +5,7 @@
 
 namespace {
 
-TEST(FindWithTag, FindsActiveObjectsAtAnyDepthInCreationOrder) {
+TEST(FindWithTagTest, FindsActiveObjectsAtAnyDepthInCreationOrder) {
     Testing::TestEngine engine;
     EXPECT_EQ(Engine::GameObject::FindWithTag("rocketwaypoints"), nullptr);
     auto* root = Engine::GameObject::Create("Root");

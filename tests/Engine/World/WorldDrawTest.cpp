@@ -52,7 +52,7 @@ struct World {
     }
 };
 
-TEST(WorldDraw, FartherFacesComeFirstAndLowerQueuesBeforeAll) {
+TEST(WorldDrawTest, FartherFacesComeFirstAndLowerQueuesBeforeAll) {
     World world;
     world.Add(Engine::Primitives::Box(), RED, {1, 1, 0});
     world.Add(Engine::Primitives::Box(), BLUE, {1.3f, 1.3f, 5});
@@ -69,7 +69,7 @@ TEST(WorldDraw, FartherFacesComeFirstAndLowerQueuesBeforeAll) {
     EXPECT_EQ(again.vertexColors.back(), RED);
 }
 
-TEST(WorldDraw, FacesBehindTheCameraAreCutAtTheNearPlane) {
+TEST(WorldDrawTest, FacesBehindTheCameraAreCutAtTheNearPlane) {
     World world;
     world.camera->transform()->SetPosition({0, 5, 0});
     world.camera->transform()->SetEulerAngles({30, 0, 0});
@@ -85,7 +85,7 @@ TEST(WorldDraw, FacesBehindTheCameraAreCutAtTheNearPlane) {
     EXPECT_GT(lowest, 960) << "the ground still reaches the bottom of the screen";
 }
 
-TEST(WorldDraw, TheLightShadesFacesByTheirNormalAndFogFadesTheFar) {
+TEST(WorldDrawTest, TheLightShadesFacesByTheirNormalAndFogFadesTheFar) {
     World world;
     auto* sun = Engine::GameObject::Create("Sun");
     sun->transform()->SetEulerAngles({0, 0, 0});  // shining along +z: onto faces looking at -z
@@ -109,7 +109,7 @@ TEST(WorldDraw, TheLightShadesFacesByTheirNormalAndFogFadesTheFar) {
     EXPECT_EQ(world.Triangles().vertexColors.front().r, 0) << "everything past fogEnd is fog";
 }
 
-TEST(WorldDraw, NothingIsDrawnWithoutACameraOrForHiddenRenderersOrWhileDrawingIsOff) {
+TEST(WorldDrawTest, NothingIsDrawnWithoutACameraOrForHiddenRenderersOrWhileDrawingIsOff) {
     World world;
     auto* box = world.Add(Engine::Primitives::Box(), RED, {0, 0, 0});
     box->gameObject()->SetActive(false);
@@ -132,7 +132,7 @@ TEST(WorldDraw, NothingIsDrawnWithoutACameraOrForHiddenRenderersOrWhileDrawingIs
 
 // A surface on a shader clock swings between its two colours as the global
 // value moves, and a clock nobody set leaves it half way.
-TEST(WorldDraw, ASurfaceOnAShaderClockFollowsTheGlobalValue) {
+TEST(WorldDrawTest, ASurfaceOnAShaderClockFollowsTheGlobalValue) {
     World world;
     auto* box = world.Add(Engine::Primitives::Box(), RED, {0, 0, 0});
     box->material->pulseProperty = "_Glow";
@@ -153,7 +153,7 @@ TEST(WorldDraw, ASurfaceOnAShaderClockFollowsTheGlobalValue) {
 
 // The time vector follows the scene clock and cannot be overwritten; ids are
 // stable per name.
-TEST(WorldDraw, TheShaderTimeVectorFollowsTheSceneClock) {
+TEST(WorldDrawTest, TheShaderTimeVectorFollowsTheSceneClock) {
     World world;
     const int time = Engine::Shader::PropertyToID(Engine::Shader::TIME);
     EXPECT_EQ(Engine::Shader::PropertyToID("_Time"), time);

@@ -14,7 +14,7 @@ namespace {
 using Default = Services::RemoteConfigDefault;
 using Ondara::CrashlyticsInit;
 
-TEST(CompiledDefaults, AllFiftyKeysInTheirOrderWithTheirTypesAndValues) {
+TEST(CompiledDefaultsTest, AllFiftyKeysInTheirOrderWithTheirTypesAndValues) {
     const std::vector<std::pair<std::string, Default>> expected = {
         {"digging_rate", 0.055},
         {"send_purchase_event_for_subscription", true},

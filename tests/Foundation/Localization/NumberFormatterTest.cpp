@@ -12,7 +12,7 @@ namespace {
 using Ondara::UI::Helpers::NumberFormatter;
 using Ondara::UI::Helpers::NumberFormatType;
 
-TEST(NumberFormatter, SurvivesSceneLoadsAndAGameSceneDuplicateGoesAway) {
+TEST(NumberFormatterTest, SurvivesSceneLoadsAndAGameSceneDuplicateGoesAway) {
     Testing::TestEngine engine;
     // Each scene brings a formatter of its own.
     const auto build = [] { Engine::GameObject::Create("NumberFormatter")->AddComponent<NumberFormatter>(); };
@@ -30,7 +30,7 @@ TEST(NumberFormatter, SurvivesSceneLoadsAndAGameSceneDuplicateGoesAway) {
     EXPECT_EQ(NumberFormatter::Instance->FormatNumber(12345.678, NumberFormatType::TYPE_0), "12,345");
 }
 
-TEST(NumberFormatter, TestDisplayShowsTheWalletMoneyWhileActive) {
+TEST(NumberFormatterTest, TestDisplayShowsTheWalletMoneyWhileActive) {
     Testing::TestEngine engine;
     auto* formatter = Engine::GameObject::Create("NumberFormatter")->AddComponent<NumberFormatter>();
     Engine::GameObject* display = Engine::GameObject::Create("TestText");

@@ -22,7 +22,7 @@
 namespace Ondara {
 namespace {
 
-TEST(LevelChangerSlider, MapsLocaleAndSceneProgress) {
+TEST(LevelChangerSliderTest, MapsLocaleAndSceneProgress) {
     struct Case {
         float progress;
         int locale;

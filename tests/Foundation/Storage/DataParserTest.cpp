@@ -117,7 +117,7 @@ TEST_F(DataParserTest, TextThatIsNoObjectParsesEmptyAndLoadsNothing) {
     }
 }
 
-TEST(JsonUtils, ReadersForgiveMissingAndUnreadableMembers) {
+TEST(JsonUtilsTest, ReadersForgiveMissingAndUnreadableMembers) {
     using Utils::JsonUtils;
     const auto json = JsonUtils::Json::parse(
         R"({"comma":"2,5","letters":"abc","spaced":"  12 ","blank":"   ","number":7,"big":"99999999999"})");

@@ -9,7 +9,7 @@
 namespace Ondara::Storage {
 namespace {
 
-TEST(LocalData, CatalogueHoldsEveryKeyOnceWithItsTypeAndSurvival) {
+TEST(LocalDataTest, CatalogueHoldsEveryKeyOnceWithItsTypeAndSurvival) {
     const auto& all = LocalData::All();
     ASSERT_EQ(all.size(), 114u);
 
@@ -26,7 +26,7 @@ TEST(LocalData, CatalogueHoldsEveryKeyOnceWithItsTypeAndSurvival) {
 // The saved game's format, key by key in declared order: look-alike texts
 // ("tutorialsitu" and "TutorialIndex", "rocketlaunchcount" and
 // "persistentRocketLaunchCount") and their mixed spellings included.
-TEST(LocalData, EveryKeyHasItsTextTypeAndSurvivalInDeclaredOrder) {
+TEST(LocalDataTest, EveryKeyHasItsTextTypeAndSurvivalInDeclaredOrder) {
     constexpr StoredKeyType INT = StoredKeyType::INT;
     constexpr StoredKeyType STRING = StoredKeyType::STRING;
     struct Row {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Platform/MemoryPreferencesStore.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/LocalDatabase.h"
 #include "Foundation/Storage/SaveManagerScript.h"
@@ -145,6 +148,51 @@ TEST_F(SaveManagerScriptTest, NoCopyDuringAPlanetChangeOrWithoutASession) {
     sessionExists = true;
     save->SetSceneToSave();
     EXPECT_EQ(Stored(), 1) << "a held-back copy does not count for the 10 s";
+}
+
+// A full disk: every refused copy is an error, and the first copy the store
+// takes again holds everything that waited, also values that did not change.
+TEST_F(SaveManagerScriptTest, ARefusedCopyIsAnErrorEveryTimeAndTheNextOneSavesWhatWaited) {
+    auto memory = std::make_unique<Engine::MemoryPreferencesStore>();
+    Engine::MemoryPreferencesStore& disk = *memory;
+    engine.SetPreferences(std::move(memory));
+    SaveManagerScript::SetStep(SaveStep::MONEY, [](SaveWriter& out) { out.Amount(LocalData::Money, 75); });
+    constexpr const char* REFUSED = "[SaveManagerScript] Game data could not be saved";
+    constexpr const char* SAVED = "[SaveManagerScript] Game data saved.";
+    auto count = [](const Testing::LogCapture& log, Engine::Log::Level level, const std::string& text) {
+        int n = 0;
+        for (const auto& line : log.Lines()) n += line.level == level && line.text.find(text) != std::string::npos ? 1 : 0;
+        return n;
+    };
+
+    disk.refuseWrites = true;
+    {
+        Testing::LogCapture log;
+        Play(10.1);
+        Play(10);
+        EXPECT_EQ(count(log, Engine::Log::Level::ERROR, REFUSED), 2);
+        EXPECT_EQ(count(log, Engine::Log::Level::INFO, SAVED), 0);
+        EXPECT_FALSE(disk.HasKey("money"));
+    }
+    {
+        // A copy inside a larger commit (a claim) is told that commit's fate.
+        Testing::LogCapture log;
+        {
+            LocalDatabase::Transaction claim(*store);
+            save->SaveNow();
+            EXPECT_EQ(log.Lines().size(), 0u) << "nothing is known before the claim commits";
+        }
+        EXPECT_EQ(count(log, Engine::Log::Level::ERROR, REFUSED), 1);
+    }
+
+    disk.refuseWrites = false;
+    Testing::LogCapture log;
+    Play(20);
+    EXPECT_GE(count(log, Engine::Log::Level::INFO, SAVED), 1);
+    EXPECT_EQ(count(log, Engine::Log::Level::ERROR, REFUSED), 0);
+    EXPECT_EQ(disk.GetString("money"), "75") << "unchanged since the refused copies, and still written";
+    EXPECT_EQ(Stored(), copies);
+    EXPECT_EQ(store->GetInt(LocalData::MeteorTakedowns), copies);
 }
 
 TEST_F(SaveManagerScriptTest, StepsRunInTheirOrderInOneCommitAndAFaultyOneCostsNothingElse) {

@@ -24,7 +24,7 @@ protected:
     bool Open(const char* name) const { return panels.navigator->CheckSceneOpen(name); }
 };
 
-TEST(ColonyFill, PopulationOverCapacityRoundsHalvesToEven) {
+TEST(ColonyFillTest, PopulationOverCapacityRoundsHalvesToEven) {
     // {population, capacity, shown}
     const std::vector<std::tuple<double, double, int>> cases = {
         {0.5, 100, 0}, {1.5, 100, 2}, {2.5, 100, 2}, {3.5, 100, 4}, {50, 100, 50},

@@ -14,7 +14,7 @@ namespace {
 
 using Ondara::GalaxyPanelController;
 
-TEST(GalaxyJumps, TheStartAndOpenJumpsLandOnTheirRowsInsideTheList) {
+TEST(GalaxyJumpsTest, TheStartAndOpenJumpsLandOnTheirRowsInsideTheList) {
     const struct {
         int planets, mapIndex, start, open;
     } table[] = {
@@ -29,7 +29,7 @@ TEST(GalaxyJumps, TheStartAndOpenJumpsLandOnTheirRowsInsideTheList) {
     }
 }
 
-TEST(GalaxyMask, TheVeilStandsAtTheTableHeightOfThePlanetAfterTheFarthestReached) {
+TEST(GalaxyMaskTest, TheVeilStandsAtTheTableHeightOfThePlanetAfterTheFarthestReached) {
     const struct {
         int mapIndex, maxMapNum, index, height;
     } table[] = {

@@ -144,7 +144,7 @@ TEST_F(PlanetPopupTest, TheOverlayClosesTheCardOnlyOnceTheTutorialsLockedPhaseIs
     EXPECT_FALSE(Popup().isOpen());
 }
 
-TEST(TransitionGuideTexts, TheGuideWritesTheNextPlanetAndTheWholeIncomeMultiple) {
+TEST(TransitionGuideTextsTest, TheGuideWritesTheNextPlanetAndTheWholeIncomeMultiple) {
     const struct {
         double current, next;
         int multiple;

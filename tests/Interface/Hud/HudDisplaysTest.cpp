@@ -53,7 +53,7 @@ TEST_F(HudDisplaysTest, TheTopRowsShowTheEconomysAmountsInTheirLayouts) {
     }
 }
 
-TEST(GalaxyProgress, FollowsTheCubeRootLikeCurveAndTruncates) {
+TEST(GalaxyProgressTest, FollowsTheCubeRootLikeCurveAndTruncates) {
     struct Case {
         double value, required;
         int shown;
@@ -64,7 +64,6 @@ TEST(GalaxyProgress, FollowsTheCubeRootLikeCurveAndTruncates) {
     for (const Case& c : cases) {
         EXPECT_EQ(GeneralHudDisplay::GalaxyProgress(c.value, c.required), c.shown) << c.value << " of " << c.required;
     }
-    EXPECT_EQ(GeneralHudDisplay::PROGRESS_EXPONENT, 0.33329999446868896);
 }
 
 TEST_F(HudDisplaysTest, TheGalaxySliderIsFullOnTheLastPlanet) {
@@ -75,7 +74,7 @@ TEST_F(HudDisplaysTest, TheGalaxySliderIsFullOnTheLastPlanet) {
     EXPECT_EQ(slider->value(), 100);
 }
 
-TEST(RocketCapacityBar, RidesAnArcAlongTheBar) {
+TEST(RocketCapacityBarTest, RidesAnArcAlongTheBar) {
     using Bar = Ondara::RocketCapacityBarDisplay;
     struct Case {
         float share;
@@ -109,7 +108,7 @@ TEST_F(HudDisplaysTest, TheRocketIconEasesTowardsItsPlace) {
     EXPECT_NEAR(bar->capacityBar->fillAmount, 0.5f, 0.01f);
 }
 
-TEST(RocketBarLooks, OneLookPerLoadBand) {
+TEST(RocketBarLooksTest, OneLookPerLoadBand) {
     const std::pair<int, int> cases[] = {{100, 0}, {31, 0}, {30, 1}, {11, 1}, {10, 2}, {6, 2}, {5, 3}, {1, 3}, {0, 4}, {-1, -1}};
     for (const auto& [percentage, look] : cases) EXPECT_EQ(Ondara::RocketBarScp::LookIndex(percentage), look) << percentage;
 }

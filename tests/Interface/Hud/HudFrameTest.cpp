@@ -167,7 +167,7 @@ TEST_F(HudFrameTest, TheCanvasesHideAndShowTogether) {
     EXPECT_TRUE(controller->panelsUi->activeSelf());
 }
 
-TEST(CanvasScale, ScalesFromA1080WideLayoutUnlessTheScreenIsWideAndLarge) {
+TEST(CanvasScaleTest, ScalesFromA1080WideLayoutUnlessTheScreenIsWideAndLarge) {
     struct Case {
         int width, height;
         float scale;
@@ -178,7 +178,7 @@ TEST(CanvasScale, ScalesFromA1080WideLayoutUnlessTheScreenIsWideAndLarge) {
     }
 }
 
-TEST(CanvasScale, TheCanvasGetsTheInverseAndWideScreensAreLeftAlone) {
+TEST(CanvasScaleTest, TheCanvasGetsTheInverseAndWideScreensAreLeftAlone) {
     TestEngine engine;
     for (const auto& [size, canvasScale] : {std::pair{Engine::Vector2{720, 1280}, 720.0f / 1080},
                                             std::pair{Engine::Vector2{1440, 2560}, 1.0f}}) {

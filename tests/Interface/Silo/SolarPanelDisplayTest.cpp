@@ -26,7 +26,7 @@ TEST_F(SolarPanelDisplayTest, TheLimitIsInMinutesBelowAnHourAndInHoursFromThere)
     for (const auto& [limit, text] : cases) EXPECT_EQ(SolarPanelDisplay::MaxTimeText(limit), text) << limit;
 }
 
-TEST(SolarPanelBatteries, ThreePanelsWithAndWithoutTheAdvancedPanel) {
+TEST(SolarPanelBatteriesTest, ThreePanelsWithAndWithoutTheAdvancedPanel) {
     const SolarPanelData plain{false, 3};
     const SolarPanelData advanced{true, 3};
     const std::vector<Battery> plainStates = {Battery::OWNED,  Battery::OWNED,  Battery::OWNED,  Battery::LOCKED,
@@ -42,7 +42,7 @@ TEST(SolarPanelBatteries, ThreePanelsWithAndWithoutTheAdvancedPanel) {
     EXPECT_EQ(SolarPanelDisplay::BatteryState(2, {false, 1}), Battery::LOCKED);
 }
 
-TEST(SolarPanelButtons, BuildUnlockOrNothingByPanelsOwnedAndMoney) {
+TEST(SolarPanelButtonsTest, BuildUnlockOrNothingByPanelsOwnedAndMoney) {
     // {advanced owned, panels, money, price, buttons}
     const std::vector<std::tuple<bool, int, double, double, Buttons>> cases = {
         {false, 1, 100, 100, Buttons::BUILD},        {false, 1, 99, 100, Buttons::BUILD_GREYED},

@@ -26,7 +26,7 @@ struct CatalogueRow {
     float cost;
 };
 
-TEST(BoostCatalogue, TheBuiltInDocumentHoldsTheElevenBoostsInOrder) {
+TEST(BoostCatalogueTest, TheBuiltInDocumentHoldsTheElevenBoostsInOrder) {
     TestEngine engine;
     const auto text = BoostSerializer::BoostsYamlFile();
     ASSERT_TRUE(text.has_value());
@@ -56,7 +56,7 @@ TEST(BoostCatalogue, TheBuiltInDocumentHoldsTheElevenBoostsInOrder) {
     }
 }
 
-TEST(BoostCatalogue, LocalizationKeysJoinTheNameWithUnderscoresInLowerCase) {
+TEST(BoostCatalogueTest, LocalizationKeysJoinTheNameWithUnderscoresInLowerCase) {
     const std::pair<const char*, const char*> cases[] = {
         {"Clon-O-Mat", "clon_o_mat"}, {"BoosterOil", "boosteroil"}, {"Lesser Time Essence", "lesser_time_essence"}};
     for (const auto& [name, key] : cases) {
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{With("  - name: \"Drill Coating\"\n"), "\"Drill Coating\" is given twice"},
                       BrokenCase{"boosts:\n  - name: \"Drill Coating\"\n", "\"Double Earning\" is missing"}));
 
-TEST(BoostCatalogue, WithoutTheRemoteFlagTheLoaderWaitsFiveSecondsOfGameTimeThenReadsTheResource) {
+TEST(BoostCatalogueTest, WithoutTheRemoteFlagTheLoaderWaitsFiveSecondsOfGameTimeThenReadsTheResource) {
     TestEngine engine;
     LogCapture log;
     auto task = BoostSerializer::CachedData();
@@ -121,7 +121,7 @@ TEST(BoostCatalogue, WithoutTheRemoteFlagTheLoaderWaitsFiveSecondsOfGameTimeThen
     EXPECT_EQ(again.GetResult()->Boosts[0].get(), task.GetResult()->Boosts[0].get());
 }
 
-TEST(BoostTexts, DurationsCountdownsAndCapsReadAsThePlayerSeesThem) {
+TEST(BoostTextsTest, DurationsCountdownsAndCapsReadAsThePlayerSeesThem) {
     TestEngine engine;
     Ondara::LocalizationFacade::UseGameTables();
     auto tables = Engine::Localization::LocalizationSettings::Current().InitializationOperation();

@@ -90,7 +90,7 @@ class BoostLimitTest : public BoostPanelTest, public ::testing::WithParamInterfa
 TEST_P(BoostLimitTest, TheLimitPopupOpensOnlyAboveTheLimit) {
     const LimitCase& c = GetParam();
     Start();
-    Ondara::GalaxyClubSubscriptionManager::Instance->premiumActive = c.premium;
+    Ondara::GalaxyClubSubscriptionManager::Instance->IsGalaxyClubSubscribed = c.premium;
     const char* timed[] = {"Super Drill Coating", "Mega Drill Coating", "Clon-O-Mat", "BoosterOil", "Gem Detector"};
     for (int i = 0; i < c.running; ++i) manager->ActivateBoost(Named(timed[i]), false, 0);
     // Double earning never counts.

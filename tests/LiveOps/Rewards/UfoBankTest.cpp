@@ -42,7 +42,7 @@ TEST_F(UfoBankTest, TheCollectorFillsUpToItsCapacityTwiceAsFastWithPremium) {
     Ondara::UfoBank* collector = MakeCollector(90, 0);
     auto* premium = Engine::GameObject::Create("Premium")->AddComponent<Ondara::GalaxyClubSubscriptionManager>();
     engine.RunFor(1.05);
-    premium->premiumActive = true;
+    premium->IsGalaxyClubSubscribed = true;
     collector->SavedGemPlus(3);
     EXPECT_EQ(collector->gatheredGem, 96);
     collector->SavedGemPlus(25);

@@ -24,7 +24,7 @@ int Owned(const std::string& name) {
     return 0;
 }
 
-TEST(ShopPrices, TheDiscountedPriceIsRoundedUpInSinglePrecision) {
+TEST(ShopPricesTest, TheDiscountedPriceIsRoundedUpInSinglePrecision) {
     struct Case {
         float price, discount, charged;
     };

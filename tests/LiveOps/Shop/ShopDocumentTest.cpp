@@ -20,7 +20,7 @@ std::vector<std::string> Describe(const ShopYaml& document) {
     return rows;
 }
 
-TEST(ShopDocument, TheBuiltInDocumentListsEverySectionInOrderWithoutDiscounts) {
+TEST(ShopDocumentTest, TheBuiltInDocumentListsEverySectionInOrderWithoutDiscounts) {
     TestEngine engine;
     LogCapture log;
     const auto document = ShopSerializer::CachedData();
@@ -38,7 +38,7 @@ TEST(ShopDocument, TheBuiltInDocumentListsEverySectionInOrderWithoutDiscounts) {
     EXPECT_EQ(ShopSerializer::CachedData(), document) << "read once per run";
 }
 
-TEST(ShopDocument, MembersAndDiscountsAreReadByKind) {
+TEST(ShopDocumentTest, MembersAndDiscountsAreReadByKind) {
     const auto result = ShopSerializer::Read(R"(shopList:
   - !gemVault
     order: 2
@@ -67,7 +67,7 @@ TEST(ShopDocument, MembersAndDiscountsAreReadByKind) {
     EXPECT_EQ(list[4]->Order, 0);
 }
 
-TEST(ShopDocument, DatesReadAsUtcInTheAcceptedForms) {
+TEST(ShopDocumentTest, DatesReadAsUtcInTheAcceptedForms) {
     const Engine::DateTime expected(2026, 12, 31, 10, 30, 0, Engine::DateTimeKind::UTC);
     for (const char* text : {"2026-12-31T10:30:00Z", "2026-12-31T10:30:00", "2026-12-31 10:30:00", "2026-12-31T10:30", "2026-12-31 10:30Z",
                              "12/31/2026 10:30:00"}) {
@@ -79,7 +79,7 @@ TEST(ShopDocument, DatesReadAsUtcInTheAcceptedForms) {
     for (const char* text : {"", "tomorrow", "2026-13-01", "31/12/2026 10:30:00"}) EXPECT_FALSE(ParseShopDate(text).has_value()) << text;
 }
 
-TEST(ShopDocument, ABadEntryIsLeftOutAndTheOthersStay) {
+TEST(ShopDocumentTest, ABadEntryIsLeftOutAndTheOthersStay) {
     const auto result = ShopSerializer::Read(R"(shopList:
   - !gemOffers
     order: 1
@@ -100,7 +100,7 @@ TEST(ShopDocument, ABadEntryIsLeftOutAndTheOthersStay) {
     EXPECT_EQ(result.errors.size(), 5u);
 }
 
-TEST(ShopDocument, EmptyAndBrokenDocuments) {
+TEST(ShopDocumentTest, EmptyAndBrokenDocuments) {
     struct Case {
         const char* text;
         bool document;

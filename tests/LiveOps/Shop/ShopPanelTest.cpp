@@ -206,7 +206,7 @@ TEST_F(ShopPanelTest, TheSolarPanelOfferShowsTheShopsBoxAroundItsOwnPurchase) {
     EXPECT_FALSE(Ondara::ShopItemBoxView::Instance->ShowItemBox(*parent->gameObject(), "nosuchproduct", [] {}));
 }
 
-TEST(ShopTexts, TimersAndTheShopsMoneyText) {
+TEST(ShopTextsTest, TimersAndTheShopsMoneyText) {
     using Engine::TimeSpan;
     EXPECT_EQ(EventOfferItemCellView::TimerText(TimeSpan::FromDays(1) + TimeSpan::FromHours(2) + TimeSpan::FromMinutes(3) +
                                                 TimeSpan::FromSeconds(4)),

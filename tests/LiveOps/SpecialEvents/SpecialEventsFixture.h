@@ -26,7 +26,7 @@ public:
 // The game scene's live events over a fresh key store and occurrence log,
 // with no backend session (so its data counts as loaded).
 class SpecialEventsTest : public ::testing::Test {
-protected:
+public:
     // The compiled-in dates document.
     static std::string DefaultDates() {
         for (const auto& [key, value] : Ondara::CrashlyticsInit::CompiledDefaults()) {
@@ -34,7 +34,14 @@ protected:
         }
         return {};
     }
+    // The dates as a remote document gives them, before the manager's start-up.
+    static void UseDates(const std::string& document) {
+        auto* helper = Ondara::SpecialEventDateConfigHelper::Instance;
+        helper->EventDates = Ondara::SpecialEventDateConfigHelper::ParseEventDates(document);
+        helper->retrievedData = true;
+    }
 
+protected:
     void SetUp() override {
         store = Engine::GameObject::Create("LocalDatabase")->AddComponent<Ondara::Storage::LocalDatabase>();
         occurrences = Engine::GameObject::Create("QuillonAnalytics")->AddComponent<Ondara::Analytics::QuillonAnalytics>();
@@ -44,12 +51,6 @@ protected:
 
     void At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
         engine.clock().SetUtcNow(Engine::DateTime(year, month, day, hour, minute, second, Engine::DateTimeKind::UTC));
-    }
-    // The dates as a remote document gives them, before the manager's start-up.
-    static void UseDates(const std::string& document) {
-        auto* helper = Ondara::SpecialEventDateConfigHelper::Instance;
-        helper->EventDates = Ondara::SpecialEventDateConfigHelper::ParseEventDates(document);
-        helper->retrievedData = true;
     }
     Ondara::SpecialEvent& Event(const std::string& name) const {
         Ondara::SpecialEvent* event = manager->GetEvent(name);

@@ -1,6 +1,9 @@
 #include <algorithm>
 
 #include "Engine/Time/Time.h"
+#include "LiveOps/SpecialEvents/ChristmasBadgeDisplay.h"
+#include "LiveOps/SpecialEvents/SpecialEventManager.h"
+#include "LiveOps/SpecialEvents/SpecialEventsFixture.h"
 #include "Tasks/Tutorial/TutorialGameFixture.h"
 #include "support/TutorialPlayer.h"
 
@@ -33,6 +36,22 @@ TEST_F(TutorialPlaythroughTest, ANewPlayerFollowingTheFingerFinishesEveryStepAnd
     engine.RunFor(5);
     EXPECT_EQ(Fired(FINISHED), 1);
     std::printf("tutorial played in %.1f game seconds\n", Engine::Time::time());
+}
+
+// The locked phase keeps the left column empty; the free phase slides the
+// running event's badge in a few seconds after it starts.
+TEST_F(TutorialPlaythroughTest, DuringChristmasTheBadgeLeavesAtTheLockedPhasesEndAndSlidesInAfterIt) {
+    engine.clock().SetUtcNow(Engine::DateTime(2020, 12, 20, 12, 0, 0, Engine::DateTimeKind::UTC));
+    Build();
+    SpecialEventsTest::UseDates(SpecialEventsTest::DefaultDates());
+    const auto badgeShown = [] {
+        const auto* events = Ondara::SpecialEventManager::Instance;
+        const auto* display = events != nullptr ? events->christmasBadgeDisplay.Get() : nullptr;
+        return display != nullptr && display->christmasTimerBadge && display->christmasTimerBadge->activeInHierarchy();
+    };
+    ASSERT_TRUE(PlayUntil([] { return Step() >= 9; }, 3000)) << "stuck in step " << Step() + 1;
+    EXPECT_FALSE(badgeShown());
+    ASSERT_TRUE(PlayUntil(badgeShown, 15)) << "the Christmas badge slides in during step 10";
 }
 
 }  // namespace

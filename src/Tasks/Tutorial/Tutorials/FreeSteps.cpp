@@ -17,6 +17,7 @@
 #include "LiveOps/Boosts/BoostInventoryCellView.h"
 #include "LiveOps/Boosts/BoostManager.h"
 #include "LiveOps/Boosts/BoostPanelController.h"
+#include "LiveOps/SpecialEvents/SpecialEventManager.h"
 #include "Tasks/Tutorial/TutorialManager.h"
 #include "Tasks/Tutorial/TutorialUtils.h"
 #include "Tasks/Tutorial/Tutorials/StepActions.h"
@@ -116,6 +117,7 @@ Engine::Task<void> TutorialStep10::BoostPanelWalk() {
     auto active = Until([tutorialBoost] { return BoostManager::Instance == nullptr || BoostManager::Instance->IsActive(*tutorialBoost); });
     co_await active;
     if ((utils = TutorialUtils::Instance) != nullptr) utils->DisableFinger(boostFingerConfig, true);
+    if (SpecialEventManager* events = SpecialEventManager::Instance) events->RefreshEventBadgesPosition();
     boostFingerConfig.parent = boostCloseButton ? Engine::RectTransform::Of(boostCloseButton->gameObject()) : nullptr;
     if ((utils = TutorialUtils::Instance) != nullptr) utils->ShowFinger(boostFingerConfig, true);
     duration.Restore();
@@ -128,6 +130,7 @@ Engine::Task<void> TutorialStep10::BoostPanelWalk() {
 Engine::Task<void> TutorialStep10::ExecuteTutorial() {
     auto opening = Tutorial::ExecuteTutorial();
     co_await opening;
+    SlideChristmasBadge().Forget();
     if (TutorialUtils* utils = TutorialUtils::Instance) utils->ActivateMapInteraction();
     auto notices = Seconds(NOTICES_AFTER_SECONDS);
     co_await notices;
@@ -159,6 +162,13 @@ Engine::Task<void> TutorialStep10::ExecuteTutorial() {
     Analytics::AnalyticsManager::TutorialMeteorCompletedEvent.Fire(true, true);
     if (TutorialUtils* utils = TutorialUtils::Instance) utils->HideWithAnimation();
     isFinished = true;
+}
+
+Engine::Task<void> TutorialStep10::SlideChristmasBadge() {
+    auto wait = Seconds(BADGE_SLIDE_AFTER_SECONDS);
+    co_await wait;
+    // The slide runs on this step's object, so it ends with the scene.
+    if (SpecialEventManager* events = SpecialEventManager::Instance) StartCoroutine(events->SlideChristmasBadge());
 }
 
 void TutorialStep10::SummonMeteors() {

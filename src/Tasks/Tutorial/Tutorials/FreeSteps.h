@@ -17,6 +17,7 @@ public:
     static constexpr const char* TUTORIAL_BOOST = "Drill Coating";
     static constexpr double NOTICES_AFTER_SECONDS = 5;
     static constexpr double AFTER_GEMS_SECONDS = 2;
+    static constexpr double BADGE_SLIDE_AFTER_SECONDS = 5;
 
     Engine::Ref<Engine::Button> boostCloseButton;
     FingerConfig boostFingerConfig;
@@ -25,6 +26,8 @@ public:
     Engine::Task<void> ExecuteTutorial() override;
     // A burst of six or seven meteors for the turret, a few seconds from now.
     void SummonMeteors();
+    // Shows the Christmas badge (and then the wheel's) 5 s later, if Christmas runs.
+    Engine::Task<void> SlideChristmasBadge();
 
 private:
     Engine::Task<void> BoostPanelWalk();

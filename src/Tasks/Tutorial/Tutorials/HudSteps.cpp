@@ -4,6 +4,7 @@
 #include "Economy/Widgets/TextEmphasizeEffect.h"
 #include "Interface/Hud/DeployAstronautButton.h"
 #include "Interface/Hud/MinimizeMaximize.h"
+#include "LiveOps/SpecialEvents/SpecialEventManager.h"
 #include "Tasks/Tutorial/TutorialUtils.h"
 #include "Tasks/Tutorial/Tutorials/StepActions.h"
 
@@ -114,6 +115,11 @@ Engine::Task<void> TutorialStep09::ExecuteTutorial() {
     co_await finish;
     SetCameraLock(false);
     if ((utils = TutorialUtils::Instance) != nullptr) utils->ActivateMapInteraction();
+    // The event badges stay off the column until step 10 slides them in.
+    if (SpecialEventManager* events = SpecialEventManager::Instance) {
+        events->HideChristmasBadge();
+        events->HideWheelOfFortuneBadge();
+    }
     isFinished = true;
 }
 
