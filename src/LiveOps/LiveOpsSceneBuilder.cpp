@@ -15,7 +15,7 @@
 #include "LiveOps/Shop/UFOMarket.h"
 #include "LiveOps/Snowman/SnowmanManager.h"
 #include "LiveOps/SpecialEvents/SpecialEventsSceneBuild.h"
-#include "LiveOps/Wheel/WheelOfFortuneManager.h"
+#include "LiveOps/Wheel/WheelSceneBuild.h"
 #include "World/Turret/BoostManagement.h"
 #include "World/Turret/MeteorTurretDisplay.h"
 
@@ -46,7 +46,7 @@ void AddLiveOpsToGameScene() {
     }
     SpecialEvents::AddSpecialEventsToGameScene(root);
     Boosts::AddBoostsToGameScene();
-    GameObject::Create("WheelOfFortuneManager", root)->AddComponent<WheelOfFortuneManager>();
+    WheelOfFortune::AddWheelToGameScene(root);
     GameObject::Create("SnowmanManager", root)->AddComponent<SnowmanManager>();
     IAP::AddPurchasesToGameScene();
     Shop::AddShopToGameScene();

@@ -159,6 +159,7 @@ void NetworkManager::InitializeUniqueDeviceIdentifier() {
 }
 
 void NetworkManager::OnSceneLoad() {
+    ++sceneLoads;
     if (onStartCancellation) onStartCancellation->Cancel();
     onStartCancellation = Engine::CancellationTokenSource::CreateLinkedTokenSource(
         Engine::CancellationTokenSource().Token(), GetCancellationTokenOnDestroy());
@@ -379,10 +380,6 @@ Task<void> NetworkManager::Login(CancellationToken token) {
 void NetworkManager::InitializeSDKs() {
     if (services.setCrashReportUserId && User) services.setCrashReportUserId(User->VantoId.value_or(""));
 }
-
-Task<void> NetworkManager::CheckPromo(CancellationToken) { co_return; }
-
-Task<void> NetworkManager::CheckCloudSave(CancellationToken) { co_return; }
 
 Task<void> NetworkManager::CreateNotification(Client::CreateNotificationRequestDto dto) {
     auto sent = notificationsControllerClient->CreateNotificationForMeAsync(std::move(dto));

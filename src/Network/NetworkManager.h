@@ -14,6 +14,7 @@
 #include "Engine/Core/PersistentSingleton.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Time/DateTime.h"
+#include "Foundation/Storage/DataParser.h"
 #include "Network/Client/AppControllerClient.h"
 #include "Network/Client/AuthControllerClient.h"
 #include "Network/Client/BearerTokenSource.h"
@@ -158,9 +159,24 @@ private:
     Engine::Task<void> InitializeRegion(Engine::CancellationToken token);
     Engine::Task<void> Login(Engine::CancellationToken token);
     void InitializeSDKs();
-    // Filled in by the promo patch and the cloud-save restore offer.
     Engine::Task<void> CheckPromo(Engine::CancellationToken token);
     Engine::Task<void> CheckCloudSave(Engine::CancellationToken token);
+    Engine::Task<void> ProcessPromo(Storage::DataParser::Json data, std::string text, Engine::CancellationToken token);
+    Engine::Task<void> ProcessCloudSave(Storage::DataParser::Json cloudSave, Engine::CancellationToken token);
+    Engine::Task<void> UploadDeviceSave(Engine::CancellationToken token);
+
+    // The privacy policy is accepted, in the stored key or in this run.
+    static bool PolicyAccepted();
+    // Until the key store is up and the policy accepted.
+    Engine::Task<void> WaitForStoreAndPolicy(Engine::CancellationToken token);
+    // Once the game scene is up: the HUD hidden, the named panel open and the
+    // game paused until the player answers.
+    Engine::Task<void> ShowPausedPanel(std::string panel, std::function<bool()> ready, std::function<void()> fill,
+                                       std::function<bool()> answered, Engine::CancellationToken token);
+    // A whole saved game (an accepted cloud copy, a promo patch) over the key
+    // store, with saving off until scene 0 has begun loading.
+    void WriteOverStoreAndReload(const Storage::DataParser::Json& data, const std::string& language);
+    Engine::Task<void> ResumeSavingAfterReload(int loadsBefore);
 
     // Identity updates, fire-and-forget beside the chain.
     Engine::Task<void> UpdateRegion(Engine::CancellationToken token);
@@ -194,6 +210,7 @@ private:
 
     std::optional<Engine::CancellationTokenSource> onStartCancellation;
     Engine::Subscription sceneLoadedListener;
+    int sceneLoads = 0;
     bool offlineLogged = false;
 };
 

@@ -7,9 +7,13 @@
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/LocalDatabase.h"
 #include "Foundation/Storage/SaveManagerScript.h"
+#include "Foundation/Panels/GameSceneManager.h"
 #include "Interface/Settings/SettingsSeams.h"
 #include "LiveOps/SpecialEvents/BackendSessionSeam.h"
 #include "LiveOps/SpecialEvents/SpecialEventManager.h"
+#include "Network/CloudSave/CloudSaveManager.h"
+#include "Network/CloudSave/OfferPanelsBuild.h"
+#include "Network/CloudSave/PromoManager.h"
 #include "Network/Leaderboards/LeaderboardsSceneBuild.h"
 #include "Network/OneSignalScp.h"
 #include "Network/Push/LocalNotification.h"
@@ -151,6 +155,9 @@ void AddNetworkToGameScene() {
     AddCheatMode();
 #endif
     Panels::Leaderboard::AddLeaderboardsToGameScene();
+    auto* cloudSave = Engine::GameObject::Create("CloudSaveManager")->AddComponent<CloudSaveManager>();
+    auto* promo = Engine::GameObject::Create("PromoManager")->AddComponent<PromoManager>();
+    if (GameSceneManager* navigator = GameSceneManager::Instance) BuildOfferPanels(*navigator, *cloudSave, *promo);
 }
 
 }  // namespace Ondara::Network

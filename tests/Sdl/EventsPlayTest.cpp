@@ -72,19 +72,6 @@ bool HudShown(const std::string& path) {
     return object != nullptr && object->activeInHierarchy();
 }
 
-struct Play {
-    explicit Play(const Testing::TempDir& data, const std::filesystem::path& shots)
-        : app({false, 0, data.path().string(), ""}),
-          source((app.runtime().SetClockSource(&clock), app.runtime()), Testing::PlayedGame::GAME_FRAMES_PER_DRAWN_FRAME),
-          host(source, Testing::PlayedGame::Options(timer, shots)) {}
-
-    Engine::ManualClockSource clock{Engine::DateTime(2026, 12, 18, 20, 0, 0, Engine::DateTimeKind::UTC)};
-    Ondara::App::GameApp app;
-    Testing::ScriptedSource source;
-    Testing::SteppedTimer timer;
-    Engine::Sdl::DesktopHost host;
-};
-
 std::filesystem::path ShotsFolder() {
     const std::filesystem::path shots = std::filesystem::current_path() / "events-play";
     std::filesystem::create_directories(shots);
@@ -101,7 +88,7 @@ TEST(EventsPlay, ChristmasDressesTheColonySlidesItsBadgesInAndTheBadgeOpensTheCh
     SeedPlayer(data);
     WriteChristmasDates(data);
     const std::filesystem::path shots = ShotsFolder();
-    Play play(data, shots);
+    Testing::ClockedGame play(data, shots, Engine::DateTime(2026, 12, 18, 20, 0, 0, Engine::DateTimeKind::UTC));
 
     int start = -1;
     bool santa = false, noticeIn = false, noticeOnScreen = false, timerIn = false, bigBadge = false, panelOpen = false,
@@ -169,7 +156,7 @@ TEST(EventsPlay, OutOfSeasonTheColumnStaysEmpty) {
     Testing::TempDir data;
     SeedPlayer(data);
     const std::filesystem::path shots = ShotsFolder();
-    Play play(data, shots);
+    Testing::ClockedGame play(data, shots, Engine::DateTime(2026, 12, 18, 20, 0, 0, Engine::DateTimeKind::UTC));
     int start = -1;
     bool anyBadge = true, santa = true;
     play.source.script = [&](int frame) {

@@ -10,6 +10,7 @@
 
 #include "App/GameApp.h"
 #include "Engine/Sdl/DesktopHost.h"
+#include "Engine/Time/Clock.h"
 #include "Engine/UI/RectTransform.h"
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Interface/Hud/MainUIController.h"
@@ -95,6 +96,21 @@ struct PlayedGame {
         return options;
     }
 
+    Ondara::App::GameApp app;
+    ScriptedSource source;
+    SteppedTimer timer;
+    Engine::Sdl::DesktopHost host;
+};
+
+// The same with the device clock in the test's hands, standing at utcNow.
+struct ClockedGame {
+    ClockedGame(const TempDir& data, const std::filesystem::path& shots, Engine::DateTime utcNow)
+        : clock(utcNow),
+          app({false, 0, data.path().string(), ""}),
+          source((app.runtime().SetClockSource(&clock), app.runtime()), PlayedGame::GAME_FRAMES_PER_DRAWN_FRAME),
+          host(source, PlayedGame::Options(timer, shots)) {}
+
+    Engine::ManualClockSource clock;
     Ondara::App::GameApp app;
     ScriptedSource source;
     SteppedTimer timer;

@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
+#include "App/GameApp.h"
 #include "App/GameScene.h"
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Localization/LocalizationSettings.h"
+#include "Engine/Platform/Log.h"
 #include "Engine/Platform/Resources.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Sdl/DesktopHost.h"
@@ -19,7 +22,11 @@
 #include "Foundation/Storage/LocalDatabase.h"
 #include "LiveOps/Purchases/DesktopStoreSheet.h"
 #include "LiveOps/Purchases/SpecialPacksBadgeDisplay.h"
+#include "LiveOps/Rewards/UfoBank.h"
+#include "Foundation/Views/CloudSaveView.h"
+#include "LiveOps/Shop/GemVaultItemCellView.h"
 #include "LiveOps/Shop/PurchasableItemManager.h"
+#include "LiveOps/Shop/ShopPanelController.h"
 #include "LiveOps/SpecialEvents/SpecialEventManager.h"
 #include "PlaySteps.h"
 #include "ScriptedSource.h"
@@ -43,6 +50,33 @@ void TapObject(Engine::GameObject* object) {
 Engine::GameObject* Below(Engine::GameObject* root, const std::string& path) {
     Engine::Transform* found = root != nullptr ? root->transform()->Find(path) : nullptr;
     return found != nullptr ? found->gameObject() : nullptr;
+}
+
+// A player past the tutorial who owns the turret and the advanced solar
+// panel, from an earlier session of the game.
+void SeedPlayer(const Testing::TempDir& data) {
+    Ondara::App::GameApp seed({true, 0, data.path().string(), ""});
+    seed.runtime().Step(Ondara::App::GameApp::FRAME_SECONDS);
+    auto* keys = Ondara::Storage::LocalDatabase::Instance;
+    ASSERT_NE(keys, nullptr);
+    for (const auto* key : {&LocalData::Policy, &LocalData::TurretIap}) keys->Set(*key, 1);
+    keys->Set(LocalData::TutorialIndex, 11);
+    keys->Set(LocalData::AdvancedSilo, 5);
+    seed.Shutdown();
+    Engine::Log::CloseFile();
+}
+
+// The shop's shown cell of that kind, or none.
+template <typename Cell>
+Engine::GameObject* ShopCell() {
+    const Ondara::Shop::ShopPanelController* shop = Ondara::Shop::ShopPanelController::Instance;
+    Engine::RectTransform* content = shop != nullptr ? shop->scrollerContent.Get() : nullptr;
+    if (content == nullptr) return nullptr;
+    for (Engine::Transform* child : content->transform()->GetChildren()) {
+        Engine::GameObject* cell = child->gameObject();
+        if (cell->activeInHierarchy() && cell->GetComponent<Cell>() != nullptr) return cell;
+    }
+    return nullptr;
 }
 
 // The starter packs run (their dates injected): the badge opens the popup,
@@ -141,6 +175,187 @@ TEST(PurchasesPlay, AStarterPackIsBoughtOnTheStoreSheetAndItsGemsFlyToTheCounter
     for (const char* name : {"01-starter-packs.png", "02-cancelled.png", "02-store-sheet.png", "03-gems-flying.png", "04-granted.png", "05-popup-closed.png"}) {
         EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
     }
+}
+
+// Christmas runs (its dates from the remote configuration) for a player who
+// owns the turret and the solar panel: the badge opens the skin bundle's
+// panel with the store's price, its Buy brings the store's sheet, and a click
+// on Buy makes both skins the player's.
+TEST(PurchasesPlay, AnEventPackIsBoughtFromItsDiscountPanelOnTheStoreSheet) {
+    Testing::TempDir data;
+    SeedPlayer(data);
+    std::ofstream(data.path() / "remote_config.json")
+        << R"({"specialEventDates":{"Christmas":{"EventStartDate":"2026-12-10T00:00:00Z","EventEndDate":"2027-01-08T00:00:00Z",)"
+        << R"("DiscountStartDate":"2026-12-10T00:00:00Z","DiscountEndDate":"2026-12-24T00:00:00Z"}}})";
+    const std::filesystem::path shots = std::filesystem::current_path() / "purchases-play";
+    std::filesystem::create_directories(shots);
+
+    Engine::ManualClockSource clock(Engine::DateTime(2026, 12, 18, 20, 0, 0, Engine::DateTimeKind::UTC));
+    Ondara::App::GameApp app({false, 0, data.path().string(), ""});
+    app.runtime().SetClockSource(&clock);
+    Testing::SteppedTimer timer;
+    Testing::ScriptedSource source(app.runtime(), Testing::PlayedGame::GAME_FRAMES_PER_DRAWN_FRAME);
+    Engine::Sdl::DesktopHost host(source, Testing::PlayedGame::Options(timer, shots));
+
+    const char* const PANEL = "Christmas discount scene";
+    const char* const BIG_BADGE = "EventBadgeColumn/DiscountBadge/BigBadge";
+    int stage = 0;
+    int wait = 0;
+    std::string panelPrice, sheetProduct;
+    source.script = [&](int frame) {
+        if (frame > 1500) source.done = true;
+        if (wait > 0) {
+            --wait;
+            return;
+        }
+        auto* navigator = Ondara::GameSceneManager::Instance;
+        auto* sheet = Ondara::IAP::DesktopStoreSheet::Instance;
+        switch (stage) {
+            case 0: {  // the badge, once it has slid in
+                const Ondara::MainUIController* frame = Ondara::MainUIController::Instance;
+                Engine::Transform* badge = frame != nullptr && frame->hudUi ? frame->hudUi->transform()->Find(BIG_BADGE) : nullptr;
+                if (badge == nullptr || !badge->gameObject()->activeInHierarchy()) return;
+                wait = 20;
+                stage = 1;
+                return;
+            }
+            case 1:
+                Testing::TapHudButton(BIG_BADGE);
+                wait = 15;
+                stage = 2;
+                return;
+            case 2:
+                if (navigator == nullptr || !navigator->CheckSceneOpen(PANEL)) return;
+                if (const auto* chosen = Ondara::SpecialEventManager::Instance->GetEvent("Christmas")->ChosenDiscount()) {
+                    panelPrice = chosen->specialEventDiscountText->text;
+                }
+                host.RequestScreenshot(shots / "10-event-pack-panel.png");
+                Testing::TapPanel(PANEL, "DiscountContent/BuyButton");
+                wait = 15;
+                stage = 3;
+                return;
+            case 3:
+                if (sheet == nullptr || !sheet->sheet->activeInHierarchy()) return;
+                sheetProduct = sheet->productText->text;
+                host.RequestScreenshot(shots / "11-event-pack-sheet.png");
+                TapObject(Below(sheet->sheet.Get(), "Card/BuyButton"));
+                wait = 90;
+                stage = 4;
+                return;
+            case 4:
+                host.RequestScreenshot(shots / "12-event-pack-granted.png");
+                wait = 2;
+                stage = 5;
+                return;
+            default:
+                source.done = true;
+        }
+    };
+    ASSERT_EQ(host.Run(), 0);
+    auto* keys = Ondara::Storage::LocalDatabase::Instance;
+    const int turretSkin = keys->GetInt(LocalData::ChristmasTurret);
+    const int solarSkin = keys->GetInt(LocalData::ChristmasSolarPanel);
+    app.Shutdown(true);
+    Engine::Log::CloseFile();
+
+    EXPECT_EQ(stage, 5) << "the play got through";
+    EXPECT_EQ(panelPrice, "$9.99") << "the store's price on the panel";
+    EXPECT_EQ(sheetProduct, "Christmas Skin Bundle");
+    EXPECT_EQ(turretSkin, 1);
+    EXPECT_EQ(solarSkin, 1);
+}
+
+// The gem collector fills: its notice on the rail opens the shop at the
+// collector's cell, whose Buy brings the store's sheet, and a click on Buy
+// pays the gathered gems and the bonus at once and empties the collector.
+TEST(PurchasesPlay, TheFullCollectorsNoticeLeadsToItsCellWhichPaysOutOnTheStoreSheet) {
+    Testing::TempDir data;
+    SeedPlayer(data);
+    const std::filesystem::path shots = std::filesystem::current_path() / "purchases-play";
+    std::filesystem::create_directories(shots);
+    Ondara::App::GameApp app({false, 0, data.path().string(), ""});
+    Testing::SteppedTimer timer;
+    Testing::ScriptedSource source(app.runtime(), Testing::PlayedGame::GAME_FRAMES_PER_DRAWN_FRAME);
+    Engine::Sdl::DesktopHost host(source, Testing::PlayedGame::Options(timer, shots));
+
+    const char* const NOTICE = "NotificationRail/gemcollectorwarning";
+    int stage = 0;
+    int wait = 0;
+    double payout = -1, gemsBefore = -1, gemsAtGrant = -1, gatheredAfter = -1;
+    bool flying = false;
+    std::string sheetProduct;
+    source.script = [&](int frame) {
+        if (frame > 1500) source.done = true;
+        if (wait > 0) {
+            --wait;
+            return;
+        }
+        Ondara::UfoBank* bank = Ondara::UfoBank::Instance;
+        auto* sheet = Ondara::IAP::DesktopStoreSheet::Instance;
+        switch (stage) {
+            case 0:  // the game runs, its rail icons allowed
+                if (!Ondara::SceneHelper::IsGameScene() || bank == nullptr || Ondara::CloudSaveView::WaitForCloudSaveNow()) return;
+                wait = 15;
+                stage = 1;
+                return;
+            case 1:  // and the collector fills
+                bank->gatheredGem = bank->Capacity();
+                stage = 10;
+                return;
+            case 10:  // its notice slides onto the rail
+                if (Testing::HudRect(NOTICE).w <= 0 || Testing::HudRect(NOTICE).x < 0) return;
+                wait = 10;
+                stage = 2;
+                return;
+            case 2:
+                host.RequestScreenshot(shots / "20-collector-notice.png");
+                Testing::TapHudButton(NOTICE);
+                wait = 30;
+                stage = 3;
+                return;
+            case 3: {
+                Engine::GameObject* cell = ShopCell<Ondara::Shop::GemVaultItemCellView>();
+                if (cell == nullptr) return;
+                host.RequestScreenshot(shots / "21-collector-cell.png");
+                gemsBefore = Ondara::AnimalCreator::Instance->diamondNum;
+                payout = bank->gatheredGem + bank->bonus;
+                Engine::Transform* buy = Testing::FindShown(cell->transform(), "BuyButton");
+                ASSERT_NE(buy, nullptr);
+                TapObject(buy->gameObject());
+                wait = 15;
+                stage = 4;
+                return;
+            }
+            case 4:
+                if (sheet == nullptr || !sheet->sheet->activeInHierarchy()) return;
+                sheetProduct = sheet->productText->text;
+                host.RequestScreenshot(shots / "22-collector-sheet.png");
+                TapObject(Below(sheet->sheet.Get(), "Card/BuyButton"));
+                wait = 6;
+                stage = 5;
+                return;
+            case 5:
+                gemsAtGrant = Ondara::AnimalCreator::Instance->diamondNum;
+                gatheredAfter = bank->gatheredGem;
+                flying = Ondara::ResourceGatherEffect::Instance->isActive;
+                host.RequestScreenshot(shots / "23-collector-paid.png");
+                wait = 2;
+                stage = 6;
+                return;
+            default:
+                source.done = true;
+        }
+    };
+    ASSERT_EQ(host.Run(), 0);
+    app.Shutdown(true);
+    Engine::Log::CloseFile();
+
+    EXPECT_EQ(stage, 6) << "the play got through";
+    EXPECT_EQ(sheetProduct, "Gem Collector");
+    EXPECT_GT(payout, 0);
+    EXPECT_EQ(gemsAtGrant, gemsBefore + payout) << "credited as it is granted, while the gems still fly";
+    EXPECT_TRUE(flying);
+    EXPECT_EQ(gatheredAfter, 0);
 }
 
 }  // namespace

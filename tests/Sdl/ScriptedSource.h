@@ -21,7 +21,10 @@ public:
         : inner(runtime), gameFramesPerDrawnFrame(gameFramesPerDrawnFrame) {}
 
     void Step(double deltaSeconds) override {
-        for (int i = 0; i < gameFramesPerDrawnFrame; ++i) inner.Step(deltaSeconds);
+        for (int i = 0; i < gameFramesPerDrawnFrame; ++i) {
+            if (beforeStep) beforeStep();
+            inner.Step(deltaSeconds);
+        }
         ++frame;
         if (script) script(frame);
     }
@@ -37,6 +40,8 @@ public:
     std::vector<std::string> TakeScreenshotRequests() override { return inner.TakeScreenshotRequests(); }
 
     std::function<void(int)> script;
+    // Runs before each game frame (a wait for outside answers, say).
+    std::function<void()> beforeStep;
     bool done = false;
     int frame = 0;
 

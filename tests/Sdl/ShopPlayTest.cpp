@@ -8,10 +8,10 @@
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Time/Clock.h"
 #include "Engine/UI/RectTransform.h"
+#include "LiveOps/Purchases/DesktopStoreSheet.h"
 #include "LiveOps/Shop/ShopPanelController.h"
 #include "PlaySteps.h"
 #include "Tasks/Tutorial/TutorialManager.h"
-#include "support/FakeShopStore.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -74,8 +74,21 @@ std::vector<PlayStep> Drag(const std::string& name, float fromY, float toY) {
     return steps;
 }
 
+// The desktop store's sheet, shown or not.
+Engine::GameObject* StoreSheet() {
+    const Ondara::IAP::DesktopStoreSheet* sheet = Ondara::IAP::DesktopStoreSheet::Instance;
+    return sheet != nullptr ? sheet->sheet.Get() : nullptr;
+}
+
+void TapSheet(const std::string& button) {
+    Engine::Transform* found = StoreSheet() != nullptr ? StoreSheet()->transform()->Find("Card/" + button) : nullptr;
+    ASSERT_NE(found, nullptr) << button;
+    TapAt(Engine::RectTransform::Of(found->gameObject())->screenRect());
+}
+
 // A player opens the shop from the HUD, scrolls it to its end, buys a gem
-// pack, closes it and comes back through the gem counter to the gem packs.
+// pack on the store's sheet, closes the shop and comes back through the gem
+// counter to the gem packs.
 void PlayTheShop(int width, int height, const std::string& folder) {
     pixelScale = static_cast<float>(width) / 540;
     Testing::TempDir data;
@@ -83,11 +96,12 @@ void PlayTheShop(int width, int height, const std::string& folder) {
     const std::filesystem::path shots = std::filesystem::current_path() / folder;
     std::filesystem::create_directories(shots);
 
-    Testing::FakeShopStore store;
-    bool opened = false, closed = false, reopened = false;
+    bool opened = false, closed = false, reopened = false, sheetShown = false, sheetGone = false;
+    std::string sheetProduct, sheetPrice;
+    double gemsBefore = -1, gemsAfter = -1;
     float top = 0, scrolled = 0, end = 0, backAtTop = -1, jumped = 0, gemOffersAt = -1;
     std::vector<PlayStep> steps = {
-        {"01-policy", 3.5, [&] { store.Install(); }, {}},
+        {"01-policy", 3.5, {}, {}},
         {"02-accepted", 0.5, [] { Press(SDL_MOUSEBUTTONDOWN, 270, 690); Press(SDL_MOUSEBUTTONUP, 270, 690); }, {}},
         {"03-colony", 6.5,
          [] {
@@ -106,7 +120,21 @@ void PlayTheShop(int width, int height, const std::string& folder) {
     for (PlayStep& step : Drag("07", 850, 150)) steps.push_back(step);
     for (PlayStep& step : Drag("07b", 850, 150)) steps.push_back(step);
     steps.push_back({"08-shop-end", 3.0, {}, [&] { end = ContentY(); }});
-    steps.push_back({"09-gem-pack-bought", 1.0, [] { TapShop({"elderofdiamonds", "BuyButton"}); }, {}});
+    steps.push_back({"09-store-sheet", 1.0, [&] {
+                         gemsBefore = Ondara::AnimalCreator::Instance->diamondNum;
+                         TapShop({"elderofdiamonds", "BuyButton"});
+                     },
+                     [&] {
+                         sheetShown = StoreSheet() != nullptr && StoreSheet()->activeInHierarchy();
+                         if (sheetShown) {
+                             sheetProduct = Ondara::IAP::DesktopStoreSheet::Instance->productText->text;
+                             sheetPrice = Ondara::IAP::DesktopStoreSheet::Instance->priceText->text;
+                         }
+                     }});
+    steps.push_back({"09-gem-pack-bought", 3.0, [] { TapSheet("BuyButton"); }, [&] {
+                         sheetGone = StoreSheet() != nullptr && !StoreSheet()->activeInHierarchy();
+                         gemsAfter = Ondara::AnimalCreator::Instance->diamondNum;
+                     }});
     // Back to the top, and out.
     for (PlayStep& step : Drag("10", 200, 900)) steps.push_back(step);
     for (PlayStep& step : Drag("10b", 200, 900)) steps.push_back(step);
@@ -135,7 +163,11 @@ void PlayTheShop(int width, int height, const std::string& folder) {
     EXPECT_TRUE(opened);
     EXPECT_GT(scrolled, top + 100) << "the list moved up with the drag";
     EXPECT_GT(end, scrolled) << "and on to its end";
-    EXPECT_EQ(store.bought, std::vector<std::string>{"Elder of Diamonds"}) << "the pack's purchase went to the store";
+    EXPECT_TRUE(sheetShown) << "the pack's cell asks the store";
+    EXPECT_EQ(sheetProduct, "Elder of Gems");
+    EXPECT_EQ(sheetPrice, "$49.99");
+    EXPECT_TRUE(sheetGone);
+    EXPECT_EQ(gemsAfter, gemsBefore + 200000) << "bought on the sheet, the pack's gems are the player's";
     EXPECT_TRUE(closed);
     EXPECT_TRUE(reopened);
     EXPECT_NEAR(backAtTop, top, 1);

@@ -5,9 +5,11 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Screen.h"
+#include "Engine/UI/UISystem.h"
 #include "Engine/World/Camera.h"
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Interface/Ads/GemRewardUIController.h"
@@ -101,7 +103,8 @@ private:
         return Centre(frame->hudUi->transform()->Find("NotificationRail/gemrewardwarning"), TutorialAction::Kind::TAP, "gem notice");
     }
 
-    // A falling meteor in sight, tapped to shoot it.
+    // A falling meteor in sight, tapped to shoot it. One behind a HUD control
+    // (the boost timer, the rail) is left to fall on: the tap would press the control.
     static std::optional<TutorialAction> Meteor() {
         const Engine::Camera* camera = Ondara::CameraHelper::MainCamera();
         if (camera == nullptr) return std::nullopt;
@@ -112,9 +115,15 @@ private:
                 screen.y > static_cast<float>(Engine::Screen::height())) {
                 continue;
             }
+            if (CoveredByUi(screen.x, screen.y)) continue;
             return TutorialAction{TutorialAction::Kind::TAP, screen.x, screen.y, "meteor"};
         }
         return std::nullopt;
+    }
+
+    static bool CoveredByUi(float x, float y) {
+        Engine::Runtime* runtime = Engine::Runtime::Current();
+        return runtime != nullptr && Engine::UISystem::Of(*runtime).Raycast(Engine::Vector2(x, y)) != nullptr;
     }
 
     // The chest's claim card outlives the panel that opened it.

@@ -5,6 +5,9 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "Engine/Platform/Log.h"
 #include "Engine/Text/Abbreviate.h"
@@ -124,7 +127,9 @@ void DataParser::LoadJsonToStore(const std::string& json) { LoadJsonToStore(Pars
 void DataParser::LoadJsonToStore(const Json& dataJson) {
     if (!dataJson.is_object()) return;
     LocalDatabase& store = Store();
-    LocalDatabase::Transaction transaction(store);
+    // Every member is read and converted before the first write, and the
+    // writes go in as one commit: a saved game lands whole or not at all.
+    std::vector<std::pair<StoredKey, StoredValue>> values;
     for (const auto& [name, value] : dataJson.items()) {
         const std::optional<std::string> text = MemberText(name, value);
         if (name.empty() || !text || text->empty() || *text == "undefined" || *text == "null") continue;
@@ -136,9 +141,9 @@ void DataParser::LoadJsonToStore(const Json& dataJson) {
         }
         try {
             switch (key->KeyType) {
-                case StoredKeyType::STRING: store.Set(*key, *text, true); break;
-                case StoredKeyType::FLOAT: store.Set(*key, ParseFloat(*text), true); break;
-                case StoredKeyType::INT: store.Set(*key, ParseInt(*text), true); break;
+                case StoredKeyType::STRING: values.emplace_back(*key, *text); break;
+                case StoredKeyType::FLOAT: values.emplace_back(*key, ParseFloat(*text)); break;
+                case StoredKeyType::INT: values.emplace_back(*key, ParseInt(*text)); break;
                 default: throw std::out_of_range("Key type out of range");
             }
         } catch (const ConversionError& error) {
@@ -147,6 +152,10 @@ void DataParser::LoadJsonToStore(const Json& dataJson) {
             Engine::Log::Error(std::string(PREFIX) + "Could not load key \"" + name + "\" with value '" +
                                Engine::Text::Abbreviate(*text) + "': " + error.what());
         }
+    }
+    LocalDatabase::Transaction transaction(store);
+    for (const auto& [key, value] : values) {
+        std::visit([&store, &key](const auto& typed) { store.Set(key, typed, true); }, value);
     }
 }
 

@@ -42,6 +42,8 @@ public:
     // Raise std::out_of_range when no item has that store key, or that name.
     PurchasableItem& GetPurchasableItem(const std::string& key) const;
     PurchasableItem& GetPurchasableItemByName(const std::string& itemName) const;
+    // The first item with that store key, or none.
+    PurchasableItem* FindByStoreKey(const std::string& key) const;
     std::vector<PurchasableItem*> GetGemOffers() const;
     // The completion callback of every purchase; does not wait.
     void ProcessPurchase(const Services::StorePurchaseResult& result);
@@ -61,7 +63,6 @@ private:
     Engine::Task<void> InitializeItems();
     void BindItems(Services::StoreService& store);
     void DeliverPending(Services::StoreService& store);
-    PurchasableItem* FindByStoreKey(const std::string& key) const;
     const Services::StoreProduct* PackageOf(const PurchasableItem& item) const;
     // Grants and records the transaction in one commit; false when the key
     // store did not keep it (then the store is not told either).

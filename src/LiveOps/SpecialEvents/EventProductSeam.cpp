@@ -1,23 +1,32 @@
 #include "LiveOps/SpecialEvents/EventProductSeam.h"
 
-#include "Engine/Core/Runtime.h"
-#include "Interface/Hud/HudSeams.h"
+#include "Engine/Platform/Log.h"
+#include "Engine/Text/TextUtil.h"
+#include "LiveOps/Shop/PurchasableItemManager.h"
 
 namespace Ondara::EventProductSeam {
 
-Slots& Get() { return Engine::Runtime::Require().GetExtension<Slots>(); }
+namespace {
+
+IAP::Common::PurchasableItem* Item(const std::string& storeKey) {
+    const PurchasableItemManager* manager = PurchasableItemManager::Instance;
+    return manager != nullptr ? manager->FindByStoreKey(storeKey) : nullptr;
+}
+
+}  // namespace
 
 std::optional<std::string> PriceText(const std::string& storeKey) {
-    const auto& source = Get().priceText;
-    return source ? source(storeKey) : std::nullopt;
+    const IAP::Common::PurchasableItem* item = Item(storeKey);
+    return item != nullptr ? std::optional(item->PriceText) : std::nullopt;
 }
 
 void Buy(const std::string& storeKey) {
-    if (const auto& buy = Get().buy) {
-        buy(storeKey);
+    IAP::Common::PurchasableItem* item = Item(storeKey);
+    if (item == nullptr) {
+        Engine::Log::Warning(Engine::Text::Concat({"[SpecialEvent] No product is sold as '", storeKey, "'."}));
         return;
     }
-    HudSeams::OpenUFOMarket();
+    PurchasableItemManager::Instance->BuyItem(item);
 }
 
 }  // namespace Ondara::EventProductSeam

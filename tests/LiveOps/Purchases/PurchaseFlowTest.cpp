@@ -7,6 +7,7 @@
 #include "LiveOps/Purchases/GrantedTransactions.h"
 #include "LiveOps/Purchases/PurchasesFixture.h"
 #include "LiveOps/Rewards/UfoBank.h"
+#include "LiveOps/SpecialEvents/EventProductSeam.h"
 #include "World/Effects/ResourceGatherEffect.h"
 #include "World/Turret/BoostManagement.h"
 
@@ -166,6 +167,18 @@ TEST_F(PurchasesTest, TheGemCollectorsPayoutIsCreditedAndStoredWhenGranted) {
     EXPECT_EQ(bank->gatheredGem, 0);
     engine.RunFor(4);
     EXPECT_EQ(Gems(), payout) << "the landing adds nothing";
+}
+
+// The events' discount panels price and sell their packs through the
+// purchases; a key no product has shows nothing and asks nothing.
+TEST_F(PurchasesTest, AnEventPackIsPricedAndBoughtThroughTheStore) {
+    StartGame();
+    EXPECT_EQ(Ondara::EventProductSeam::PriceText("christmasskinbundle"), std::optional<std::string>("$9.99"));
+    EXPECT_EQ(Ondara::EventProductSeam::PriceText("nosuchpack"), std::nullopt);
+    Ondara::EventProductSeam::Buy("nosuchpack");
+    EXPECT_TRUE(store->asked.empty());
+    Ondara::EventProductSeam::Buy("christmasskinbundle");
+    EXPECT_EQ(store->asked, std::vector<std::string>{"christmasskinbundle"});
 }
 
 TEST_F(PurchasesTest, AStoreIdListedTwiceIsSkippedAndTheRestArePriced) {

@@ -9,6 +9,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/LocalDatabase.h"
 #include "Foundation/Storage/SaveManagerScript.h"
 #include "Network/NetworkManager.h"
@@ -30,6 +31,8 @@ protected:
 
     SessionTest() {
         Engine::GameObject::Create("LocalDatabase")->AddComponent<Ondara::Storage::LocalDatabase>();
+        // The promo and cloud-save steps wait for the accepted privacy policy.
+        Ondara::Storage::LocalDatabase::Instance->Set(Ondara::Storage::LocalData::Policy, 1);
         Engine::SceneManager::RegisterScene(OTHER_SCENE, "Other", [] {});
     }
 

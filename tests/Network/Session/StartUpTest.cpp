@@ -23,7 +23,8 @@ TEST_F(SessionTest, AFreshDeviceCreatesItsAccountSignsInAndStartsTheSync) {
     Start();
     ASSERT_TRUE(RunUntil([&] { return session->IsDataLoaded; }, 5));
     const std::vector<std::string> expected{"GET /", "POST /auth/google", "POST /users", "POST /auth/google",
-                                            "POST /presences/me/login", "GET /getdbtime"};
+                                            "POST /presences/me/login", "GET /getdbtime", "GET /promo/me",
+                                            "GET /cloudsave/me"};
     std::vector<std::string> routes = Routes(backend);
     // The identity updates run beside the chain; only the region one sends (the account has "DE").
     std::erase(routes, "PATCH /users/me");

@@ -319,11 +319,9 @@ BackendAnswer BackendState::Handle(const RecordedRequest& request) {
         if (found == promos.end()) return Error(404, "No promo");
         if (method == "GET") {
             const PendingPromo& promo = found->second;
-            return JsonAnswer(200, Json{{"id", promo.id},
-                                        {"user", UserJson(*caller)},
-                                        {"reason", promo.reason},
-                                        {"popup_text", promo.popupText},
-                                        {"patch", promo.patch}});
+            Json answer{{"id", promo.id}, {"user", UserJson(*caller)}, {"reason", promo.reason}, {"popup_text", promo.popupText}};
+            if (!promo.patch.is_null()) answer["patch"] = promo.patch;  // a null patch: a promo without one
+            return JsonAnswer(200, answer);
         }
         if (method == "DELETE") {
             promos.erase(found);

@@ -41,7 +41,7 @@ public:
         double id = 0;
         std::string reason;
         std::string popupText;
-        Json patch = Json::object();
+        Json patch = Json::object();  // null: the promo has no patch
     };
 
     // Seconds an account counts as online after its last login or heartbeat.
