@@ -76,6 +76,7 @@ bool SpecialEventManager::StartRunningEvents() {
     // The column slides in once, whichever events it shows.
     if (any && !columnSliding) {
         columnSliding = true;
+        StartCoroutine(SlideHalloweenBadge());
         StartCoroutine(SlideChristmasBadge());
     }
     return any;
@@ -177,6 +178,12 @@ void SpecialEventManager::RefreshEventBadgesPosition() {
     }
 }
 
+void SpecialEventManager::HideHalloweenBadge() {
+    Engine::GameObject* halloween = halloweenBadgeDisplay ? halloweenBadgeDisplay->gameObject() : nullptr;
+    Show(halloween, false);
+    if (Engine::LayoutGroup* group = GroupOnParent(halloween)) group->padding.left = HALLOWEEN_HIDDEN_PADDING;
+}
+
 void SpecialEventManager::HideChristmasBadge() {
     ChristmasBadgeDisplay* display = christmasBadgeDisplay.Get();
     if (display == nullptr) return;
@@ -193,6 +200,22 @@ Engine::Coroutine SpecialEventManager::SlideX(Engine::GameObject* object, float 
     if (object != nullptr) Engine::Tweens::AnchorPosX(Engine::RectTransform::Of(object), x, SLIDE_SECONDS)->SetEase(Engine::Ease::IN_OUT_EXPO);
     auto wait = Engine::WaitForSeconds(SLIDE_SECONDS);
     co_await wait;
+}
+
+Engine::Coroutine SpecialEventManager::SlideHalloweenBadge() {
+    const SpecialEvent* halloween = GetEvent("Halloween");
+    Engine::GameObject* badge = halloweenBadgeDisplay ? halloweenBadgeDisplay->gameObject() : nullptr;
+    if (halloween == nullptr || !halloween->IsEventActive() || badge == nullptr) co_return;
+    Show(badge, true);
+    Engine::LayoutGroup* group = GroupOnParent(badge);
+    float padding = group != nullptr ? group->padding.left : 0;
+    // Twenty units a frame until it is in place.
+    while (group != nullptr && padding < 0) {
+        auto frame = Engine::WaitForSeconds(Engine::Time::deltaTime());
+        co_await frame;
+        padding = std::min(padding + 20, 0.0f);
+        SnapLayoutGroup(group, padding);
+    }
 }
 
 Engine::Coroutine SpecialEventManager::SlideChristmasBadge() {
