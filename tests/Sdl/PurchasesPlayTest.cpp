@@ -22,7 +22,11 @@
 #include "Foundation/Storage/LocalDatabase.h"
 #include "LiveOps/Purchases/DesktopStoreSheet.h"
 #include "LiveOps/Purchases/SpecialPacksBadgeDisplay.h"
+#include "LiveOps/Rewards/UfoBank.h"
+#include "Foundation/Views/CloudSaveView.h"
+#include "LiveOps/Shop/GemVaultItemCellView.h"
 #include "LiveOps/Shop/PurchasableItemManager.h"
+#include "LiveOps/Shop/ShopPanelController.h"
 #include "LiveOps/SpecialEvents/SpecialEventManager.h"
 #include "PlaySteps.h"
 #include "ScriptedSource.h"
@@ -46,6 +50,33 @@ void TapObject(Engine::GameObject* object) {
 Engine::GameObject* Below(Engine::GameObject* root, const std::string& path) {
     Engine::Transform* found = root != nullptr ? root->transform()->Find(path) : nullptr;
     return found != nullptr ? found->gameObject() : nullptr;
+}
+
+// A player past the tutorial who owns the turret and the advanced solar
+// panel, from an earlier session of the game.
+void SeedPlayer(const Testing::TempDir& data) {
+    Ondara::App::GameApp seed({true, 0, data.path().string(), ""});
+    seed.runtime().Step(Ondara::App::GameApp::FRAME_SECONDS);
+    auto* keys = Ondara::Storage::LocalDatabase::Instance;
+    ASSERT_NE(keys, nullptr);
+    for (const auto* key : {&LocalData::Policy, &LocalData::TurretIap}) keys->Set(*key, 1);
+    keys->Set(LocalData::TutorialIndex, 11);
+    keys->Set(LocalData::AdvancedSilo, 5);
+    seed.Shutdown();
+    Engine::Log::CloseFile();
+}
+
+// The shop's shown cell of that kind, or none.
+template <typename Cell>
+Engine::GameObject* ShopCell() {
+    const Ondara::Shop::ShopPanelController* shop = Ondara::Shop::ShopPanelController::Instance;
+    Engine::RectTransform* content = shop != nullptr ? shop->scrollerContent.Get() : nullptr;
+    if (content == nullptr) return nullptr;
+    for (Engine::Transform* child : content->transform()->GetChildren()) {
+        Engine::GameObject* cell = child->gameObject();
+        if (cell->activeInHierarchy() && cell->GetComponent<Cell>() != nullptr) return cell;
+    }
+    return nullptr;
 }
 
 // The starter packs run (their dates injected): the badge opens the popup,
@@ -152,17 +183,7 @@ TEST(PurchasesPlay, AStarterPackIsBoughtOnTheStoreSheetAndItsGemsFlyToTheCounter
 // on Buy makes both skins the player's.
 TEST(PurchasesPlay, AnEventPackIsBoughtFromItsDiscountPanelOnTheStoreSheet) {
     Testing::TempDir data;
-    {
-        Ondara::App::GameApp seed({true, 0, data.path().string(), ""});
-        seed.runtime().Step(Ondara::App::GameApp::FRAME_SECONDS);
-        auto* keys = Ondara::Storage::LocalDatabase::Instance;
-        ASSERT_NE(keys, nullptr);
-        for (const auto* key : {&LocalData::Policy, &LocalData::TurretIap}) keys->Set(*key, 1);
-        keys->Set(LocalData::TutorialIndex, 11);
-        keys->Set(LocalData::AdvancedSilo, 5);
-        seed.Shutdown();
-        Engine::Log::CloseFile();
-    }
+    SeedPlayer(data);
     std::ofstream(data.path() / "remote_config.json")
         << R"({"specialEventDates":{"Christmas":{"EventStartDate":"2026-12-10T00:00:00Z","EventEndDate":"2027-01-08T00:00:00Z",)"
         << R"("DiscountStartDate":"2026-12-10T00:00:00Z","DiscountEndDate":"2026-12-24T00:00:00Z"}}})";
@@ -242,6 +263,99 @@ TEST(PurchasesPlay, AnEventPackIsBoughtFromItsDiscountPanelOnTheStoreSheet) {
     EXPECT_EQ(sheetProduct, "Christmas Skin Bundle");
     EXPECT_EQ(turretSkin, 1);
     EXPECT_EQ(solarSkin, 1);
+}
+
+// The gem collector fills: its notice on the rail opens the shop at the
+// collector's cell, whose Buy brings the store's sheet, and a click on Buy
+// pays the gathered gems and the bonus at once and empties the collector.
+TEST(PurchasesPlay, TheFullCollectorsNoticeLeadsToItsCellWhichPaysOutOnTheStoreSheet) {
+    Testing::TempDir data;
+    SeedPlayer(data);
+    const std::filesystem::path shots = std::filesystem::current_path() / "purchases-play";
+    std::filesystem::create_directories(shots);
+    Ondara::App::GameApp app({false, 0, data.path().string(), ""});
+    Testing::SteppedTimer timer;
+    Testing::ScriptedSource source(app.runtime(), Testing::PlayedGame::GAME_FRAMES_PER_DRAWN_FRAME);
+    Engine::Sdl::DesktopHost host(source, Testing::PlayedGame::Options(timer, shots));
+
+    const char* const NOTICE = "NotificationRail/gemcollectorwarning";
+    int stage = 0;
+    int wait = 0;
+    double payout = -1, gemsBefore = -1, gemsAtGrant = -1, gatheredAfter = -1;
+    bool flying = false;
+    std::string sheetProduct;
+    source.script = [&](int frame) {
+        if (frame > 1500) source.done = true;
+        if (wait > 0) {
+            --wait;
+            return;
+        }
+        Ondara::UfoBank* bank = Ondara::UfoBank::Instance;
+        auto* sheet = Ondara::IAP::DesktopStoreSheet::Instance;
+        switch (stage) {
+            case 0:  // the game runs, its rail icons allowed
+                if (!Ondara::SceneHelper::IsGameScene() || bank == nullptr || Ondara::CloudSaveView::WaitForCloudSaveNow()) return;
+                wait = 15;
+                stage = 1;
+                return;
+            case 1:  // and the collector fills
+                bank->gatheredGem = bank->Capacity();
+                stage = 10;
+                return;
+            case 10:  // its notice slides onto the rail
+                if (Testing::HudRect(NOTICE).w <= 0 || Testing::HudRect(NOTICE).x < 0) return;
+                wait = 10;
+                stage = 2;
+                return;
+            case 2:
+                host.RequestScreenshot(shots / "20-collector-notice.png");
+                Testing::TapHudButton(NOTICE);
+                wait = 30;
+                stage = 3;
+                return;
+            case 3: {
+                Engine::GameObject* cell = ShopCell<Ondara::Shop::GemVaultItemCellView>();
+                if (cell == nullptr) return;
+                host.RequestScreenshot(shots / "21-collector-cell.png");
+                gemsBefore = Ondara::AnimalCreator::Instance->diamondNum;
+                payout = bank->gatheredGem + bank->bonus;
+                Engine::Transform* buy = Testing::FindShown(cell->transform(), "BuyButton");
+                ASSERT_NE(buy, nullptr);
+                TapObject(buy->gameObject());
+                wait = 15;
+                stage = 4;
+                return;
+            }
+            case 4:
+                if (sheet == nullptr || !sheet->sheet->activeInHierarchy()) return;
+                sheetProduct = sheet->productText->text;
+                host.RequestScreenshot(shots / "22-collector-sheet.png");
+                TapObject(Below(sheet->sheet.Get(), "Card/BuyButton"));
+                wait = 6;
+                stage = 5;
+                return;
+            case 5:
+                gemsAtGrant = Ondara::AnimalCreator::Instance->diamondNum;
+                gatheredAfter = bank->gatheredGem;
+                flying = Ondara::ResourceGatherEffect::Instance->isActive;
+                host.RequestScreenshot(shots / "23-collector-paid.png");
+                wait = 2;
+                stage = 6;
+                return;
+            default:
+                source.done = true;
+        }
+    };
+    ASSERT_EQ(host.Run(), 0);
+    app.Shutdown(true);
+    Engine::Log::CloseFile();
+
+    EXPECT_EQ(stage, 6) << "the play got through";
+    EXPECT_EQ(sheetProduct, "Gem Collector");
+    EXPECT_GT(payout, 0);
+    EXPECT_EQ(gemsAtGrant, gemsBefore + payout) << "credited as it is granted, while the gems still fly";
+    EXPECT_TRUE(flying);
+    EXPECT_EQ(gatheredAfter, 0);
 }
 
 }  // namespace

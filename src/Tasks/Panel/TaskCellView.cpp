@@ -135,13 +135,14 @@ Engine::Task<void> TaskCellView::CollectAsync(Engine::CancellationToken token) {
     PlayAnimation(FINISH_ANIMATION);
     const double until = Engine::Detail::ClockSeconds(Engine::DelayType::UNSCALED) + FINISH_TIMEOUT_SECONDS;
     Engine::Ref<TaskCellView> self(this);
-    co_await Engine::Async::WaitUntil(
+    auto finished = Engine::Async::WaitUntil(
         [self, until] {
             const TaskCellView* row = self.Get();
             return row == nullptr || !row->CompletedAnimationRunning() ||
                    Engine::Detail::ClockSeconds(Engine::DelayType::UNSCALED) >= until;
         },
         token);
+    co_await finished;
     // An animation that never signals its end holds the player no longer.
     SetCompletedAnimationRunning(false);
     collecting = false;

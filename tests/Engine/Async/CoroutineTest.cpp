@@ -66,9 +66,11 @@ public:
         }
     }
     Coroutine Conditions(const bool* flag) {
-        co_await Engine::WaitUntil([flag] { return *flag; });
+        auto until = Engine::WaitUntil([flag] { return *flag; });
+        co_await until;
         log.push_back("until");
-        co_await Engine::WaitWhile([flag] { return *flag; });
+        auto whileSet = Engine::WaitWhile([flag] { return *flag; });
+        co_await whileSet;
         log.push_back("while");
     }
     Coroutine AfterFixed() {
