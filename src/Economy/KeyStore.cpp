@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "Engine/Platform/Log.h"
 #include "Engine/Text/InvariantNumber.h"
@@ -15,16 +16,19 @@ Storage::LocalDatabase& KeyStore() {
 }
 
 double ReadStoredDouble(const Storage::StoredKey& key, double maximum) {
+    auto& store = KeyStore();
     double value = 0;
+    std::string problem;
     try {
-        value = KeyStore().GetDouble(key);
+        value = store.GetDouble(key);
+        if (std::isfinite(value) && value >= 0 && value <= maximum) return value + 0.0;  // -0 reads as 0
+        problem = "The amount of key " + key.Key + " is out of range (" + Engine::Text::ToInvariantString(value) + ")";
     } catch (const std::invalid_argument& error) {
-        Engine::Log::Warning(std::string("[KeyStore] ") + error.what() + "; read as 0");
-        return 0;
+        problem = error.what();
     }
-    if (std::isfinite(value) && value >= 0 && value <= maximum) return value + 0.0;  // -0 reads as 0
-    Engine::Log::Warning("[KeyStore] The amount of key " + key.Key + " is out of range (" +
-                         Engine::Text::ToInvariantString(value) + "); read as 0");
+    // Play goes on from 0; the value itself stays in the store's side table.
+    const bool kept = store.SetAside(key);
+    Engine::Log::Warning("[KeyStore] " + problem + (kept ? "; kept aside in the store and read as 0" : "; read as 0"));
     return 0;
 }
 

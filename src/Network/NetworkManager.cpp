@@ -39,6 +39,8 @@ bool IsUsableToken(const std::string& token) {
 // A finished request of a cancelled run is not used.
 void StopIfCanceled(const CancellationToken& token) { token.ThrowIfCancellationRequested(); }
 
+bool IsLoopbackHost(const std::string& host) { return host == "127.0.0.1" || host == "::1" || host == "localhost"; }
+
 }  // namespace
 
 NetworkManager::NetworkManager() : NetworkManager(Settings{}) {}
@@ -52,7 +54,16 @@ bool NetworkManager::IsAcceptableRootUrl(const std::string& url) {
     if (!parts) return false;
     if (parts->scheme == "https") return true;
     if (parts->scheme != "http") return false;
-    return parts->host == "127.0.0.1" || parts->host == "::1" || parts->host == "localhost";
+    return IsLoopbackHost(parts->host);
+}
+
+std::string NetworkManager::RegionLookupUrlFor(const std::string& setting, const std::string& rootUrl) {
+    if (!setting.empty()) return setting;
+    const std::optional<Engine::UrlParts> parts = Engine::ParseUrl(rootUrl);
+    if (!parts || !IsLoopbackHost(parts->host)) return PUBLIC_REGION_LOOKUP_URL;
+    std::string base = rootUrl;
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    return base + "/geo";
 }
 
 std::string NetworkManager::MaskId(const std::string& id) {
@@ -339,7 +350,7 @@ Task<void> NetworkManager::InitializeRegion(CancellationToken token) {
     try {
         Engine::HttpRequestMessage request;
         request.method = "GET";
-        request.url = services.regionLookupUrl;
+        request.url = RegionLookupUrlFor(services.regionLookupUrl, networkRootUrl);
         auto lookup = plainHttpClient->SendAsync(std::move(request), token);
         const Engine::HttpResponseMessage answer = co_await lookup;
         const Client::Json body = Client::ParseJsonDocument(answer.body);

@@ -55,11 +55,11 @@ public:
 
     // What the scene object is made with: the default base URL (empty: no
     // backend, the game plays offline), the address of the IP-geolocation
-    // service, and the outside services, which the desktop mostly lacks. An
-    // empty source reads as "nothing yet".
+    // service (empty: see RegionLookupUrlFor), and the outside services, which
+    // the desktop mostly lacks. An empty source reads as "nothing yet".
     struct Settings {
         std::string rootUrl;
-        std::string regionLookupUrl = "http://ip-api.com/json";
+        std::string regionLookupUrl;
         std::function<std::string()> remoteRootUrl;    // the remote value "url_v3"
         std::function<std::string()> deviceRegion;     // the device locale's region code
         std::function<bool()> pushServiceInitialized;  // none: there is no push service
@@ -105,6 +105,11 @@ public:
 
     // Accepted base URLs: https, or http whose parsed host is the loopback address.
     static bool IsAcceptableRootUrl(const std::string& url);
+    // Where the region is looked up: the setting; without one, a backend on
+    // the loopback address (a development stand-in) answers at its "/geo",
+    // and any other backend leaves it to the public service.
+    static std::string RegionLookupUrlFor(const std::string& setting, const std::string& rootUrl);
+    static constexpr const char* PUBLIC_REGION_LOOKUP_URL = "http://ip-api.com/json";
     // A device id as logs show it: only its last 4 characters.
     static std::string MaskId(const std::string& id);
     // The full text of a failure: its kind and message (an API error with its answer).

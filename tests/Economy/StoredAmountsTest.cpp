@@ -1,10 +1,15 @@
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "Economy/EconomyFixture.h"
 #include "Economy/KeyStore.h"
 #include "Economy/Prestige/PrestigeManager.h"
+#include "Engine/Platform/SqlitePreferencesStore.h"
+#include "Engine/Text/DateText.h"
 
 namespace Testing {
 namespace {
@@ -81,6 +86,40 @@ INSTANTIATE_TEST_SUITE_P(Texts, StoredAmountsTest,
                                            AmountCase{"Negative", "-0.5", 0, true},
                                            AmountCase{"NotANumber", "lots", 0, true}),
                          CaseName<AmountCase>);
+
+// What does not read is not destroyed: the store keeps it aside with its key
+// and the time, once however often it is read, and play goes on from 0.
+TEST_F(EconomyTest, AnAmountThatDoesNotReadIsKeptAsideWithItsKeyAndTime) {
+    engine.SetPreferences(std::make_unique<Engine::SqlitePreferencesStore>(engine.dataPath()));
+    database->Set(LocalData::Policy, 1);
+    database->Set(LocalData::Money, std::string("lots"));
+    database->Set(LocalData::Diamond, std::string("NaN"));
+    database->Set(LocalData::MineralKg, std::string("12.5"));
+    BuildAndStart();
+    EXPECT_EQ(wallet->diamondNum, 0);
+    EXPECT_EQ(Ondara::ReadStoredDouble(LocalData::Money), 0) << "read again";
+    wallet->AddMoney(5, true);
+    EXPECT_EQ(database->GetString(LocalData::Money), "5");
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((engine.dataPath() / Engine::SqlitePreferencesStore::FILE_NAME).c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* query = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT key, value, time FROM set_aside ORDER BY key", -1, &query, nullptr), SQLITE_OK);
+    std::vector<std::string> kept;
+    while (sqlite3_step(query) == SQLITE_ROW) {
+        for (int column = 0; column < 3; ++column) kept.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(query, column)));
+    }
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    ASSERT_EQ(kept.size(), 6u);
+    EXPECT_EQ(kept[0], "diamond");
+    EXPECT_EQ(kept[1], "NaN");
+    EXPECT_EQ(kept[3], "money");
+    EXPECT_EQ(kept[4], "lots");
+    Engine::DateTime when;
+    EXPECT_TRUE(Engine::Text::TryParseIso8601(kept[5], when)) << kept[5];
+    EXPECT_TRUE(log.Contains(Engine::Log::Level::WARNING, "kept aside in the store"));
+}
 
 struct PointsCase {
     const char* name;

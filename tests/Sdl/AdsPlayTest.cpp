@@ -60,7 +60,7 @@ TEST(AdsPlay, TheRandomOfferPlaysItsVideoAndTheClaimedRewardReachesTheWallet) {
     auto* store = Engine::GameObject::Create("LocalDatabase")->AddComponent<Ondara::Storage::LocalDatabase>();
     for (const auto& [level, population] : {std::pair{LocalData::Colony0, LocalData::Colony0Pop}, {LocalData::Colony1, LocalData::Colony1Pop},
                                             {LocalData::Colony2, LocalData::Colony2Pop}}) {
-        store->Set(level, 4);
+        store->Set(level, 6);  // room for 100 each
         store->Set(population, 90);
     }
     ASSERT_TRUE(Testing::BuildGameSceneWithTexts(engine));

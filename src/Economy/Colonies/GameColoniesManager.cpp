@@ -19,6 +19,7 @@
 #include "Economy/Widgets/UiWrite.h"
 #include "Engine/Async/Async.h"
 #include "Engine/Platform/Log.h"
+#include "Engine/Text/InvariantNumber.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/ManagerCalls.h"
 #include "Foundation/Storage/LocalData.h"
@@ -152,8 +153,22 @@ void GameColoniesManager::ResearchColonyCapacity() {
         const float product = static_cast<float>(type->colonyCapacityBackUp) * factor;
         type->colonyCapacity = static_cast<double>(EconomyMath::RoundHalfEven(product));
     }
+    ClampPopulations();
     for (auto& line : sliderLineObjsList) {
         if (line) line->UpdateTheLine();
+    }
+}
+
+// A stored population is outside input (a damaged store, a cloud save): no
+// colony holds more than it has room for, once its room is known.
+void GameColoniesManager::ClampPopulations() {
+    for (std::size_t i = 0; i < coloniesHouses.size(); ++i) {
+        auto& slot = coloniesHouses[i];
+        if (!slot.IsBuilt() || !(slot.colonyPopulation > slot.colonySpec->colonyCapacity)) continue;
+        Engine::Log::Warning("[GameColoniesManager] Colony " + std::to_string(i) + " held " +
+                             Engine::Text::ToInvariantString(slot.colonyPopulation) + " astronauts with room for " +
+                             Engine::Text::ToInvariantString(slot.colonySpec->colonyCapacity) + "; it keeps as many as it has room for");
+        slot.colonyPopulation = slot.colonySpec->colonyCapacity;
     }
 }
 

@@ -112,6 +112,7 @@ private:
     void BarFixer();
     void PlaceWarnings(const Engine::Ref<Engine::GameObject>& model);
     void ClearWarnings();
+    void ClampPopulations();
 };
 
 using GameColoniesManager_ColoniesInGameModel = GameColoniesManager::ColoniesInGameModel;

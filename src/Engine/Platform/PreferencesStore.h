@@ -28,6 +28,12 @@ public:
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
 
+    // Keeps a copy of the entry, with `when`, in a side table that is never
+    // read back, so that a value the game cannot use is not lost when play
+    // writes over it. The same value is kept once. Whether it is kept (not
+    // without such an entry, nor by a store without a side table).
+    virtual bool SetAside(const std::string& /*key*/, const std::string& /*when*/) { return false; }
+
     // Writes between the outermost Begin and its Commit become durable
     // together or not at all; nested pairs join the outer one. Commit returns
     // false when the writes since Begin were lost (the store holds what it

@@ -7,6 +7,8 @@
 #include <limits>
 #include <stdexcept>
 #include <system_error>
+#include <type_traits>
+#include <variant>
 
 #include "Engine/Platform/Log.h"
 
@@ -115,14 +117,43 @@ std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::Open(const std::
         return std::make_unique<SqlitePreferencesStore>(folder);
     } catch (const BrokenStoreError& error) {
         const std::filesystem::path file = folder / FILE_NAME;
+        // Read before the move: the journal holds the latest commits.
+        const std::vector<SalvagedRow> rows = SalvagePreferencesRows(file);
         const std::filesystem::path aside = MoveAside(file);
         if (aside.empty()) {
             throw std::runtime_error(std::string(error.what()) + "; it could not be moved aside either");
         }
+        auto fresh = std::make_unique<SqlitePreferencesStore>(folder);
+        const std::size_t copied = fresh->CopyIn(rows);
         Log::Error(std::string("[PreferencesStore] ") + error.what() + "; it was moved aside to " + aside.string() +
-                   " and a fresh store was made");
-        return std::make_unique<SqlitePreferencesStore>(folder);
+                   " and a fresh store was made with the " + std::to_string(copied) + " rows that still read");
+        return fresh;
     }
+}
+
+std::size_t SqlitePreferencesStore::CopyIn(const std::vector<SalvagedRow>& rows) {
+    BeginTransaction();
+    std::size_t copied = 0;
+    for (const SalvagedRow& row : rows) {
+        const bool kept = Write(row.key, static_cast<EntryType>(row.type), [&row](sqlite3_stmt* s) {
+            std::visit(
+                [s](const auto& value) {
+                    using T = std::decay_t<decltype(value)>;
+                    if constexpr (std::is_same_v<T, std::int64_t>) {
+                        sqlite3_bind_int64(s, 3, value);
+                    } else if constexpr (std::is_same_v<T, double>) {
+                        sqlite3_bind_double(s, 3, value);
+                    } else if constexpr (std::is_same_v<T, std::string>) {
+                        sqlite3_bind_text(s, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+                    } else {
+                        sqlite3_bind_null(s, 3);
+                    }
+                },
+                row.value);
+        });
+        copied += kept ? 1 : 0;
+    }
+    return CommitTransaction() ? copied : 0;
 }
 
 std::filesystem::path SqlitePreferencesStore::MoveAside(const std::filesystem::path& file) {
@@ -282,6 +313,24 @@ void SqlitePreferencesStore::DeleteKey(const std::string& key) {
 void SqlitePreferencesStore::DeleteAll() {
     StatementUse use(deleteAllStatement);
     Run(deleteAllStatement, "Deleting", "every entry");
+}
+
+bool SqlitePreferencesStore::SetAside(const std::string& key, const std::string& when) {
+    if (!Exec("CREATE TABLE IF NOT EXISTS set_aside(key TEXT NOT NULL, type INTEGER, value, time TEXT NOT NULL)")) return false;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "INSERT INTO set_aside(key, type, value, time) SELECT key, type, value, ?2 FROM prefs p WHERE key = ?1 "
+                           "AND NOT EXISTS (SELECT 1 FROM set_aside a WHERE a.key = p.key AND a.value IS p.value)",
+                           -1, &statement, nullptr) != SQLITE_OK) {
+        ReportError("Preparing to set aside", key);
+        sqlite3_finalize(statement);
+        return false;
+    }
+    BindKey(statement, key);
+    sqlite3_bind_text(statement, 2, when.data(), static_cast<int>(when.size()), SQLITE_TRANSIENT);
+    const bool ran = Run(statement, "Setting aside", key);
+    sqlite3_finalize(statement);
+    return ran && HasKey(key);  // kept now or by an earlier call
 }
 
 void SqlitePreferencesStore::BeginTransaction() {

@@ -5,8 +5,10 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "Engine/Platform/PreferencesStore.h"
+#include "Engine/Platform/SqliteSalvage.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -50,9 +52,10 @@ public:
 
     // The front end's way in. A prefs.db that cannot be opened, is not a
     // database or fails the quick check is moved aside to prefs.db.broken-N
-    // (never deleted), with an error in the log, and a fresh store is made in
-    // its place. Throws std::runtime_error when even that fails (a folder that
-    // cannot be written): the game must not run on a store it cannot keep.
+    // (never deleted) and a fresh store is made in its place, holding every
+    // row of the old one that still reads; the log says how many. Throws
+    // std::runtime_error when even that fails (a folder that cannot be
+    // written): the game must not run on a store it cannot keep.
     static std::unique_ptr<SqlitePreferencesStore> Open(const std::filesystem::path& folder);
 
     bool SetInt(const std::string& key, int value) override;
@@ -66,6 +69,8 @@ public:
     bool HasKey(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
+    // Into set_aside(key, type, value, time).
+    bool SetAside(const std::string& key, const std::string& when) override;
 
     void BeginTransaction() override;
     bool CommitTransaction() override;
@@ -85,6 +90,8 @@ private:
     void ReportError(const char* what, const std::string& key) const;
     void NoteSuccess(const std::string& key);
     void Close();
+    // Writes the rows in one commit; how many were kept.
+    std::size_t CopyIn(const std::vector<SalvagedRow>& rows);
     // Renames file (and its journal) to file.broken-N; empty when that failed.
     static std::filesystem::path MoveAside(const std::filesystem::path& file);
 

@@ -8,6 +8,8 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Platform/PreferencesStore.h"
 #include "Engine/Text/Abbreviate.h"
+#include "Engine/Text/DateText.h"
+#include "Engine/Time/Clock.h"
 #include "Engine/Text/InvariantNumber.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/SaveManagerScript.h"
@@ -233,6 +235,10 @@ void LocalDatabase::DeleteTemporary() {
         valueCache.erase(member);
         prefs.DeleteKey(member.Key);
     }
+}
+
+bool LocalDatabase::SetAside(const StoredKey& key) {
+    return Prefs().SetAside(key.Key, Engine::Text::FormatIso8601(Engine::Clock::UtcNow()));
 }
 
 void LocalDatabase::DeleteEverything() {

@@ -49,6 +49,9 @@ public:
 
     void DeleteTemporary();
     void DeleteEverything();
+    // Keeps the stored value of a key that does not read, with the time, in
+    // the preferences store's side table; whether it is kept there.
+    bool SetAside(const StoredKey& key);
 
     // Tells report whether the writes of the open transaction were kept, once
     // its outermost commit has run (a copy made inside a claim's commit learns

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "Engine/UI/Button.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/UIFactory.h"
@@ -35,18 +37,6 @@ constexpr float SMALL_BADGE = 150;
 
 const Color FESTIVE = Color::FromBytes(170, 30, 45, 235);
 
-// A row of the column whose own group lays its badge out from the left
-// padding; the group stays still between slides, so the tweens are seen.
-Engine::LayoutGroup* BadgeRow(const std::string& name, RectTransform* column, float height, float hiddenPadding) {
-    auto* row = MakeBox(name, column, 0, 0, COLUMN_WIDTH, height);
-    auto* group = row->gameObject()->AddComponent<Engine::LayoutGroup>();
-    group->childControlCrossSize = false;
-    group->crossAlignStart = true;
-    group->padding.left = hiddenPadding;
-    group->SetEnabled(false);
-    return group;
-}
-
 // A badge's backing takes the taps.
 void Tappable(RectTransform* badge, std::function<void()> click) {
     badge->gameObject()->GetComponent<Engine::Image>()->raycastTarget = true;
@@ -68,6 +58,8 @@ void HalloweenRow(SpecialEventManager& manager, RectTransform* column) {
     });
     badge->gameObject()->SetActive(false);
     group->Rebuild();
+    // Out of its season the row takes no room in the column.
+    group->gameObject()->SetActive(false);
     manager.halloweenBadgeDisplay = display;
 }
 
@@ -123,6 +115,16 @@ void DiscountBadgeRow(SpecialEventManager& manager, RectTransform* column) {
 }
 
 }  // namespace
+
+Engine::LayoutGroup* BadgeRow(const std::string& name, RectTransform* column, float height, float hiddenPadding) {
+    auto* row = MakeBox(name, column, 0, 0, COLUMN_WIDTH, height);
+    auto* group = row->gameObject()->AddComponent<Engine::LayoutGroup>();
+    group->childControlCrossSize = false;
+    group->crossAlignStart = true;
+    group->padding.left = hiddenPadding;
+    group->SetEnabled(false);
+    return group;
+}
 
 void BuildEventHud(SpecialEventManager& manager) {
     EventPictures::RegisterAll();

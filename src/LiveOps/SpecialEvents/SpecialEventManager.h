@@ -33,6 +33,8 @@ public:
     static constexpr float CHRISTMAS_HIDDEN_PADDING = -550;
     static constexpr float WHEEL_HIDDEN_PADDING = -250;
     static constexpr float WHEEL_SHOWN_X = 95.5f;
+    static constexpr float STARTER_PACKS_HIDDEN_PADDING = -200;
+    static constexpr float STARTER_PACKS_SHOWN_X = 68.5f;
     static constexpr float SLIDE_SECONDS = 1;
 
     // In order: the first running one is the active event.
@@ -65,9 +67,11 @@ public:
     void HideHalloweenBadge();
     void HideChristmasBadge();
     void HideWheelOfFortuneBadge();
+    void HideStarterPacksBadge();
     Engine::Coroutine SlideHalloweenBadge();
     Engine::Coroutine SlideChristmasBadge();
     Engine::Coroutine SlideWheelOfFortuneBadge();
+    Engine::Coroutine SlideStarterPacksBadge();
 
     std::optional<EventAstronaut> ActiveEventAstronaut() const override;
     bool IsEventActive(const std::string& eventName) const override;

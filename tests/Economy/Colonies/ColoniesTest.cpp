@@ -76,6 +76,22 @@ TEST_F(ColoniesTest, SavedLevelsAndPopulationsAreHeldToTheCatalogue) {
     EXPECT_EQ(wallet->houseNum, 2);
 }
 
+// A damaged or hostile save: a colony holding 2^31 - 1 astronauts keeps as
+// many as it has room for once its room is known, and the copy stores that.
+TEST_F(ColoniesTest, StoredPopulationsAboveTheirColonysRoomAreCutToIt) {
+    database->Set(LocalData::Colony0Pop, 2147483647);
+    database->Set(LocalData::Colony1, 1);
+    database->Set(LocalData::Colony1Pop, 3);
+    BuildAndStart();
+    const double room = colonies->GetColony(0).colonySpec->colonyCapacity;
+    ASSERT_GT(room, 3);
+    EXPECT_EQ(colonies->GetColony(0).colonyPopulation, room);
+    EXPECT_EQ(colonies->GetColony(1).colonyPopulation, 3);
+    EXPECT_LE(wallet->astronautNum, 2 * room);
+    colonies->SaveOnTheWayAstronauts();
+    EXPECT_EQ(database->GetInt(LocalData::Colony0Pop), static_cast<int>(room));
+}
+
 TEST_F(ColoniesTest, EachFurtherBuildingOfATypeCostsOnePointEightTimesMore) {
     database->Set(LocalData::Colony1, 1);
     BuildScene();

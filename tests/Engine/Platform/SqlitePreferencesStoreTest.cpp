@@ -4,7 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -286,7 +289,7 @@ TEST_F(SqlitePreferencesStoreTest, ABrokenStoreIsMovedAsideAndAFreshOneMade) {
         EXPECT_TRUE(log.Contains(Log::Level::ERROR, "[PreferencesStore] Cannot open"));
         EXPECT_TRUE(log.Contains(Log::Level::ERROR, "prefs.db.broken-1"));
         EXPECT_TRUE(std::filesystem::exists(folder / "prefs.db.broken-1")) << "kept, never deleted";
-        EXPECT_FALSE(fresh->HasKey("key1"));
+        EXPECT_TRUE(log.Contains(Log::Level::ERROR, "rows that still read"));
         EXPECT_TRUE(fresh->SetInt("money", 100));
         EXPECT_EQ(fresh->GetInt("money"), 100);
     }
@@ -300,6 +303,103 @@ TEST_F(SqlitePreferencesStoreTest, ABrokenStoreIsMovedAsideAndAFreshOneMade) {
         cases[1].damage(scratch / "data");
         SqlitePreferencesStore::Open(scratch / "data");
         EXPECT_TRUE(std::filesystem::exists(scratch / "data" / ("prefs.db.broken-" + std::to_string(round))));
+    }
+}
+
+// Rows of every type over many pages; value i of round `round`.
+void WriteRows(SqlitePreferencesStore& store, int round) {
+    store.BeginTransaction();
+    for (int i = 0; i < 400; ++i) {
+        const std::string key = "key" + std::to_string(i);
+        switch (i % 4) {
+            case 0: store.SetInt(key, i * 1000 + round); break;
+            case 1: store.SetFloat(key, i == 1 ? std::numeric_limits<float>::quiet_NaN() : static_cast<float>(i) + 0.5f * round); break;
+            default: store.SetString(key, std::string(static_cast<std::size_t>(40 + i % 90), 'a' + static_cast<char>(i % 26)) + std::to_string(round));
+        }
+    }
+    ASSERT_TRUE(store.CommitTransaction());
+}
+
+// How many rows of round `round` the store holds; every row it holds must be one.
+int RowsOfRound(SqlitePreferencesStore& store, int round) {
+    const Testing::TempDir scratch;
+    SqlitePreferencesStore expected(scratch.path());
+    WriteRows(expected, round);
+    int found = 0;
+    for (int i = 0; i < 400; ++i) {
+        const std::string key = "key" + std::to_string(i);
+        if (!store.HasKey(key)) continue;
+        ++found;
+        if (i % 4 == 0) {
+            EXPECT_EQ(store.GetInt(key), expected.GetInt(key)) << key;
+        } else if (i % 4 == 1) {
+            const float value = store.GetFloat(key).value_or(-1);
+            EXPECT_TRUE(value == expected.GetFloat(key) || (std::isnan(value) && i == 1)) << key;
+        } else {
+            EXPECT_EQ(store.GetString(key), expected.GetString(key)) << key;
+        }
+    }
+    RawDb raw(store.path());
+    EXPECT_EQ(raw.Scalar("SELECT count(*) FROM prefs"), std::to_string(found)) << "no row the game did not write";
+    return found;
+}
+
+void Scribble(const std::filesystem::path& file, const std::vector<std::streamoff>& pages, std::mt19937& random) {
+    std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+    std::string garbage(4096, '\0');
+    for (const std::streamoff page : pages) {
+        for (char& byte : garbage) byte = static_cast<char>(random() & 0xff);
+        out.seekp(page * 4096);
+        out.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    }
+}
+
+// Every row that still reads, page by page, goes into the fresh store, and the
+// log says how many; no row comes back wrong.
+TEST_F(SqlitePreferencesStoreTest, ADamagedStoreGivesEveryRowThatStillReadsToTheFreshOne) {
+    std::mt19937 random(43);
+    {
+        SCOPED_TRACE("half its pages overwritten, the first among them");
+        const std::filesystem::path folder = dir / "half";
+        {
+            SqlitePreferencesStore store(folder);
+            WriteRows(store, 1);
+        }
+        const std::streamoff pages = static_cast<std::streamoff>(std::filesystem::file_size(folder / "prefs.db") / 4096);
+        ASSERT_GE(pages, 10);
+        std::vector<std::streamoff> overwritten;
+        for (std::streamoff page = 0; page < pages; page += 2) overwritten.push_back(page);
+        Scribble(folder / "prefs.db", overwritten, random);
+
+        Testing::LogCapture log;
+        const auto fresh = SqlitePreferencesStore::Open(folder);
+        const int found = RowsOfRound(*fresh, 1);
+        EXPECT_GE(found, 100) << "the rows on the pages left whole";
+        EXPECT_LT(found, 400);
+        EXPECT_TRUE(log.Contains(Log::Level::ERROR, "with the " + std::to_string(found) + " rows that still read"));
+    }
+    {
+        SCOPED_TRACE("the file overwritten whole, its latest commits in the journal");
+        const std::filesystem::path folder = dir / "journal";
+        const std::filesystem::path killed = dir / "killed";
+        {
+            SqlitePreferencesStore store(folder);
+            WriteRows(store, 1);
+            store.Flush();
+            WriteRows(store, 2);
+            // The files as a game killed now leaves them.
+            std::filesystem::create_directories(killed);
+            for (const char* name : {"prefs.db", "prefs.db-wal"}) std::filesystem::copy_file(folder / name, killed / name);
+        }
+        const std::streamoff pages = static_cast<std::streamoff>(std::filesystem::file_size(killed / "prefs.db") / 4096);
+        std::vector<std::streamoff> all;
+        for (std::streamoff page = 0; page < pages; ++page) all.push_back(page);
+        Scribble(killed / "prefs.db", all, random);
+
+        Testing::LogCapture log;
+        const auto fresh = SqlitePreferencesStore::Open(killed);
+        EXPECT_EQ(RowsOfRound(*fresh, 2), 400);
+        EXPECT_TRUE(log.Contains(Log::Level::ERROR, "with the 400 rows that still read"));
     }
 }
 

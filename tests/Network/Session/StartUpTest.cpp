@@ -105,6 +105,34 @@ TEST_F(SessionTest, ASignUpLooksTheRegionUpOnceAndSendsIt) {
     EXPECT_TRUE(log.Contains(Level::ERROR, "Couldn't initialize region locally. Trying to get from a remote server."));
 }
 
+// The desktop sets no look-up address: a game pointed at the loopback backend
+// asks that backend, so no run of the tests or of `make backend` play reaches
+// outside the machine; only a real backend leaves it to the public service.
+TEST_F(SessionTest, WithoutALookUpAddressTheLoopbackBackendAnswersTheRegion) {
+    NetworkManager::Settings settings = Settings();
+    settings.regionLookupUrl.clear();
+    settings.deviceRegion = [] { return std::string(); };
+    Start(std::move(settings));
+    ASSERT_TRUE(RunUntil([&] { return session->User.has_value(); }, 5));
+    EXPECT_EQ(Requests("GET", "/geo").size(), 1u);
+    EXPECT_EQ(session->countryCode, "US");
+    EXPECT_NE(Requests("POST", "/users").at(0).body.find(R"("region":"US")"), std::string::npos);
+
+    const struct {
+        const char* setting;
+        const char* rootUrl;
+        std::string lookUp;
+    } table[] = {
+        {"", "http://[::1]:8080/", "http://[::1]:8080/geo"},
+        {"", "http://127.0.0.1:1@ondara.invalid:9/", NetworkManager::PUBLIC_REGION_LOOKUP_URL},
+        {"", "https://ondara.invalid/", NetworkManager::PUBLIC_REGION_LOOKUP_URL},
+        {"http://127.0.0.1:9/where", "https://ondara.invalid/", "http://127.0.0.1:9/where"},
+    };
+    for (const auto& row : table) {
+        EXPECT_EQ(NetworkManager::RegionLookupUrlFor(row.setting, row.rootUrl), row.lookUp) << row.rootUrl;
+    }
+}
+
 TEST_F(SessionTest, ASlowRegionLookUpHoldsTheSignUpForFourSecondsAtMost) {
     SilentServer geolocation;
     NetworkManager::Settings settings = Settings();

@@ -273,6 +273,8 @@ BackendAnswer BackendState::Handle(const RecordedRequest& request) {
 
     if (method == "GET" && request.path == "/") return BackendAnswer::Text(200, "Hello World!");
     if (method == "GET" && request.path == "/getdbtime") return JsonAnswer(200, Json{{"time", isoNow()}});
+    // The region look-up of a game pointed at this backend.
+    if (method == "GET" && request.path == "/geo") return JsonAnswer(200, Json{{"status", "success"}, {"countryCode", "US"}});
     if (method == "POST" && first == "auth" && parts.size() == 2) {
         if (parts[1] == "device" || parts[1] == "apple") return LogIn(request, false);
         if (parts[1] == "google") return LogIn(request, true);
