@@ -24,5 +24,8 @@ Engine::LayoutGroup* BadgeRow(const std::string& name, Engine::RectTransform* co
 // its price and expiry texts and its buy button; registered once chosen.
 // headerKey: the event's title text, none for no title.
 void BuildDiscountPanels(SpecialEvent& event, const char* headerKey);
+// The Christmas packs' popup behind the Christmas badges, and the Halloween
+// packs' popup behind the Halloween badge.
+void BuildSeasonalPacks(SpecialEventManager& manager);
 
 }  // namespace Ondara::SpecialEvents

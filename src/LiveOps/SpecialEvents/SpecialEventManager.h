@@ -13,6 +13,8 @@
 #include "LiveOps/Purchases/SpecialPacksBadgeDisplay.h"
 #include "LiveOps/SpecialEvents/Badge.h"
 #include "LiveOps/SpecialEvents/ChristmasBadgeDisplay.h"
+#include "LiveOps/SpecialEvents/HalloweenBadgeDisplay.h"
+#include "LiveOps/SpecialEvents/HalloweenDisplay.h"
 #include "LiveOps/SpecialEvents/SpecialEvent.h"
 
 namespace Ondara {
@@ -42,6 +44,9 @@ public:
     std::vector<Engine::Ref<Engine::Image>> specialEventTopBarImages;
     Engine::Ref<Badge> badge;  // optional
     Engine::Ref<ChristmasBadgeDisplay> christmasBadgeDisplay;
+    // The Halloween badge (its layout group on the parent) and popup.
+    Engine::Ref<HalloweenBadgeDisplay> halloweenBadgeDisplay;
+    Engine::Ref<HalloweenDisplay> halloweenDisplay;
     // The starter-packs offer's badge and popup, set by the purchases.
     Engine::Ref<IAP::SpecialPacksBadgeDisplay> specialPacksBadgeDisplay;
     // The wheel's HUD badge (its layout group on the parent).
@@ -59,9 +64,11 @@ public:
 
     void SnapLayoutGroup(Engine::LayoutGroup* verticalLayoutGroup, float leftPadding);
     void RefreshEventBadgesPosition();
+    void HideHalloweenBadge();
     void HideChristmasBadge();
     void HideWheelOfFortuneBadge();
     void HideStarterPacksBadge();
+    Engine::Coroutine SlideHalloweenBadge();
     Engine::Coroutine SlideChristmasBadge();
     Engine::Coroutine SlideWheelOfFortuneBadge();
     Engine::Coroutine SlideStarterPacksBadge();

@@ -169,6 +169,7 @@ Engine::Task<void> TutorialStep10::SlideEventBadges() {
     co_await wait;
     // The slides run on this step's object, so they end with the scene.
     if (SpecialEventManager* events = SpecialEventManager::Instance) {
+        StartCoroutine(events->SlideHalloweenBadge());
         StartCoroutine(events->SlideChristmasBadge());
         StartCoroutine(events->SlideStarterPacksBadge());
     }
