@@ -11,7 +11,7 @@ export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 endif
 
-.PHONY: all setup configure build run test bench backend release sanitize arm64 format clean
+.PHONY: all setup configure build run test bench bench-save bench-instructions backend release sanitize arm64 format clean
 
 all: build
 
@@ -34,7 +34,16 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 bench: build
-	./$(BUILD)/bench/ondara_bench
+	./$(BUILD)/bench/ondara_bench $(ARGS)
+
+# Instructions per iteration of the benchmarks matching FILTER, under callgrind.
+bench-instructions: build
+	./bench/instructions ./$(BUILD)/bench/ondara_bench '$(or $(FILTER),.)'
+
+# The developed colony the benchmarks play on, written into DIR (default
+# build/developed-save) for a look in the window: make run ARGS="--data-dir DIR".
+bench-save: build
+	./$(BUILD)/bench/ondara_bench --write-developed-save $(or $(DIR),$(BUILD)/developed-save)
 
 # The loopback stand-in of the game's backend, on 127.0.0.1 (PORT, default 8080;
 # ARGS=--allow-cheats puts every account on the developer allow-list,

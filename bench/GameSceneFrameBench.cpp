@@ -1,65 +1,85 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
-#include <filesystem>
-#include <string>
 
-#include "App/GameApp.h"
-#include "Engine/Platform/Log.h"
+#include "DevelopedSave.h"
+#include "Measured.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Render/DrawList.h"
-#include "Foundation/SceneFlow/SceneHelper.h"
-#include "Foundation/Storage/LocalData.h"
-#include "Foundation/Storage/LocalDatabase.h"
-#include "support/TempDir.h"
+#include "Engine/World/WorldSystem.h"
 
 namespace {
 
-// Takes each frame's list as a window's renderer would, and draws nothing.
-class ListReader final : public Engine::Renderer {
-public:
-    void Draw(const Engine::DrawList& list) override { commands += list.commands.size(); }
-    std::size_t commands = 0;
-};
+using Bench::DevelopedColony;
 
-// Frames of the game scene as `ondara --headless` runs them: every manager,
-// panel and canvas of the scene and no pointer, for a player who has accepted
-// the privacy policy and is past the start-up timeline. With `drawn`, a
-// renderer reads the draw list, as in the window.
-void RunGameScene(benchmark::State& state, bool drawn) {
-    Testing::TempDir data;
-    {
-        Ondara::App::GameApp app({true, 0, data.path().string(), ""});
-        app.StepHeadless();  // the loading scene makes the key store
-        if (Ondara::Storage::LocalDatabase::Instance != nullptr) {
-            Ondara::Storage::LocalDatabase::Instance->Set(Ondara::Storage::LocalData::Policy, 1);
-        }
-        for (int frame = 0; frame < 10 * 60; ++frame) app.StepHeadless();
-        if (!Ondara::SceneHelper::IsGameScene()) {
-            state.SkipWithError("the game scene did not load");
-            return;
-        }
-        ListReader reader;
-        for (auto _ : state) {
-            if (drawn) {
-                app.runtime().SetRenderer(&reader);
-                app.runtime().Step(Ondara::App::GameApp::FRAME_SECONDS);
-            } else {
-                app.StepHeadless();
-            }
-        }
-        if (drawn) state.counters["commands"] = static_cast<double>(reader.commands) / static_cast<double>(state.iterations());
-        app.runtime().SetRenderer(nullptr);
-        app.Shutdown();
+// Frames of the game scene on the developed save (see DevelopedSave.h) with
+// range(0) walkers on the road, as `ondara --headless` runs them (no draw
+// list) or drawn (the HUD's and the world's list built and read, as in the
+// window). Walkers reaching their colony are sent out again outside the
+// timed part.
+void RunColony(benchmark::State& state, bool drawn) {
+    const auto walkers = static_cast<std::size_t>(state.range(0));
+    DevelopedColony colony(drawn);
+    if (!colony.ready()) {
+        state.SkipWithError("the game scene did not load");
+        return;
     }
-    Engine::Log::CloseFile();
+    colony.KeepWalkers(walkers);
+    std::size_t commands = 0;
+    Bench::Measured measured(state);
+    for (auto _ : state) {
+        measured.Start();
+        colony.Frame();
+        commands += colony.commandsRead();
+        if (colony.walkers() < walkers) {
+            measured.Pause();
+            colony.KeepWalkers(walkers);
+            measured.Resume();
+        }
+    }
+    measured.Stop();
+    state.counters["walkers"] = static_cast<double>(colony.walkers());
+    if (drawn) {
+        state.counters["commands"] = static_cast<double>(commands) / static_cast<double>(state.iterations());
+        state.counters["triangles"] = static_cast<double>(Engine::WorldSystem::Of(colony.runtime()).lastTriangleCount());
+    }
 }
 
-// One whole headless frame of the game scene.
-void GameSceneFrame(benchmark::State& state) { RunGameScene(state, false); }
-// The same frame with its draw list built and read.
-void GameSceneFrameDrawn(benchmark::State& state) { RunGameScene(state, true); }
+// One whole headless frame of the developed colony.
+void GameSceneFrame(benchmark::State& state) { RunColony(state, false); }
+// The same frame with the HUD's and the world's draw list built and read.
+void GameSceneFrameDrawn(benchmark::State& state) { RunColony(state, true); }
+
+// The world's draw list alone: what the main camera sees of the developed
+// colony, built again after each (untimed) frame.
+void WorldDrawList(benchmark::State& state) {
+    const auto walkers = static_cast<std::size_t>(state.range(0));
+    DevelopedColony colony(true);
+    if (!colony.ready()) {
+        state.SkipWithError("the game scene did not load");
+        return;
+    }
+    colony.KeepWalkers(walkers);
+    Engine::WorldSystem& world = Engine::WorldSystem::Of(colony.runtime());
+    Engine::DrawList list;
+    Bench::Measured measured(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        colony.Frame();
+        colony.KeepWalkers(walkers);
+        list.Clear();
+        state.ResumeTiming();
+        measured.Start();
+        world.Draw(list);
+        benchmark::DoNotOptimize(list.commands.data());
+        measured.Stop();
+    }
+    state.counters["walkers"] = static_cast<double>(colony.walkers());
+    state.counters["triangles"] = static_cast<double>(world.lastTriangleCount());
+}
 
 }  // namespace
 
-BENCHMARK(GameSceneFrame);
-BENCHMARK(GameSceneFrameDrawn);
+BENCHMARK(GameSceneFrame)->ArgName("walkers")->Arg(10)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GameSceneFrameDrawn)->ArgName("walkers")->Arg(10)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WorldDrawList)->ArgName("walkers")->Arg(50)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "DevelopedSave.h"
+#include "Measured.h"
 #include "Economy/EconomySceneBuilder.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
@@ -84,7 +86,29 @@ void SingleCommitsOfEveryRegisteredKey(benchmark::State& state) {
     state.counters["keys"] = static_cast<double>(scene.store->RegisteredKeys().size());
 }
 
+// The periodic copy of the running game on the developed save: every part of
+// the copy as the game scene fills it in, after an (untimed) frame.
+void PeriodicCopyOfDevelopedColony(benchmark::State& state) {
+    Bench::DevelopedColony colony(false);
+    if (!colony.ready() || SaveManagerScript::Instance == nullptr) {
+        state.SkipWithError("the game scene did not load");
+        return;
+    }
+    SaveManagerScript::SetSessionCheck([] { return true; });
+    colony.KeepWalkers(50);
+    Bench::Measured measured(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        colony.Frame();
+        state.ResumeTiming();
+        measured.Start();
+        SaveManagerScript::Instance->SaveNow();
+        measured.Stop();
+    }
+}
+
 }  // namespace
 
+BENCHMARK(PeriodicCopyOfDevelopedColony)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PeriodicCopyOfEveryRegisteredKey)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SingleCommitsOfEveryRegisteredKey)->Unit(benchmark::kMicrosecond);

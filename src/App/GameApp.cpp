@@ -34,6 +34,18 @@
 
 namespace Ondara::App {
 
+namespace {
+// The seed a development run asks for; none (a random seed) otherwise.
+std::optional<std::uint32_t> DevelopmentSeed() {
+#ifdef ONDARA_DEVELOPER_SWITCHES
+    const std::optional<std::string> value = Engine::Application::GetEnvironmentVariable(GameApp::RANDOM_SEED_VARIABLE);
+    std::uint32_t seed = 0;
+    if (value && std::from_chars(value->data(), value->data() + value->size(), seed).ec == std::errc{}) return seed;
+#endif
+    return std::nullopt;
+}
+}  // namespace
+
 GameApp::GameApp(const AppOptions& options) {
     Engine::Application::Settings settings;
     settings.dataDir = options.dataDir;
@@ -46,7 +58,9 @@ GameApp::GameApp(const AppOptions& options) {
     folderLock = std::make_unique<Engine::DataFolderLock>(Engine::Application::persistentDataPath());
     preferences = Engine::SqlitePreferencesStore::Open(Engine::Application::persistentDataPath());
 
-    engine = std::make_unique<Engine::Runtime>();
+    Engine::Runtime::Options runtimeOptions;
+    runtimeOptions.randomSeed = DevelopmentSeed();
+    engine = std::make_unique<Engine::Runtime>(runtimeOptions);
     engine->SetPreferences(preferences.get());
     if (options.headless && !options.script.empty()) {
         for (const HeadlessScript::Step& step : options.script) script.Add(step);

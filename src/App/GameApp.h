@@ -53,6 +53,9 @@ struct AppOptions {
 class GameApp {
 public:
     static constexpr double FRAME_SECONDS = 1.0 / 60.0;
+    // A development build's switch: the random generator's seed, so that a
+    // play goes the same way every run (the tests set it).
+    static constexpr const char* RANDOM_SEED_VARIABLE = "ONDARA_RANDOM_SEED";
     static constexpr const char* STORE_CATALOGUE_RESOURCE = "Ondara/Store/catalogue";
     static constexpr int HEADLESS_BACKEND_WAIT_SECONDS = 100;  // the HTTP client's own total time-out
 

@@ -13,7 +13,7 @@
 #include "LiveOps/Purchases/PurchasesSceneBuild.h"
 #include "LiveOps/Shop/ShopSceneBuild.h"
 #include "LiveOps/Shop/UFOMarket.h"
-#include "LiveOps/Snowman/SnowmanManager.h"
+#include "LiveOps/Snowman/SnowmanSceneBuild.h"
 #include "LiveOps/SpecialEvents/SpecialEventsSceneBuild.h"
 #include "LiveOps/Wheel/WheelSceneBuild.h"
 #include "World/Turret/BoostManagement.h"
@@ -47,7 +47,7 @@ void AddLiveOpsToGameScene() {
     SpecialEvents::AddSpecialEventsToGameScene(root);
     Boosts::AddBoostsToGameScene();
     WheelOfFortune::AddWheelToGameScene(root);
-    GameObject::Create("SnowmanManager", root)->AddComponent<SnowmanManager>();
+    Snowman::AddSnowmanToGameScene(root);
     IAP::AddPurchasesToGameScene();
     Shop::AddShopToGameScene();
     // After the shop: its calendar panel and its daily cells come from here.

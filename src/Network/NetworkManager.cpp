@@ -37,7 +37,6 @@ bool IsUsableToken(const std::string& token) {
 }
 
 // A finished request of a cancelled run is not used.
-void StopIfCanceled(const CancellationToken& token) { token.ThrowIfCancellationRequested(); }
 
 bool IsLoopbackHost(const std::string& host) { return host == "127.0.0.1" || host == "::1" || host == "localhost"; }
 
@@ -221,7 +220,7 @@ Task<void> NetworkManager::CheckConnection(CancellationToken token) {
         } catch (...) {
             failure = std::current_exception();
         }
-        StopIfCanceled(token);
+        token.ThrowIfCancellationRequested();
         if (!failure) break;
         if (networkRootUrl.empty()) {
             if (!offlineLogged) Log("No backend address is set; the game plays offline.");
@@ -247,7 +246,7 @@ Task<void> NetworkManager::InitializeUser(CancellationToken token) {
         } catch (const Client::ApiException& error) {
             refusedStatus = error.StatusCode;
         }
-        StopIfCanceled(token);
+        token.ThrowIfCancellationRequested();
         if (refusedStatus == 400) {
             Log("Authentication failed. Trying to create an account.", Level::WARNING);
             std::exception_ptr failure;
@@ -260,7 +259,7 @@ Task<void> NetworkManager::InitializeUser(CancellationToken token) {
                         co_await region;
                     } catch (const Engine::TimeoutException&) {
                     }
-                    StopIfCanceled(token);
+                    token.ThrowIfCancellationRequested();
                     if (!creatingUser) CreateUser(GetCancellationTokenOnDestroy()).Forget();
                 }
                 auto created = Engine::Async::WaitUntil([this] { return !creatingUser; }, token);
@@ -299,7 +298,7 @@ Task<void> NetworkManager::Authenticate(CancellationToken token) {
     request.MobileId = mobileUniqueIdentifier;
     auto signIn = authControllerClient->AuthByGoogleIdAsync(request, token);
     Client::FoundAuthUserDto answer = co_await signIn;
-    StopIfCanceled(token);
+    token.ThrowIfCancellationRequested();
     std::string accessToken = answer.Access_token.value_or("");
     if (!IsUsableToken(accessToken)) {
         // A failed sign-in: the loop asks again later, the token is not kept.
@@ -319,20 +318,13 @@ Task<void> NetworkManager::CreateUser(CancellationToken token) {
     } clear{creatingUser};
     Log("Creating a user...");
     while (true) {
-        std::exception_ptr failure;
-        try {
-            Client::CreateUserDto request;
-            request.Google_id = mobileUniqueIdentifier;
-            request.Device_id = deviceUniqueIdentifier;
-            request.Region = countryCode;
-            auto create = userControllerClient->CreateAsync(request, token);
-            co_await create;
-        } catch (const Engine::OperationCanceledException&) {
-            throw;
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        StopIfCanceled(token);
+        Client::CreateUserDto request;
+        request.Google_id = mobileUniqueIdentifier;
+        request.Device_id = deviceUniqueIdentifier;
+        request.Region = countryCode;
+        auto create = Attempt(userControllerClient->CreateAsync(request, token));
+        const std::exception_ptr failure = co_await create;
+        token.ThrowIfCancellationRequested();
         if (!failure) break;
         Log("An error occured while creating a user. Trying again in 10 seconds. Error: " + FailureText(failure), Level::ERROR);
         auto wait = Engine::Async::Delay(CREATE_RETRY_SECONDS, Engine::DelayType::SCALED, token);
@@ -363,29 +355,16 @@ Task<void> NetworkManager::InitializeRegion(CancellationToken token) {
     } catch (...) {
         failure = std::current_exception();
     }
-    StopIfCanceled(token);
+    token.ThrowIfCancellationRequested();
     if (failure) Log("Couldn't initialize region. Error: " + FailureText(failure), Level::ERROR);
 }
 
 Task<void> NetworkManager::Login(CancellationToken token) {
     Log("Sending a login request...");
-    std::exception_ptr failure;
-    try {
-        Client::PresenceLoginDto request;
-        request.Client_version = Engine::Application::version();
-        auto login = presenceControllerClient->LoginAsync(request, token);
-        co_await login;
-    } catch (const Engine::OperationCanceledException&) {
-        throw;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    StopIfCanceled(token);
-    if (failure) {
-        Log("Couldn't send login request! Error: " + FailureText(failure), Level::ERROR);
-    } else {
-        Log("Login request sent.");
-    }
+    Client::PresenceLoginDto request;
+    request.Client_version = Engine::Application::version();
+    auto login = AttemptLogged(presenceControllerClient->LoginAsync(request, token), "Couldn't send login request!", token);
+    if (co_await login) Log("Login request sent.");
 }
 
 void NetworkManager::InitializeSDKs() {

@@ -114,6 +114,30 @@ public:
     static std::string MaskId(const std::string& id);
     // The full text of a failure: its kind and message (an API error with its answer).
     static std::string FailureText(const std::exception_ptr& failure);
+    // Awaits one request of the session and hands back its failure instead of
+    // throwing it (none when it succeeded); a cancellation still ends the caller.
+    template <typename T>
+    static Engine::Task<std::exception_ptr> Attempt(Engine::Task<T> request) {
+        std::exception_ptr failure;
+        try {
+            co_await request;
+        } catch (const Engine::OperationCanceledException&) {
+            throw;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        co_return failure;
+    }
+    // The same, for a request the session goes on without: a failure is
+    // logged as "<failureLine> Error: <its text>"; true when it succeeded.
+    template <typename T>
+    static Engine::Task<bool> AttemptLogged(Engine::Task<T> request, std::string failureLine, Engine::CancellationToken token) {
+        auto attempt = Attempt(std::move(request));
+        const std::exception_ptr failure = co_await attempt;
+        token.ThrowIfCancellationRequested();
+        if (failure) Log(failureLine + " Error: " + FailureText(failure), Engine::Log::Level::ERROR);
+        co_return failure == nullptr;
+    }
     static void Log(const std::string& message, Engine::Log::Level level = Engine::Log::Level::INFO);
 
     // One sync pass: with save set, the key-store copy first; then the

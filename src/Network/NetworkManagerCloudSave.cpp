@@ -138,16 +138,8 @@ Task<void> NetworkManager::ProcessCloudSave(DataParser::Json cloudSave, Cancella
 }
 
 Task<void> NetworkManager::UploadDeviceSave(CancellationToken token) {
-    std::exception_ptr failure;
-    try {
-        auto upload = UpdateDatabase(false, token);
-        co_await upload;
-    } catch (const Engine::OperationCanceledException&) {
-        throw;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) Log("Couldn't upload the device's save! Error: " + FailureText(failure), Level::ERROR);
+    auto upload = AttemptLogged(UpdateDatabase(false, token), "Couldn't upload the device's save!", token);
+    co_await upload;
 }
 
 Task<void> NetworkManager::ShowPausedPanel(std::string panel, std::function<bool()> ready, std::function<void()> fill,

@@ -30,31 +30,12 @@ Task<void> NetworkManager::SendUserUpdate(Client::UpdateUserDto update, Cancella
 Task<void> NetworkManager::UpdateRegion(CancellationToken token) {
     const std::optional<std::string> region = User ? User->Region : std::nullopt;
     if (!IsBlank(region) && *region != "null") co_return;
-    std::exception_ptr failure;
-    try {
-        auto lookup = InitializeRegion(token);
-        co_await lookup;
-    } catch (const Engine::OperationCanceledException&) {
-        throw;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        Log("An error occured while initializing the region. Error:" + FailureText(failure), Level::ERROR);
-        co_return;
-    }
-    try {
-        Client::UpdateUserDto update;
-        update.Region = countryCode;
-        auto sent = SendUserUpdate(std::move(update), token);
-        co_await sent;
-    } catch (const Engine::OperationCanceledException&) {
-        throw;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    token.ThrowIfCancellationRequested();
-    if (failure) Log("An error occured while updating the region. Error:" + FailureText(failure), Level::ERROR);
+    auto lookup = AttemptLogged(InitializeRegion(token), "An error occured while initializing the region.", token);
+    if (!co_await lookup) co_return;
+    Client::UpdateUserDto update;
+    update.Region = countryCode;
+    auto sent = AttemptLogged(SendUserUpdate(std::move(update), token), "An error occured while updating the region.", token);
+    co_await sent;
 }
 
 Task<void> NetworkManager::UpdateOneSignal(CancellationToken token) {

@@ -82,15 +82,8 @@ Task<void> NetworkManager::ProcessPromo(DataParser::Json data, std::string text,
     co_await accepted;
     // Claimed before it is written: a promo whose claim failed stays on the
     // backend for the next run and changes nothing here.
-    std::exception_ptr failure;
-    try {
-        auto claim = promoControllerClient->ClaimAsync(token);
-        co_await claim;
-    } catch (const Engine::OperationCanceledException&) {
-        throw;
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto claim = Attempt(promoControllerClient->ClaimAsync(token));
+    const std::exception_ptr failure = co_await claim;
     token.ThrowIfCancellationRequested();
     if (failure) {
         Log("Couldn't claim the promo! Error: " + FailureText(failure), Level::ERROR);

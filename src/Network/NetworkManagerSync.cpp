@@ -27,29 +27,27 @@ std::string FirstJoinText(const Engine::DateTime& time) {
                   time.Minute(), time.Second());
     return text;
 }
+bool IsApiFailure(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Client::ApiException&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
 }  // namespace
 
 Task<void> NetworkManager::UpdateDatabaseTask(CancellationToken token) {
     auto first = Engine::Async::Delay(SYNC_PERIOD_SECONDS, Engine::DelayType::SCALED, token);
     co_await first;
     while (true) {
-        std::exception_ptr failure;
-        bool apiFailure = false;
-        try {
-            auto pass = UpdateDatabase(true, token);
-            co_await pass;
-        } catch (const Engine::OperationCanceledException&) {
-            throw;
-        } catch (const Client::ApiException&) {
-            failure = std::current_exception();
-            apiFailure = true;
-        } catch (...) {
-            failure = std::current_exception();
-        }
+        auto pass = Attempt(UpdateDatabase(true, token));
+        const std::exception_ptr failure = co_await pass;
         token.ThrowIfCancellationRequested();
         if (failure) {
-            Log(std::string(apiFailure ? "An API error occured while updating database! Error: "
-                                       : "An unknown error occured while updating database! Error: ") +
+            Log(std::string(IsApiFailure(failure) ? "An API error occured while updating database! Error: "
+                                                  : "An unknown error occured while updating database! Error: ") +
                 FailureText(failure));
         }
         auto wait = Engine::Async::Delay(SYNC_PERIOD_SECONDS, Engine::DelayType::SCALED, token);
@@ -89,31 +87,13 @@ Task<void> NetworkManager::SetDatabaseTime(CancellationToken token) {
 }
 
 Task<void> NetworkManager::UpdateLeaderboard(CancellationToken token) {
-    std::exception_ptr failure;
-    try {
-        auto update = leaderboardControllerClient->UpdateAsync(token);
-        co_await update;
-    } catch (const Engine::OperationCanceledException&) {
-        throw;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    token.ThrowIfCancellationRequested();
-    if (failure) Log("Couldn't update leaderboard! Error: " + FailureText(failure), Level::ERROR);
+    auto update = AttemptLogged(leaderboardControllerClient->UpdateAsync(token), "Couldn't update leaderboard!", token);
+    co_await update;
 }
 
 Task<void> NetworkManager::SendHeartbeat(CancellationToken token) {
-    std::exception_ptr failure;
-    try {
-        auto beat = presenceControllerClient->HeartbeatAsync(token);
-        co_await beat;
-    } catch (const Engine::OperationCanceledException&) {
-        throw;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    token.ThrowIfCancellationRequested();
-    if (failure) Log("Couldn't send heartbeat! Error: " + FailureText(failure), Level::ERROR);
+    auto beat = AttemptLogged(presenceControllerClient->HeartbeatAsync(token), "Couldn't send heartbeat!", token);
+    co_await beat;
 }
 
 }  // namespace Ondara::Network

@@ -17,9 +17,10 @@ class GameProcess {
 public:
     // asNobody: run as an unprivileged user when the test runs as root, so
     // that file permissions apply to the game.
-    // environment: NAME=value entries added for the child.
+    // environment: NAME=value entries added for the child. program: the
+    // executable to start (a test program may start itself).
     explicit GameProcess(const std::vector<std::string>& arguments, bool asNobody = false,
-                         const std::vector<std::string>& environment = {}) {
+                         const std::vector<std::string>& environment = {}, std::string program = ONDARA_EXECUTABLE) {
         int out[2];
         int err[2];
         if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("pipe");
@@ -36,7 +37,6 @@ public:
             }
             if (asNobody && geteuid() == 0 && (setgid(NOBODY) != 0 || setuid(NOBODY) != 0)) _exit(126);
             std::vector<char*> argv;
-            std::string program = ONDARA_EXECUTABLE;
             argv.push_back(program.data());
             std::vector<std::string> copies = arguments;
             for (auto& argument : copies) argv.push_back(argument.data());

@@ -52,6 +52,17 @@ Engine::GameObject* Below(Engine::GameObject* root, const std::string& path) {
     return found != nullptr ? found->gameObject() : nullptr;
 }
 
+// Once the store's sheet shows: its product read, a screenshot, and Buy
+// clicked; false while it is not up yet.
+bool BuyOnTheSheet(Engine::Sdl::DesktopHost& host, const std::filesystem::path& shot, std::string& product) {
+    const Ondara::IAP::DesktopStoreSheet* sheet = Ondara::IAP::DesktopStoreSheet::Instance;
+    if (sheet == nullptr || !sheet->sheet->activeInHierarchy()) return false;
+    product = sheet->productText->text;
+    host.RequestScreenshot(shot);
+    TapObject(Below(sheet->sheet.Get(), "Card/BuyButton"));
+    return true;
+}
+
 // A player past the tutorial who owns the turret and the advanced solar
 // panel, from an earlier session of the game.
 void SeedPlayer(const Testing::TempDir& data) {
@@ -209,7 +220,6 @@ TEST(PurchasesPlay, AnEventPackIsBoughtFromItsDiscountPanelOnTheStoreSheet) {
             return;
         }
         auto* navigator = Ondara::GameSceneManager::Instance;
-        auto* sheet = Ondara::IAP::DesktopStoreSheet::Instance;
         switch (stage) {
             case 0: {  // the badge, once it has slid in
                 const Ondara::MainUIController* ui = Ondara::MainUIController::Instance;
@@ -235,10 +245,7 @@ TEST(PurchasesPlay, AnEventPackIsBoughtFromItsDiscountPanelOnTheStoreSheet) {
                 stage = 3;
                 return;
             case 3:
-                if (sheet == nullptr || !sheet->sheet->activeInHierarchy()) return;
-                sheetProduct = sheet->productText->text;
-                host.RequestScreenshot(shots / "11-event-pack-sheet.png");
-                TapObject(Below(sheet->sheet.Get(), "Card/BuyButton"));
+                if (!BuyOnTheSheet(host, shots / "11-event-pack-sheet.png", sheetProduct)) return;
                 wait = 90;
                 stage = 4;
                 return;
@@ -291,7 +298,6 @@ TEST(PurchasesPlay, TheFullCollectorsNoticeLeadsToItsCellWhichPaysOutOnTheStoreS
             return;
         }
         Ondara::UfoBank* bank = Ondara::UfoBank::Instance;
-        auto* sheet = Ondara::IAP::DesktopStoreSheet::Instance;
         switch (stage) {
             case 0:  // the game runs, its rail icons allowed
                 if (!Ondara::SceneHelper::IsGameScene() || bank == nullptr || Ondara::CloudSaveView::WaitForCloudSaveNow()) return;
@@ -327,10 +333,7 @@ TEST(PurchasesPlay, TheFullCollectorsNoticeLeadsToItsCellWhichPaysOutOnTheStoreS
                 return;
             }
             case 4:
-                if (sheet == nullptr || !sheet->sheet->activeInHierarchy()) return;
-                sheetProduct = sheet->productText->text;
-                host.RequestScreenshot(shots / "22-collector-sheet.png");
-                TapObject(Below(sheet->sheet.Get(), "Card/BuyButton"));
+                if (!BuyOnTheSheet(host, shots / "22-collector-sheet.png", sheetProduct)) return;
                 wait = 6;
                 stage = 5;
                 return;

@@ -9,6 +9,7 @@
 #include "Engine/Time/Clock.h"
 #include "Engine/UI/RectTransform.h"
 #include "LiveOps/Purchases/DesktopStoreSheet.h"
+#include "LiveOps/Shop/ItemPromoItemCellView.h"
 #include "LiveOps/Shop/ShopPanelController.h"
 #include "PlaySteps.h"
 #include "Tasks/Tutorial/TutorialManager.h"
@@ -74,6 +75,17 @@ std::vector<PlayStep> Drag(const std::string& name, float fromY, float toY) {
     return steps;
 }
 
+// The shop's promo cell of the named item, or none.
+Engine::Transform* PromoCell(const std::string& item) {
+    const ShopPanelController* shop = ShopPanelController::Instance;
+    if (shop == nullptr || !shop->scrollerContent) return nullptr;
+    for (Engine::Transform* child : shop->scrollerContent->transform()->GetChildren()) {
+        const auto* cell = child->gameObject()->GetComponent<Ondara::Shop::ItemPromoItemCellView>();
+        if (cell != nullptr && cell->Item != nullptr && cell->Item->Name == item) return child;
+    }
+    return nullptr;
+}
+
 // The desktop store's sheet, shown or not.
 Engine::GameObject* StoreSheet() {
     const Ondara::IAP::DesktopStoreSheet* sheet = Ondara::IAP::DesktopStoreSheet::Instance;
@@ -99,6 +111,8 @@ void PlayTheShop(int width, int height, const std::string& folder) {
     bool opened = false, closed = false, reopened = false, sheetShown = false, sheetGone = false;
     std::string sheetProduct, sheetPrice;
     double gemsBefore = -1, gemsAfter = -1;
+    float promoX = 0, promoSlidX = 0;
+    bool promoGone = false;
     float top = 0, scrolled = 0, end = 0, backAtTop = -1, jumped = 0, gemOffersAt = -1;
     std::vector<PlayStep> steps = {
         {"01-policy", 3.5, {}, {}},
@@ -135,6 +149,18 @@ void PlayTheShop(int width, int height, const std::string& folder) {
                          sheetGone = StoreSheet() != nullptr && !StoreSheet()->activeInHierarchy();
                          gemsAfter = Ondara::AnimalCreator::Instance->diamondNum;
                      }});
+    // The turret's promo, bought on the sheet, slides out of the shop.
+    steps.push_back({"09-turret-sheet", 1.0, [&] {
+                         Engine::Transform* promo = PromoCell("Meteor Turret");
+                         ASSERT_NE(promo, nullptr);
+                         promoX = promo->position().x;
+                         TapAt(Engine::RectTransform::Of(FindShown(promo, "BuyButton")->gameObject())->screenRect());
+                     },
+                     {}});
+    steps.push_back({"09-turret-sliding", 0.5, [] { TapSheet("BuyButton"); }, [&] {
+                         if (Engine::Transform* promo = PromoCell("Meteor Turret")) promoSlidX = promo->position().x;
+                     }});
+    steps.push_back({"09-turret-gone", 2.0, {}, [&] { promoGone = PromoCell("Meteor Turret") == nullptr; }});
     // Back to the top, and out.
     for (PlayStep& step : Drag("10", 200, 900)) steps.push_back(step);
     for (PlayStep& step : Drag("10b", 200, 900)) steps.push_back(step);
@@ -168,6 +194,8 @@ void PlayTheShop(int width, int height, const std::string& folder) {
     EXPECT_EQ(sheetPrice, "$49.99");
     EXPECT_TRUE(sheetGone);
     EXPECT_EQ(gemsAfter, gemsBefore + 200000) << "bought on the sheet, the pack's gems are the player's";
+    EXPECT_GT(promoSlidX, promoX + 100) << "the bought turret's promo slides off to the right";
+    EXPECT_TRUE(promoGone) << "and the shop, refreshed, no longer offers it";
     EXPECT_TRUE(closed);
     EXPECT_TRUE(reopened);
     EXPECT_NEAR(backAtTop, top, 1);

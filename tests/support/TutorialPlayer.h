@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Time/Time.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Screen.h"
@@ -70,6 +73,25 @@ public:
             if (auto bar = Centre(utils->tutorialMessageBar->transform(), TutorialAction::Kind::TAP, "message")) return bar;
         }
         return FreePhase();
+    }
+
+    // Plays as Next() reads the screen until the condition holds or the game
+    // time runs out; runFor moves the game on by that many seconds.
+    static bool PlayUntil(const std::function<bool()>& done, double maxSeconds, const std::function<void(double)>& runFor) {
+        const double end = Engine::Time::time() + maxSeconds;
+        while (Engine::Time::time() < end) {
+            if (done()) return true;
+            const std::optional<TutorialAction> action = Next();
+            if (!action) {
+                runFor(0.25);
+                continue;
+            }
+            Engine::Input::SimulatePointerDown(action->x, action->y);
+            runFor(action->kind == TutorialAction::Kind::HOLD ? HOLD_SECONDS : 1.0 / 30);
+            Engine::Input::SimulatePointerUp(action->x, action->y);
+            runFor(0.2);
+        }
+        return done();
     }
 
 private:

@@ -129,6 +129,7 @@ private:
     bool started = false;
     bool enabledActive = false;  // between OnEnable and OnDisable
     bool startQueued = false;
+    bool onFrameLists = false;  // joined the frame lists since it last left them
     bool dying = false;      // destroy asked for: no more hooks
     bool destroyed = false;  // OnDestroy done; freed at the end of the pass
 };

@@ -10,18 +10,13 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Core/TypeKey.h"
 #include "Engine/Scene/Scene.h"
 
 namespace Engine {
 
 class Behaviour;
 class ObjectRegistry;
-
-namespace Detail {
-// One object per component type; its address is the type's key in lookup caches.
-template <typename T>
-inline constexpr char componentTypeKey = 0;
-}  // namespace Detail
 
 // A node of the scene: name, tag, layer, active flag, a Transform and its
 // components. Created with GameObject::Create and owned by the runtime; freed
@@ -159,7 +154,7 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <typename T>
 T* GameObject::GetComponent() const {
-    const void* type = &Detail::componentTypeKey<std::remove_cv_t<T>>;
+    const void* type = TypeKey<std::remove_cv_t<T>>();
     for (const ComponentLookup& lookup : componentLookups) {
         if (lookup.type == type) return static_cast<T*>(lookup.found);
     }

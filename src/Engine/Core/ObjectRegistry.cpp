@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "Engine/Async/CancellationTokenSource.h"
 #include "Engine/Core/Behaviour.h"
@@ -69,9 +70,6 @@ Behaviour* ObjectRegistry::Attach(GameObject& object, std::unique_ptr<Behaviour>
     object.components.push_back(std::move(component));
     object.ComponentsChanged();
     behaviours.push_back(behaviour);
-    fixedUpdateList.push_back(behaviour);
-    updateList.push_back(behaviour);
-    lateUpdateList.push_back(behaviour);
     if (!object.constructing && object.hierarchyActive) WakeUp(*behaviour);
     return behaviour;
 }
@@ -90,6 +88,7 @@ void ObjectRegistry::WakeUp(Behaviour& behaviour) {
 void ObjectRegistry::EnableNow(Behaviour& behaviour) {
     if (behaviour.enabledActive) return;
     behaviour.enabledActive = true;
+    JoinFrameLists(behaviour);
     if (!behaviour.started && !behaviour.startQueued) {
         behaviour.startQueued = true;
         startQueue.push_back(&behaviour);
@@ -100,6 +99,7 @@ void ObjectRegistry::EnableNow(Behaviour& behaviour) {
 void ObjectRegistry::DisableNow(Behaviour& behaviour) {
     if (!behaviour.enabledActive) return;
     behaviour.enabledActive = false;
+    if (behaviour.onFrameLists) needsListCompaction = true;
     Guarded(behaviour, "OnDisable", [&] { behaviour.OnDisable(); });
 }
 
@@ -319,7 +319,11 @@ void ObjectRegistry::FlushDestroys() {
         doomed.swap(pendingDestroy);
         DestroyNow(doomed);
     }
-    if (needsCompaction) Compact();
+    if (needsCompaction) {
+        Compact();
+    } else if (needsListCompaction) {
+        CompactFrameLists();
+    }
 }
 
 void ObjectRegistry::DestroySceneObjects() {
@@ -345,13 +349,58 @@ std::vector<GameObject*> ObjectRegistry::RootObjects() const {
     return roots;
 }
 
+void ObjectRegistry::JoinFrameLists(Behaviour& behaviour) {
+    if (behaviour.onFrameLists || !behaviour.started || !behaviour.enabledActive || behaviour.dying) return;
+    behaviour.onFrameLists = true;
+    if (!(behaviour.unusedHooks & Behaviour::NO_FIXED_UPDATE)) InsertInOrder(fixedUpdateList, &behaviour);
+    if (!(behaviour.unusedHooks & Behaviour::NO_UPDATE)) InsertInOrder(updateList, &behaviour);
+    if (!(behaviour.unusedHooks & Behaviour::NO_LATE_UPDATE)) InsertInOrder(lateUpdateList, &behaviour);
+}
+
+void ObjectRegistry::InsertInOrder(std::vector<Behaviour*>& list, Behaviour* behaviour) {
+    // Ids grow with creation, so creation order is id order.
+    const auto at = std::lower_bound(list.begin(), list.end(), behaviour->GetInstanceID(),
+                                     [](const Behaviour* b, std::uint64_t id) { return b->GetInstanceID() < id; });
+    const auto index = static_cast<std::size_t>(at - list.begin());
+    if (runningPass != nullptr && runningPass->list == &list && index < runningPass->next) ++runningPass->next;
+    list.insert(at, behaviour);
+}
+
+template <typename Leaves>
+void ObjectRegistry::EraseFromList(std::vector<Behaviour*>& list, Leaves leaves) {
+    PassCursor* pass = runningPass != nullptr && runningPass->list == &list ? runningPass : nullptr;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Behaviour* behaviour = list[i];
+        if (leaves(*behaviour)) {
+            if (pass != nullptr && i < pass->next) --pass->next;
+            continue;
+        }
+        list[kept++] = behaviour;
+    }
+    list.resize(kept);
+}
+
+void ObjectRegistry::CompactFrameLists() {
+    // Off the lists: destroyed, dying, disabled or inactive, or the hook unused.
+    auto leavesFor = [](std::uint8_t unusedBit) {
+        return [unusedBit](Behaviour& b) {
+            const bool live = b.started && b.enabledActive && !b.dying && !b.destroyed;
+            if (!live) b.onFrameLists = false;
+            return !live || (b.unusedHooks & unusedBit) != 0;
+        };
+    };
+    EraseFromList(fixedUpdateList, leavesFor(Behaviour::NO_FIXED_UPDATE));
+    EraseFromList(updateList, leavesFor(Behaviour::NO_UPDATE));
+    EraseFromList(lateUpdateList, leavesFor(Behaviour::NO_LATE_UPDATE));
+    needsListCompaction = false;
+}
+
 void ObjectRegistry::Compact() {
     auto gone = [](const Behaviour* b) { return b->destroyed; };
     std::erase_if(behaviours, gone);
     std::erase_if(startQueue, gone);
-    std::erase_if(fixedUpdateList, [](const Behaviour* b) { return b->destroyed || (b->unusedHooks & Behaviour::NO_FIXED_UPDATE); });
-    std::erase_if(updateList, [](const Behaviour* b) { return b->destroyed || (b->unusedHooks & Behaviour::NO_UPDATE); });
-    std::erase_if(lateUpdateList, [](const Behaviour* b) { return b->destroyed || (b->unusedHooks & Behaviour::NO_LATE_UPDATE); });
+    CompactFrameLists();
     needsCompaction = false;
 }
 
@@ -362,6 +411,7 @@ void ObjectRegistry::RunStart() {
         behaviour->startQueued = false;
         if (behaviour->started || !behaviour->enabledActive || behaviour->dying) continue;
         behaviour->started = true;
+        JoinFrameLists(*behaviour);
         Guarded(*behaviour, "Start", [&] { behaviour->Start(); });
     }
     startQueue.clear();
@@ -369,14 +419,19 @@ void ObjectRegistry::RunStart() {
 
 template <typename Hook>
 void ObjectRegistry::RunPass(std::vector<Behaviour*>& list, std::uint8_t unusedBit, const char* name, Hook hook) {
-    // Components added during the pass wait for the next frame.
-    const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = list[i];
+    // Only started behaviours are on the list, so components added during the
+    // pass wait for the next frame; one enabled during the pass runs in it if
+    // it comes later in creation order, as it would had it been on the list.
+    PassCursor cursor{&list, 0};
+    PassCursor* outer = std::exchange(runningPass, &cursor);
+    while (cursor.next < list.size()) {
+        Behaviour* behaviour = list[cursor.next++];
         if ((behaviour->unusedHooks & unusedBit) || !behaviour->started || !behaviour->enabledActive || behaviour->dying) continue;
         Guarded(*behaviour, name, [&] { hook(*behaviour); });
-        if (behaviour->unusedHooks & unusedBit) needsCompaction = true;
+        if (behaviour->unusedHooks & unusedBit) needsListCompaction = true;
     }
+    runningPass = outer;
+    if (needsListCompaction && runningPass == nullptr) CompactFrameLists();
 }
 
 void ObjectRegistry::RunFixedUpdate() {

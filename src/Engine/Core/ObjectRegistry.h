@@ -62,6 +62,12 @@ public:
     std::vector<GameObject*> RootObjects() const;
 
 private:
+    // The frame list a pass walks and where it is, so a behaviour joining or
+    // leaving during the pass keeps the walk on the same behaviour.
+    struct PassCursor {
+        const std::vector<Behaviour*>* list = nullptr;
+        std::size_t next = 0;  // the next index to visit
+    };
     struct DelayedDestroy {
         Object* object;
         std::shared_ptr<const Detail::ObjectLife> life;
@@ -80,6 +86,14 @@ private:
     void MarkPending(GameObject& object);
     GameObject* CloneTree(const GameObject& original, Transform* parent, int sceneHandle, class CloneMap& map, GameObject*& root);
     void DestroyNow(std::vector<Object*>& doomed);
+    // Started, enabled and active behaviours are on the frame lists (each
+    // list in creation order, less those whose hook is unused); others leave
+    // at the next compaction.
+    void JoinFrameLists(Behaviour& behaviour);
+    void InsertInOrder(std::vector<Behaviour*>& list, Behaviour* behaviour);
+    template <typename Leaves>
+    void EraseFromList(std::vector<Behaviour*>& list, Leaves leaves);
+    void CompactFrameLists();
     void Compact();
     void AssignId(Object& object);
 
@@ -92,8 +106,10 @@ private:
     std::vector<Behaviour*> startQueue;
     std::vector<Object*> pendingDestroy;
     std::vector<DelayedDestroy> delayedDestroy;
+    PassCursor* runningPass = nullptr;
     std::uint64_t lastId = 0;
-    bool needsCompaction = false;
+    bool needsCompaction = false;       // destroyed behaviours to drop from every list
+    bool needsListCompaction = false;   // behaviours to drop from the frame lists only
 };
 
 }  // namespace Engine

@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "Engine/Async/MainThreadQueue.h"
 #include "Engine/Async/TaskScheduler.h"
 #include "Engine/Core/ObjectRegistry.h"
+#include "Engine/Core/TypeKey.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Scene/SceneLoader.h"
 #include "Engine/Time/Random.h"
@@ -132,7 +132,7 @@ private:
     Runtime* previous = nullptr;
     TimeState timeState;
     RandomGenerator randomGenerator;
-    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> extensions;  // declared before the objects: freed after them
+    std::vector<std::pair<const void*, std::shared_ptr<void>>> extensions;  // declared before the objects: freed after them
     ObjectRegistry objectRegistry;
     SceneLoader sceneLoader;
     MainThreadQueue mainThreadQueue;
@@ -157,14 +157,15 @@ T& Runtime::GetExtension() {
     if (T* found = FindExtension<T>()) return *found;
     auto made = std::make_shared<T>();
     T* raw = made.get();
-    extensions.emplace_back(std::type_index(typeid(T)), std::move(made));
+    extensions.emplace_back(TypeKey<T>(), std::move(made));
     return *raw;
 }
 
 template <typename T>
 T* Runtime::FindExtension() const {
+    const void* key = TypeKey<T>();
     for (const auto& [type, extension] : extensions) {
-        if (type == std::type_index(typeid(T))) return static_cast<T*>(extension.get());
+        if (type == key) return static_cast<T*>(extension.get());
     }
     return nullptr;
 }

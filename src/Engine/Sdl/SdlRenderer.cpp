@@ -130,6 +130,17 @@ void SdlRenderer::Draw(const DrawList& list) {
 }
 
 void SdlRenderer::DrawShape(const DrawCommand& command, SDL_Texture* texture) {
+    // A plain rectangle (square corners, upright, whole) is the renderer's own
+    // fill: far cheaper than two triangles, above all for a software renderer
+    // covering the whole screen.
+    const ScreenRect& r = command.rect;
+    if (texture == nullptr && command.cornerRadius < 0.5f && command.rotationDegrees == 0 && command.fillAmount >= 1 && r.w > 0 &&
+        r.h > 0) {
+        SDL_SetRenderDrawColor(renderer, command.color.r, command.color.g, command.color.b, command.color.a);
+        const SDL_FRect area{r.x, r.y, r.w, r.h};
+        SDL_RenderFillRectF(renderer, &area);
+        return;
+    }
     const Shape shape =
         ShapeBuilder::RoundedRect(command.rect, command.cornerRadius, command.rotationDegrees, command.fillAmount, command.color);
     if (shape.indices.empty()) return;

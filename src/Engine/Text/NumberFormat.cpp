@@ -60,16 +60,6 @@ Pattern ParsePattern(std::string_view pattern) {
     return result;
 }
 
-std::string Group(const std::string& integerDigits) {
-    std::string grouped;
-    const std::size_t count = integerDigits.size();
-    for (std::size_t k = 0; k < count; ++k) {
-        if (k > 0 && (count - k) % 3 == 0) grouped += ',';
-        grouped += integerDigits[k];
-    }
-    return grouped;
-}
-
 }  // namespace
 
 std::string FormatNumber(double value, std::string_view pattern) {
@@ -80,29 +70,30 @@ std::string FormatNumber(double value, std::string_view pattern) {
     DecimalDigits d = DecimalDigits::FromDouble(value, CUSTOM_FORMAT_DIGITS);
     d.RoundToDecimals(p.maxDecimals);
     const int count = static_cast<int>(d.digits.size());
+    const auto digitAt = [&d, count](int index) { return index >= 0 && index < count ? d.digits[static_cast<std::size_t>(index)] : '0'; };
 
-    std::string integerDigits;
-    if (d.scale > 0) {
-        integerDigits.assign(d.digits, 0, std::min(d.scale, count));
-        integerDigits.append(std::max(0, d.scale - count), '0');
-    }
-    if (static_cast<int>(integerDigits.size()) < p.minIntegerDigits) {
-        integerDigits.insert(0, p.minIntegerDigits - integerDigits.size(), '0');
-    }
-
-    std::string fraction;
-    for (int k = 0; k < p.maxDecimals; ++k) {
-        const int index = d.scale + k;
-        fraction += (index >= 0 && index < count) ? d.digits[index] : '0';
-    }
-    while (static_cast<int>(fraction.size()) > p.minDecimals && fraction.back() == '0') fraction.pop_back();
-
+    // The value's integer digits, padded with zeros in front to the pattern's minimum.
+    const int valueIntegers = std::max(d.scale, 0);
+    const int integers = std::max(valueIntegers, p.minIntegerDigits);
+    const int padding = integers - valueIntegers;
+    const int commas = p.grouping && integers > 0 ? (integers - 1) / 3 : 0;
+    int decimals = p.maxDecimals;
+    while (decimals > p.minDecimals && digitAt(d.scale + decimals - 1) == '0') --decimals;
     // A value that rounds to zero shows no sign: -0.001 is "0.00", not "-0.00".
-    std::string text = d.negative && !d.IsZero() ? "-" : "";
-    text += p.grouping ? Group(integerDigits) : integerDigits;
-    if (!fraction.empty()) {
-        text += '.';
-        text += fraction;
+    const bool sign = d.negative && !d.IsZero();
+
+    // Written in place in one string of the final length: a short amount fits
+    // the string's own buffer, so nothing is allocated.
+    std::string text(static_cast<std::size_t>(sign + integers + commas + (decimals > 0 ? 1 + decimals : 0)), '0');
+    char* out = text.data();
+    if (sign) *out++ = '-';
+    for (int k = 0; k < integers; ++k) {
+        if (commas > 0 && k > 0 && (integers - k) % 3 == 0) *out++ = ',';
+        *out++ = k < padding ? '0' : digitAt(k - padding);
+    }
+    if (decimals > 0) {
+        *out++ = '.';
+        for (int k = 0; k < decimals; ++k) *out++ = digitAt(d.scale + k);
     }
     return text;
 }

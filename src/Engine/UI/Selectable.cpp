@@ -11,7 +11,7 @@ void Selectable::SetInteractable(bool value) {
     if (isActiveAndEnabled()) UpdateSelectionState(false);
 }
 
-bool Selectable::IsInteractable() const { return isInteractable && CanvasGroup::GroupsAllowInteraction(*gameObject()); }
+bool Selectable::IsInteractable() const { return isInteractable && groupsAbove.AllowsInteraction(*gameObject()); }
 
 void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Color.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/PointerEventData.h"
@@ -57,6 +58,7 @@ private:
 
     bool isInteractable = true;
     bool pointerDown = false;
+    mutable CanvasGroup::Chain groupsAbove;  // asked every frame by Update
     SelectionState state = SelectionState::NORMAL;
 };
 

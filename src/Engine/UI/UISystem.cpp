@@ -19,6 +19,8 @@ struct GroupState {
 };
 
 GroupState Apply(GroupState state, const GameObject& object) {
+    // Most objects have no group: the cached lookup answers without a walk of the components.
+    if (object.GetComponent<CanvasGroup>() == nullptr) return state;
     for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
         if (!group->enabled()) continue;
         if (group->ignoreParentGroups) state = GroupState{};

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <numbers>
+#include <unordered_map>
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/World/Camera.h"
@@ -32,6 +35,49 @@ struct Linear {
     Vector3 operator*(Vector3 v) const { return x * v.x + y * v.y + z * v.z; }
 };
 
+bool Same(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool Same(Vector3 a, Vector3 b) { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z); }
+bool Same(Quaternion a, Quaternion b) { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z) && Same(a.w, b.w); }
+
+// Everything a renderer's faces are made from, but the view: while it stays
+// the same under the same view, so do the faces.
+struct Placement {
+    const Mesh* mesh = nullptr;
+    Color32 color;
+    bool unlit = false;
+    bool doubleSided = false;
+    int queue = 0;
+    float depthOffset = 0;
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+
+    static Placement Of(const MeshRenderer& renderer) {
+        const Material* material = renderer.material.get();
+        const Transform* place = renderer.transform();
+        return {renderer.mesh.get(),      material != nullptr ? material->CurrentColor() : Color32{},
+                material != nullptr && material->unlit, renderer.doubleSided, renderer.renderQueue, renderer.depthOffset,
+                place->position(),        place->rotation(), place->lossyScale()};
+    }
+    bool operator==(const Placement& o) const {
+        return mesh == o.mesh && color == o.color && unlit == o.unlit && doubleSided == o.doubleSided && queue == o.queue &&
+               Same(depthOffset, o.depthOffset) && Same(position, o.position) && Same(rotation, o.rotation) && Same(scale, o.scale);
+    }
+};
+
+// A sphere around a mesh's corners, in the mesh's own space.
+struct Bounds {
+    Vector3 centre;
+    float radius = 0;
+
+    static Bounds Of(const Mesh& mesh) {
+        const Vector3 centre = (mesh.BoundsMin() + mesh.BoundsMax()) / 2;
+        float radius = 0;
+        for (Vector3 v : mesh.vertices) radius = std::max(radius, (v - centre).magnitude());
+        return {centre, radius};
+    }
+};
+
 // Collects the faces the camera sees, all in camera space (the camera at the
 // origin looking along +z), so each corner costs one small matrix product.
 class FaceCollector {
@@ -47,16 +93,39 @@ public:
         }
     }
 
-    void AddMesh(const MeshRenderer& renderer) {
-        const Mesh& mesh = *renderer.mesh;
-        const Material* material = renderer.material.get();
-        const Color32 base = material != nullptr ? material->CurrentColor() : Color32{};
-        const bool unlit = material != nullptr && material->unlit;
-        const Transform* place = renderer.transform();
-        const Quaternion turn = view.inverse * place->rotation();
-        const Vector3 scale = place->lossyScale();
+    // What the view's faces depend on besides each renderer's placement.
+    struct ViewKey {
+        Camera::View view;
+        Vector3 towardsLight;
+        Color32 lightColor;
+        float ambient = 0, intensity = 0;
+        bool fog = false;
+        Color32 fogColor;
+        float fogStart = 0, fogEnd = 0;
+
+        bool operator==(const ViewKey& o) const {
+            return Same(view.position, o.view.position) && Same(view.inverse, o.view.inverse) &&
+                   view.orthographic == o.view.orthographic && Same(view.focal, o.view.focal) && Same(view.size.x, o.view.size.x) &&
+                   Same(view.size.y, o.view.size.y) && Same(view.nearClip, o.view.nearClip) && Same(towardsLight, o.towardsLight) &&
+                   lightColor == o.lightColor && Same(ambient, o.ambient) && Same(intensity, o.intensity) && fog == o.fog &&
+                   fogColor == o.fogColor && Same(fogStart, o.fogStart) && Same(fogEnd, o.fogEnd);
+        }
+    };
+    ViewKey Key() const {
+        return {view, towardsLight, lightColor, ambient, intensity, camera.fog, camera.fogColor, camera.fogStart, camera.fogEnd};
+    }
+
+    std::size_t size() const { return faces.size(); }
+
+    void AddMesh(const Placement& placement, const Bounds& bounds) {
+        const Mesh& mesh = *placement.mesh;
+        const Color32 base = placement.color;
+        const bool unlit = placement.unlit;
+        const Quaternion turn = view.inverse * placement.rotation;
+        const Vector3 scale = placement.scale;
         const Linear toCamera{turn * Vector3(scale.x, 0, 0), turn * Vector3(0, scale.y, 0), turn * Vector3(0, 0, scale.z)};
-        const Vector3 offset = view.ToCamera(place->position());
+        const Vector3 offset = view.ToCamera(placement.position);
+        if (OutOfView(toCamera * bounds.centre + offset, bounds.radius * MaxAbs(scale))) return;
         corners.resize(mesh.vertices.size());
         for (std::size_t i = 0; i < mesh.vertices.size(); ++i) corners[i] = toCamera * mesh.vertices[i] + offset;
         // A mirroring scale turns the faces inside out.
@@ -70,13 +139,13 @@ public:
             const Vector3 centre = (a + b + c) / 3;
             const float facing = view.orthographic ? normal.z : Vector3::Dot(normal, centre);
             if (facing >= 0) {
-                if (!renderer.doubleSided) continue;
+                if (!placement.doubleSided) continue;
                 normal = -normal;
             }
             Color32 color = f < mesh.faceColors.size() ? mesh.faceColors[f] : base;
             if (!unlit) color = Shade(color, normal.normalized());
             if (camera.fog) color = Fog(color, centre.magnitude());
-            AddTriangle({a, b, c}, color, renderer.renderQueue, renderer.depthOffset);
+            AddTriangle({a, b, c}, color, placement.queue, placement.depthOffset);
         }
     }
 
@@ -120,6 +189,28 @@ public:
     }
 
 private:
+    static float MaxAbs(Vector3 v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
+
+    // True when a sphere (camera space) lies wholly behind the near plane or
+    // beyond an edge of the screen, so none of its faces could be kept. The
+    // margin keeps the test on the safe side of rounding: a mesh near an edge
+    // goes through the faces' own tests.
+    bool OutOfView(Vector3 c, float radius) const {
+        const float r = radius * 1.001f + 1e-3f;
+        if (c.z + r < view.nearClip) return true;
+        const float halfW = view.size.x / 2, halfH = view.size.y / 2;
+        if (view.orthographic) {
+            const float left = halfW + (c.x + r) * view.focal, right = halfW + (c.x - r) * view.focal;
+            const float top = halfH - (c.y - r) * view.focal, bottom = halfH - (c.y + r) * view.focal;
+            return left < 0 || right > view.size.x || top < 0 || bottom > view.size.y;
+        }
+        // Signed distances to the four side planes through the eye, each scaled by its normal's length.
+        const float nx = std::sqrt(view.focal * view.focal + halfW * halfW);
+        const float ny = std::sqrt(view.focal * view.focal + halfH * halfH);
+        return view.focal * c.x + halfW * c.z + r * nx < 0 || view.focal * c.x - halfW * c.z - r * nx > 0 ||
+               view.focal * c.y - halfH * c.z - r * ny > 0 || view.focal * c.y + halfH * c.z + r * ny < 0;
+    }
+
     Color32 Shade(Color32 color, Vector3 normal) const {
         const float lit = std::max(0.0f, Vector3::Dot(normal, towardsLight)) * intensity;
         const float k = std::clamp(ambient + (1 - ambient) * lit, 0.0f, 1.5f);
@@ -201,6 +292,33 @@ void AddBackground(const Camera& camera, DrawList& list) {
     }
 }
 
+// What the world drew of each renderer last time, kept for the renderers
+// that did not move: their faces are copied instead of made again. Entries
+// hold their mesh, so a pointer compared is never one to a freed mesh.
+struct FaceCache {
+    struct Entry {
+        std::shared_ptr<const Mesh> mesh;
+        Bounds bounds;
+        Placement placement;
+        std::uint64_t viewGeneration = 0;
+        std::uint64_t frame = 0;
+        std::vector<Face> faces;
+    };
+    std::unordered_map<const MeshRenderer*, Entry> entries;
+    FaceCollector::ViewKey view;
+    std::uint64_t viewGeneration = 0;
+    std::uint64_t frame = 0;
+
+    // Drops the entries of renderers no longer drawn, now and then.
+    void Prune(std::size_t drawn) {
+        if (entries.size() <= 2 * drawn + 64) return;
+        std::erase_if(entries, [this](const auto& entry) { return entry.second.frame != frame; });
+    }
+};
+
+// The world is one per runtime, and so is its cache.
+FaceCache& Faces() { return Runtime::Require().GetExtension<FaceCache>(); }
+
 }  // namespace
 
 WorldSystem& WorldSystem::Of(Runtime& runtime) {
@@ -246,9 +364,34 @@ void WorldSystem::DrawView(const Camera& camera, DrawList& list) const {
         }
     }
     FaceCollector collector(camera, light, faceBuffer);
-    for (const MeshRenderer* renderer : renderers) {
-        if (renderer->mesh && renderer->isActiveAndEnabled()) collector.AddMesh(*renderer);
+    FaceCache& cache = Faces();
+    ++cache.frame;
+    if (const FaceCollector::ViewKey key = collector.Key(); cache.viewGeneration == 0 || !(key == cache.view)) {
+        cache.view = key;
+        ++cache.viewGeneration;
     }
+    std::size_t drawn = 0;
+    for (const MeshRenderer* renderer : renderers) {
+        if (!renderer->mesh || !renderer->isActiveAndEnabled()) continue;
+        ++drawn;
+        FaceCache::Entry& entry = cache.entries[renderer];
+        entry.frame = cache.frame;
+        const Placement placement = Placement::Of(*renderer);
+        if (entry.mesh == renderer->mesh && entry.viewGeneration == cache.viewGeneration && entry.placement == placement) {
+            faceBuffer.insert(faceBuffer.end(), entry.faces.begin(), entry.faces.end());
+            continue;
+        }
+        if (entry.mesh != renderer->mesh) {
+            entry.mesh = renderer->mesh;
+            entry.bounds = Bounds::Of(*entry.mesh);
+        }
+        const std::size_t first = collector.size();
+        collector.AddMesh(placement, entry.bounds);
+        entry.faces.assign(faceBuffer.begin() + static_cast<std::ptrdiff_t>(first), faceBuffer.end());
+        entry.placement = placement;
+        entry.viewGeneration = cache.viewGeneration;
+    }
+    cache.Prune(drawn);
     for (const ParticleEmitter* emitter : emitters) {
         if (emitter->isActiveAndEnabled()) collector.AddParticles(*emitter);
     }
@@ -259,12 +402,17 @@ void WorldSystem::DrawView(const Camera& camera, DrawList& list) const {
     // commands, so a renderer can skip blending where nothing shows through.
     DrawCommand* run = nullptr;
     bool runOpaque = false;
-    for (const auto& [key, index] : sortKeys) {
-        const Face& face = faceBuffer[index];
+    for (std::size_t k = 0; k < sortKeys.size(); ++k) {
+        const Face& face = faceBuffer[sortKeys[k].second];
         const bool opaque = face.color.a == 255;
         if (run == nullptr || opaque != runOpaque) {
             DrawCommand command;
             command.kind = DrawCommand::Kind::TRIANGLES;
+            // Sized for the run at once.
+            std::size_t end = k + 1;
+            while (end < sortKeys.size() && (faceBuffer[sortKeys[end].second].color.a == 255) == opaque) ++end;
+            command.vertices.reserve(3 * (end - k));
+            command.vertexColors.reserve(3 * (end - k));
             list.commands.push_back(std::move(command));
             run = &list.commands.back();
             runOpaque = opaque;

@@ -1,6 +1,7 @@
 #include "Foundation/Localization/AmountFormatter.h"
 
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <stdexcept>
 #include <utility>
@@ -229,9 +230,14 @@ std::string AmountFormatter::FormatNumber(double number, NumberFormatType number
     }
     if (layout.name == Name::NONE) return text;
 
-    text += layout.markup;
     // A list without this zero count gives an empty name rather than failing.
-    if (model != nullptr) text += layout.name == Name::SHORT ? GetShortLocalizedName(*model) : GetLongLocalizedNameUpper(*model);
+    const std::string name = model == nullptr                ? std::string()
+                             : layout.name == Name::SHORT ? GetShortLocalizedName(*model)
+                                                          : GetLongLocalizedNameUpper(*model);
+    // The whole text in one allocation.
+    text.reserve(text.size() + std::strlen(layout.markup) + name.size() + std::strlen(layout.closing));
+    text += layout.markup;
+    text += name;
     text += layout.closing;
     if (layout.income) text += LocalizedText(INCOME_KEY) + "</size>";
     return text;

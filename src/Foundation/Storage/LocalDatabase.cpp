@@ -81,6 +81,7 @@ void LocalDatabase::Write(const StoredKey& key, StoredValue value, bool override
         return;
     }
     valueCache[key] = std::move(value);
+    absentKeys.erase(key);
     writtenInTransaction.push_back(key);
     lastKeyWritten = key.Key;  // "LastKey" goes in once, with the commit
 }
@@ -157,11 +158,21 @@ const StoredValue& LocalDatabase::Get(const StoredKey& key) {
     if (found != valueCache.end()) return found->second;
     const auto& prefs = Prefs();
     StoredValue loaded;
+    bool present = false;
+    const auto take = [&loaded, &present](auto stored, auto fallback) {
+        present = stored.has_value();
+        loaded = std::move(stored).value_or(fallback);
+    };
     switch (key.KeyType) {
-        case StoredKeyType::STRING: loaded = prefs.GetString(key.Key).value_or(std::string()); break;
-        case StoredKeyType::FLOAT: loaded = prefs.GetFloat(key.Key).value_or(0.0f); break;
-        case StoredKeyType::INT: loaded = prefs.GetInt(key.Key).value_or(0); break;
+        case StoredKeyType::STRING: take(prefs.GetString(key.Key), std::string()); break;
+        case StoredKeyType::FLOAT: take(prefs.GetFloat(key.Key), 0.0f); break;
+        case StoredKeyType::INT: take(prefs.GetInt(key.Key), 0); break;
         default: ThrowKeyTypeOutOfRange(key);
+    }
+    if (present) {
+        absentKeys.erase(key);
+    } else {
+        absentKeys.insert(key);
     }
     return valueCache.emplace(key, std::move(loaded)).first->second;
 }
@@ -205,6 +216,11 @@ int LocalDatabase::IncreaseInt(const StoredKey& key, int amount) {
 
 bool LocalDatabase::HasData(const StoredKey& key) { return Prefs().HasKey(key.Key); }
 
+bool LocalDatabase::Holds(const StoredKey& key, const StoredValue& value) const {
+    const auto found = valueCache.find(key);
+    return found != valueCache.end() && found->second == value && !absentKeys.contains(key);
+}
+
 void LocalDatabase::AddStoredKey(const StoredKey& descriptor) {
     InitializeStorage();
     const KeySet snapshot = registeredKeys;
@@ -244,6 +260,7 @@ bool LocalDatabase::SetAside(const StoredKey& key) {
 void LocalDatabase::DeleteEverything() {
     Prefs().DeleteAll();
     valueCache.clear();
+    absentKeys.clear();
 }
 
 }  // namespace Ondara::Storage

@@ -42,6 +42,10 @@ public:
     // Saturates at the int range rather than wrapping.
     int IncreaseInt(const StoredKey& key, int amount);
     bool HasData(const StoredKey& key);
+    // Whether the store is known to hold exactly this value for the key: read
+    // from it or written and committed in this run. A write or commit that
+    // failed leaves the key unknown, so it is written again.
+    bool Holds(const StoredKey& key, const StoredValue& value) const;
 
     void AddStoredKey(const StoredKey& descriptor);
     std::optional<StoredKey> FindStoredKey(const std::string& key) const;
@@ -91,6 +95,8 @@ private:
 
     KeySet registeredKeys;
     std::unordered_map<StoredKey, StoredValue, StoredKeyHash> valueCache;
+    // Cached with their default because the store has no entry: not held.
+    KeySet absentKeys;
     bool isStorageInitialized = false;
     int transactionDepth = 0;
     // Cached by the open transaction; dropped again if its commit fails, so a

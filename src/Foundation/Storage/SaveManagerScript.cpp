@@ -4,9 +4,11 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <string>
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Platform/Log.h"
+#include "Engine/Text/InvariantNumber.h"
 #include "Engine/Time/Clock.h"
 #include "Engine/Time/Time.h"
 #include "Foundation/Storage/LocalDatabase.h"
@@ -26,12 +28,23 @@ SaveSteps& Registry() { return Engine::Runtime::Require().GetExtension<SaveSteps
 
 }  // namespace
 
+// The copy runs every 10 s over values that mostly stay the same: a value
+// the store already holds is not written again.
 void SaveWriter::Amount(const Storage::StoredKey& key, double value, bool writeZero) {
     if (value == 0 && !writeZero) return;
-    store.SetDouble(key, value);
+    if (key.KeyType != Storage::StoredKeyType::STRING) {
+        store.SetDouble(key, value);  // refused, with the key store's own error
+        return;
+    }
+    std::string text = Engine::Text::ToInvariantString(value);
+    if (store.Holds(key, text)) return;
+    store.Set(key, text);
 }
 
-void SaveWriter::Int(const Storage::StoredKey& key, int value) { store.Set(key, value); }
+void SaveWriter::Int(const Storage::StoredKey& key, int value) {
+    if (store.Holds(key, value)) return;
+    store.Set(key, value);
+}
 
 void SaveWriter::TruncatedInt(const Storage::StoredKey& key, double value) {
     constexpr double LOW = std::numeric_limits<int>::min();

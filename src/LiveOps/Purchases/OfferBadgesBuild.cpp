@@ -1,11 +1,14 @@
 #include "LiveOps/Purchases/OfferBadgesBuild.h"
 
+#include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/UIFactory.h"
 #include "Interface/Hud/CanvasScaleFactor.h"
 #include "Interface/Hud/HudBuild.h"
 #include "Interface/Hud/HudIcons.h"
 #include "LiveOps/Purchases/ProductPictures.h"
 #include "LiveOps/Purchases/SpecialPacksBadgeDisplay.h"
+#include "LiveOps/SpecialEvents/EventSceneParts.h"
+#include "LiveOps/SpecialEvents/SpecialEventManager.h"
 
 namespace Ondara::IAP {
 
@@ -19,6 +22,8 @@ using Engine::TextAlign;
 
 // Over the HUD, under the shop and the busy overlay.
 constexpr int BADGES_SORTING_ORDER = 25;
+// Its slide ends with its left edge on the column's.
+constexpr float BADGE_SIZE = 2 * SpecialEventManager::STARTER_PACKS_SHOWN_X;
 
 const Color CARD = Color::FromBytes(24, 30, 66);
 const Color BOX = Color::FromBytes(38, 48, 98);
@@ -81,16 +86,30 @@ SpecialPacksBadgeDisplay* BuildOfferBadges() {
     canvas->gameObject()->AddComponent<CanvasScaleFactor>();
     BuildTurretBadge(canvas);
 
-    auto* root = MakeStretched("StarterPacks", canvas);
-    auto* display = root->gameObject()->AddComponent<SpecialPacksBadgeDisplay>();
+    // The badge waits hidden in a row of the HUD's left column until the
+    // event manager slides it in; the popup covers the screen from here.
+    const SpecialEventManager* events = SpecialEventManager::Instance;
+    Engine::LayoutGroup* column = events != nullptr ? events->UILeftVerticalLayoutGroup.Get() : nullptr;
+    Engine::LayoutGroup* row = column != nullptr ? SpecialEvents::BadgeRow("StarterPacksBadge", RectTransform::Of(column->gameObject()),
+                                                                          BADGE_SIZE + 13, SpecialEventManager::STARTER_PACKS_HIDDEN_PADDING)
+                                                 : nullptr;
+    RectTransform* holder = row != nullptr ? RectTransform::Of(row->gameObject()) : MakeStretched("StarterPacksBadge", canvas);
+    auto* display = holder->gameObject()->AddComponent<SpecialPacksBadgeDisplay>();
 
-    auto* badge = MakeBox("StarterPacksBadge", root, -440, 360, 180, 180);
-    AddImage(badge, HudIcons::PANEL, 90);
-    Icon("Picture", badge, ProductPictures::STARTER_PACK_TWO, 0, 6, 140);
-    auto* badgeTag = Pill("OffTag", badge, 50, -66, 120, 76, TAG);
-    display->specialPacksNotifyBadgeOffText = Label("Off", badgeTag, "", 0, 0, 110, 70, 22, Color::white(), TextAlign::CENTER, true);
+    auto* badge = MakeBox("StarterPacksNotifyBadge", holder, 0, 0, BADGE_SIZE, BADGE_SIZE);
+    AddImage(badge, HudIcons::PANEL, BADGE_SIZE / 2);
+    Icon("Picture", badge, ProductPictures::STARTER_PACK_TWO, 0, 8, 104);
+    auto* badgeTag = Pill("OffTag", badge, 34, -48, 96, 56, TAG);
+    display->specialPacksNotifyBadgeOffText = Label("Off", badgeTag, "", 0, 0, 90, 52, 17, Color::white(), TextAlign::CENTER, true);
     Bind(badge, display, &SpecialPacksBadgeDisplay::OpenSpecialPacks);
     display->specialPacksNotifyBadge = badge->gameObject();
+    badge->gameObject()->SetActive(false);
+    if (row != nullptr) {
+        row->Rebuild();
+        column->Rebuild();
+    }
+
+    auto* root = MakeStretched("StarterPacks", canvas);
 
     auto* shade = MakeStretched("BlackBackground", root);
     AddImage(shade, Color::FromBytes(0, 0, 0, 170));

@@ -29,9 +29,6 @@ public:
     std::vector<std::pair<Engine::Ref<PurchasableItem>, Services::StoreProduct>> purchasableItemPackages;
     Engine::Ref<Events::IAPEventManager> eventManager;
     Engine::Ref<IAPVisualEffects> visualEffects;
-    // The shop slides its promo cells of a bought once-only product away
-    // (the item's name) and refreshes; empty while the shop has none.
-    std::function<void(const std::string&)> slidePromoCells;
 
     bool IsInitialized = false;
     bool PurchaseInitiated = false;

@@ -22,6 +22,13 @@ void Show(Engine::GameObject* object, bool shown) {
     if (object != nullptr) object->SetActive(shown);
 }
 
+// A badge whose row takes no room in the column until its event brings it in.
+void ShowWithRow(Engine::GameObject* badge) {
+    Engine::Transform* row = badge != nullptr ? badge->transform()->parent() : nullptr;
+    if (row != nullptr) row->gameObject()->SetActive(true);
+    Show(badge, true);
+}
+
 Engine::LayoutGroup* GroupOnParent(Engine::GameObject* object) {
     Engine::Transform* parent = object != nullptr ? object->transform()->parent() : nullptr;
     return parent != nullptr ? parent->gameObject()->GetComponent<Engine::LayoutGroup>() : nullptr;
@@ -76,7 +83,9 @@ bool SpecialEventManager::StartRunningEvents() {
     // The column slides in once, whichever events it shows.
     if (any && !columnSliding) {
         columnSliding = true;
+        StartCoroutine(SlideHalloweenBadge());
         StartCoroutine(SlideChristmasBadge());
+        StartCoroutine(SlideStarterPacksBadge());
     }
     return any;
 }
@@ -177,6 +186,12 @@ void SpecialEventManager::RefreshEventBadgesPosition() {
     }
 }
 
+void SpecialEventManager::HideHalloweenBadge() {
+    Engine::GameObject* halloween = halloweenBadgeDisplay ? halloweenBadgeDisplay->gameObject() : nullptr;
+    Show(halloween, false);
+    if (Engine::LayoutGroup* group = GroupOnParent(halloween)) group->padding.left = HALLOWEEN_HIDDEN_PADDING;
+}
+
 void SpecialEventManager::HideChristmasBadge() {
     ChristmasBadgeDisplay* display = christmasBadgeDisplay.Get();
     if (display == nullptr) return;
@@ -189,10 +204,33 @@ void SpecialEventManager::HideWheelOfFortuneBadge() {
     if (Engine::LayoutGroup* group = GroupOnParent(wheelOfFortuneBadge.Get())) group->padding.left = WHEEL_HIDDEN_PADDING;
 }
 
+void SpecialEventManager::HideStarterPacksBadge() {
+    IAP::SpecialPacksBadgeDisplay* packs = specialPacksBadgeDisplay.Get();
+    if (packs == nullptr) return;
+    Show(packs->specialPacksNotifyBadge.Get(), false);
+    if (auto* group = packs->gameObject()->GetComponent<Engine::LayoutGroup>()) group->padding.left = STARTER_PACKS_HIDDEN_PADDING;
+}
+
 Engine::Coroutine SpecialEventManager::SlideX(Engine::GameObject* object, float x) {
     if (object != nullptr) Engine::Tweens::AnchorPosX(Engine::RectTransform::Of(object), x, SLIDE_SECONDS)->SetEase(Engine::Ease::IN_OUT_EXPO);
     auto wait = Engine::WaitForSeconds(SLIDE_SECONDS);
     co_await wait;
+}
+
+Engine::Coroutine SpecialEventManager::SlideHalloweenBadge() {
+    const SpecialEvent* halloween = GetEvent("Halloween");
+    Engine::GameObject* badge = halloweenBadgeDisplay ? halloweenBadgeDisplay->gameObject() : nullptr;
+    if (halloween == nullptr || !halloween->IsEventActive() || badge == nullptr) co_return;
+    ShowWithRow(badge);
+    Engine::LayoutGroup* group = GroupOnParent(badge);
+    float padding = group != nullptr ? group->padding.left : 0;
+    // Twenty units a frame until it is in place.
+    while (group != nullptr && padding < 0) {
+        auto frame = Engine::WaitForSeconds(Engine::Time::deltaTime());
+        co_await frame;
+        padding = std::min(padding + 20, 0.0f);
+        SnapLayoutGroup(group, padding);
+    }
 }
 
 Engine::Coroutine SpecialEventManager::SlideChristmasBadge() {
@@ -223,10 +261,25 @@ Engine::Coroutine SpecialEventManager::SlideWheelOfFortuneBadge() {
     const SpecialEvent* christmas = GetEvent("Christmas");
     if (christmas == nullptr || !christmas->IsEventActive()) co_return;
     Engine::GameObject* wheel = wheelOfFortuneBadge.Get();
-    Show(wheel, true);
+    ShowWithRow(wheel);
     auto in = SlideX(wheel, WHEEL_SHOWN_X);
     co_await std::move(in);
     SnapLayoutGroup(GroupOnParent(wheel), 0);
+}
+
+Engine::Coroutine SpecialEventManager::SlideStarterPacksBadge() {
+    const SpecialEvent* packsEvent = GetEvent(IAP::SpecialPacksBadgeDisplay::EVENT_NAME);
+    IAP::SpecialPacksBadgeDisplay* packs = specialPacksBadgeDisplay.Get();
+    if (packsEvent == nullptr || !packsEvent->IsEventActive() || packs == nullptr) co_return;
+    Engine::Ref<IAP::SpecialPacksBadgeDisplay> display(packs);
+    Engine::GameObject* badge = packs->specialPacksNotifyBadge.Get();
+    Show(badge, true);
+    auto in = SlideX(badge, STARTER_PACKS_SHOWN_X);
+    co_await std::move(in);
+    if (IAP::SpecialPacksBadgeDisplay* shown = display.Get()) {
+        shown->PlayBadgeAnimation();
+        SnapLayoutGroup(shown->gameObject()->GetComponent<Engine::LayoutGroup>(), 0);
+    }
 }
 
 }  // namespace Ondara

@@ -13,6 +13,8 @@
 #include "LiveOps/Purchases/SpecialPacksBadgeDisplay.h"
 #include "LiveOps/SpecialEvents/Badge.h"
 #include "LiveOps/SpecialEvents/ChristmasBadgeDisplay.h"
+#include "LiveOps/SpecialEvents/HalloweenBadgeDisplay.h"
+#include "LiveOps/SpecialEvents/HalloweenDisplay.h"
 #include "LiveOps/SpecialEvents/SpecialEvent.h"
 
 namespace Ondara {
@@ -31,6 +33,8 @@ public:
     static constexpr float CHRISTMAS_HIDDEN_PADDING = -550;
     static constexpr float WHEEL_HIDDEN_PADDING = -250;
     static constexpr float WHEEL_SHOWN_X = 95.5f;
+    static constexpr float STARTER_PACKS_HIDDEN_PADDING = -200;
+    static constexpr float STARTER_PACKS_SHOWN_X = 68.5f;
     static constexpr float SLIDE_SECONDS = 1;
 
     // In order: the first running one is the active event.
@@ -40,6 +44,9 @@ public:
     std::vector<Engine::Ref<Engine::Image>> specialEventTopBarImages;
     Engine::Ref<Badge> badge;  // optional
     Engine::Ref<ChristmasBadgeDisplay> christmasBadgeDisplay;
+    // The Halloween badge (its layout group on the parent) and popup.
+    Engine::Ref<HalloweenBadgeDisplay> halloweenBadgeDisplay;
+    Engine::Ref<HalloweenDisplay> halloweenDisplay;
     // The starter-packs offer's badge and popup, set by the purchases.
     Engine::Ref<IAP::SpecialPacksBadgeDisplay> specialPacksBadgeDisplay;
     // The wheel's HUD badge (its layout group on the parent).
@@ -57,10 +64,14 @@ public:
 
     void SnapLayoutGroup(Engine::LayoutGroup* verticalLayoutGroup, float leftPadding);
     void RefreshEventBadgesPosition();
+    void HideHalloweenBadge();
     void HideChristmasBadge();
     void HideWheelOfFortuneBadge();
+    void HideStarterPacksBadge();
+    Engine::Coroutine SlideHalloweenBadge();
     Engine::Coroutine SlideChristmasBadge();
     Engine::Coroutine SlideWheelOfFortuneBadge();
+    Engine::Coroutine SlideStarterPacksBadge();
 
     std::optional<EventAstronaut> ActiveEventAstronaut() const override;
     bool IsEventActive(const std::string& eventName) const override;

@@ -59,6 +59,7 @@ void AddSpecialEventsToGameScene(Engine::Transform* root) {
     BuildEventHud(*manager);
     // Remote configuration writes the Christmas pack cooldowns into the display, HUD or not.
     if (!manager->christmasBadgeDisplay) manager->christmasBadgeDisplay = GameObject::Create("ChristmasBadgeDisplay", root)->AddComponent<ChristmasBadgeDisplay>();
+    BuildSeasonalPacks(*manager);
     BuildDiscountPanels(*manager->GetEvent("Christmas"), "localnotif_xmas7");
     BuildDiscountPanels(*manager->GetEvent("Valentine"), "valentines_header");
     BuildDiscountPanels(*manager->GetEvent("Halloween"), nullptr);

@@ -82,6 +82,7 @@ void WheelOfFortuneManager::Start() { StartCoroutine(CheckChristmasEventDate());
 Engine::Coroutine WheelOfFortuneManager::CheckChristmasEventDate() {
     auto ready = Engine::WaitUntil([] { return SpecialEventManager::Instance != nullptr && SpecialEventManager::Instance->isInitialize; });
     co_await ready;
+    DropUnsupportedSlices();
     // A spin that stopped before the last scene ended is paid before anything else.
     PayPendingSlice();
     if (!CheckIsEventActive()) {
@@ -118,7 +119,7 @@ Engine::GameObject* WheelOfFortuneManager::InstantiateWheelSlice(Engine::GameObj
     return copy;
 }
 
-bool WheelOfFortuneManager::Generate() {
+void WheelOfFortuneManager::DropUnsupportedSlices() {
     // A kind the wheel cannot pay has no place on it.
     std::vector<WheelSlice> supported;
     for (const WheelSlice& slice : wheelSlices) {
@@ -129,6 +130,9 @@ bool WheelOfFortuneManager::Generate() {
         }
     }
     wheelSlices = std::move(supported);
+}
+
+bool WheelOfFortuneManager::Generate() {
     const int count = static_cast<int>(wheelSlices.size());
     if (count < minSliceNum || count > maxSliceNum) {
         Engine::Log::Error(Engine::Text::Concat({LOG, "Slices length must be between ", std::to_string(minSliceNum), " and ", std::to_string(maxSliceNum)}));

@@ -115,6 +115,8 @@ private:
     double ChanceOf(const WheelSlice& slice) const;
     Engine::Coroutine CheckChristmasEventDate();
     bool CheckIsEventActive();
+    // Before anything reads the slices, so a stored index means the same slice on the wheel.
+    void DropUnsupportedSlices();
     void SetAngles();
     bool Generate();
     Engine::GameObject* InstantiateWheelSlice(Engine::GameObject* from);

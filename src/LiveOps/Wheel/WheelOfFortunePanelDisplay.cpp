@@ -1,7 +1,6 @@
 #include "LiveOps/Wheel/WheelOfFortunePanelDisplay.h"
 
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 
 #include "Engine/Localization/LocalizationSettings.h"
@@ -15,6 +14,7 @@
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/LocalDatabase.h"
 #include "LiveOps/Premium/GalaxyClubSubscriptionManager.h"
+#include "LiveOps/SpecialEvents/EventCountdownText.h"
 #include "LiveOps/SpecialEvents/EventProductSeam.h"
 #include "LiveOps/Wheel/WheelMath.h"
 #include "LiveOps/Wheel/WheelOfFortuneManager.h"
@@ -65,16 +65,11 @@ std::optional<DateTime> WindowEnd(const std::string& stored, double hours) {
     }
 }
 
-std::string Two(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, value < 0 ? "-%02d" : "%02d", std::abs(value));
-    return text;
-}
-
 // "dd:hh:mm:ss" for a window longer than a day, else "hh:mm:ss".
 std::string TimeLeft(TimeSpan left, bool withDays) {
-    const std::string clock = Engine::Text::Concat({Two(left.Hours()), ":", Two(left.Minutes()), ":", Two(left.Seconds())});
-    return withDays ? Engine::Text::Concat({Two(left.Days()), ":", clock}) : clock;
+    using SpecialEvents::TwoDigits;
+    const std::string clock = Engine::Text::Concat({TwoDigits(left.Hours()), ":", TwoDigits(left.Minutes()), ":", TwoDigits(left.Seconds())});
+    return withDays ? Engine::Text::Concat({TwoDigits(left.Days()), ":", clock}) : clock;
 }
 
 }  // namespace

@@ -76,20 +76,6 @@ Drawing Spin() {
     return d;
 }
 
-// A gold-banded chest brimming with gems.
-Drawing Chest() {
-    Drawing d;
-    d.push_back(V::Disc(0.36f, 0.62f, 0.1f, Color::Rgb(90, 225, 255)));
-    d.push_back(V::Disc(0.56f, 0.66f, 0.12f, Color::Rgb(150, 120, 255)));
-    d.push_back(V::Disc(0.7f, 0.6f, 0.08f, Color::Rgb(90, 225, 255)));
-    d.push_back(V::Rounded(0.12f, 0.12f, 0.88f, 0.58f, 0.05f, Color::Rgb(150, 80, 30)));
-    d.push_back(V::Rounded(0.12f, 0.46f, 0.88f, 0.58f, 0.03f, Color::Rgb(255, 200, 70)));
-    d.push_back(V::Rounded(0.2f, 0.12f, 0.28f, 0.58f, 0.0f, Color::Rgb(255, 200, 70)));
-    d.push_back(V::Rounded(0.72f, 0.12f, 0.8f, 0.58f, 0.0f, Color::Rgb(255, 200, 70)));
-    d.push_back(V::Rounded(0.44f, 0.3f, 0.56f, 0.46f, 0.02f, Color::Rgb(255, 240, 180)));
-    return d;
-}
-
 }  // namespace
 
 float WedgeWidthShare(int degrees) {
@@ -119,7 +105,6 @@ void RegisterAll() {
     V::Register(HUB, Hub());
     V::Register(POINTER, Pointer());
     V::Register(SPIN, Spin());
-    V::Register(CHEST, Chest());
 }
 
 }  // namespace Ondara::WheelOfFortune::WheelPictures

@@ -8,7 +8,6 @@ inline constexpr const char* RIM = "wheel/rim";
 inline constexpr const char* HUB = "wheel/hub";
 inline constexpr const char* POINTER = "wheel/pointer";
 inline constexpr const char* SPIN = "wheel/spin";
-inline constexpr const char* CHEST = "wheel/chest";
 
 // Registers the wheel's flat pictures for the current runtime.
 void RegisterAll();

@@ -273,6 +273,8 @@ void BuildBadge(WheelOfFortuneManager& manager) {
     })->transition = Engine::Selectable::Transition::NONE;
     badge->gameObject()->SetActive(false);
     group->Rebuild();
+    // Out of Christmas the row takes no room in the column.
+    row->gameObject()->SetActive(false);
     manager.wheelOfFortuneBadge = image;
     events->wheelOfFortuneBadge = badge->gameObject();
 }

@@ -184,6 +184,9 @@ struct ColonyLook {
     // Seasonal figures.
     Engine::Vector3 halloweenSite{-5, 0, 21};
     Engine::Vector3 christmasSite{3, 0, 20.5f};
+    // The Christmas snowman stands on open ground right of the road, above the turret.
+    Engine::Vector3 snowmanSite{9, 0, 12.5f};
+    Engine::Color32 snow{250, 252, 255, 255};
     Engine::Vector3 sleighFlight{1, 6.5f, 11};  // the centre of its round
     float sleighRadius = 8;
     Engine::Vector3 ufo{-9, 9, 23};

@@ -233,6 +233,65 @@ GameObject* Christmas(const ColonyLook& look, MeshKit& kit, Transform* parent, T
     return site;
 }
 
+GameObject* Snowman(const ColonyLook& look, MeshKit& kit, Transform* templates) {
+    GameObject* snowman = GameObject::Create("Snowman", templates);
+    snowman->transform()->SetLocalPosition(look.snowmanSite);
+    Transform* at = snowman->transform();
+    GameObject* levels = GameObject::Create("Levels", at);
+    Transform* l = levels->transform();
+    const Color32 coal = look.turretBarrel;
+    GameObject* base = GameObject::Create("Base", l);
+    kit.Part("Ball", base->transform(), Shape::SPHERE, look.snow, {0, 1.1f, 0}, {2.5f, 2.3f, 2.5f});
+    GameObject* body = GameObject::Create("Body", l);
+    kit.Part("Ball", body->transform(), Shape::SPHERE, look.snow, {0, 2.75f, 0}, {1.85f, 1.75f, 1.85f});
+    for (float side : {-1.f, 1.f}) {
+        kit.Part("Arm", body->transform(), Shape::BOX, look.bronze, {side * 1.35f, 3.05f, 0}, {1.3f, 0.12f, 0.12f}, {0, 0, side * 28});
+    }
+    for (float y : {2.45f, 2.85f, 3.2f}) kit.Part("Button", body->transform(), Shape::SPHERE, coal, {0, y, -0.86f}, Vector3::one() * 0.2f);
+    GameObject* head = GameObject::Create("Head", l);
+    kit.Part("Ball", head->transform(), Shape::SPHERE, look.snow, {0, 4.05f, 0}, Vector3::one() * 1.3f);
+    for (float side : {-0.22f, 0.22f}) kit.Part("Eye", head->transform(), Shape::SPHERE, coal, {side, 4.2f, -0.58f}, Vector3::one() * 0.17f);
+    kit.Part("Carrot", head->transform(), Shape::CONE, look.pumpkin, {0, 4.0f, -0.85f}, {0.2f, 0.55f, 0.2f}, {-90, 0, 0});
+    GameObject* hat = GameObject::Create("Hat", l);
+    kit.Part("Scarf", hat->transform(), Shape::CYLINDER, look.santaRed, {0, 3.5f, 0}, {1.45f, 0.22f, 1.45f});
+    kit.Part("Tail", hat->transform(), Shape::BOX, look.santaRed, {0.4f, 3.1f, -0.62f}, {0.3f, 0.7f, 0.1f}, {0, 0, -10});
+    kit.Part("Brim", hat->transform(), Shape::CYLINDER, coal, {0, 4.62f, 0}, {1.25f, 0.08f, 1.25f});
+    kit.Part("Top", hat->transform(), Shape::CYLINDER, coal, {0, 5.05f, 0}, {0.8f, 0.45f, 0.8f});
+    kit.GlowPart("Glow", hat->transform(), Shape::CYLINDER, look.gold, {0, 4.78f, 0}, {0.82f, 0.08f, 0.82f});
+
+    GameObject* sparkle = GameObject::Create("Level Up", at);
+    sparkle->transform()->SetLocalPosition({0, 2.5f, 0});
+    auto* particles = sparkle->AddComponent<Engine::ParticleEmitter>();
+    particles->emitting = false;
+    particles->color = look.snow;
+    particles->lifetime = 1.2f;
+    particles->startSize = 0.5f;
+    particles->endSize = 0.1f;
+    particles->velocity = {0, 3, 0};
+    particles->spread = 3;
+    particles->spawnRadius = 1.4f;
+
+    // The finished snowman's cheer: a gold star over its hat.
+    GameObject* message = GameObject::Create("Completed Message", at);
+    kit.GlowPart("Glow", message->transform(), Shape::ROCK, look.gold, {0, 6.4f, 0}, {1.1f, 1.1f, 0.5f});
+    for (int i = 0; i < 6; ++i) {
+        const float angle = static_cast<float>(i) * PI / 3;
+        kit.GlowPart("Glow", message->transform(), Shape::SPHERE, look.lampGlow, {std::cos(angle) * 1.3f, 6.4f + std::sin(angle) * 1.3f, 0},
+                     Vector3::one() * 0.28f);
+    }
+    message->SetActive(false);
+    AddTapArea(snowman, "snowman", {0, 2.4f, 0}, {3.2f, 5, 3.2f});
+
+    // Before the first stage: a heap of snow with the parts laid out.
+    GameObject* before = GameObject::Create("Before", at);
+    kit.Part("Heap", before->transform(), Shape::SPHERE, look.snow, {0, 0.3f, 0}, {3, 0.9f, 2.6f});
+    kit.Part("Snowball", before->transform(), Shape::SPHERE, look.snow, {-1.2f, 0.45f, -1}, Vector3::one() * 0.8f);
+    kit.Part("Carrot", before->transform(), Shape::CONE, look.pumpkin, {0.9f, 0.75f, -0.6f}, {0.2f, 0.55f, 0.2f}, {0, 0, 70});
+    kit.Part("Hat", before->transform(), Shape::CYLINDER, coal, {0.3f, 0.85f, 0.3f}, {0.8f, 0.4f, 0.8f}, {12, 0, 0});
+    snowman->SetActive(false);
+    return snowman;
+}
+
 void Ufo(const ColonyLook& look, MeshKit& kit, Transform* parent) {
     GameObject* ufo = GameObject::Create("UFO", parent);
     ufo->transform()->SetPosition(look.ufo);
@@ -289,6 +348,7 @@ void AddSeasonalActors(const ColonyLook& look, MeshKit& kit, Transform* parent, 
         christmas.eventMapObjects.emplace_back(Christmas(look, kit, root->transform(), templates, planet));
     }
     seasons->events = {halloween, christmas};
+    seasons->snowmanTemplate = Snowman(look, kit, templates);
     Ufo(look, kit, root->transform());
 }
 

@@ -18,6 +18,10 @@ public:
         std::vector<Engine::Ref<Engine::GameObject>> eventMapObjects;  // by planet index
     };
     std::vector<EventObjects> events;
+    // The Christmas snowman's model, placed by its mini-game: the built parts
+    // (one child per stage) under child 0, the level-up particles on child 1,
+    // the completed message on child 2 and the look before any stage last.
+    Engine::Ref<Engine::GameObject> snowmanTemplate;
 
     // The named event's objects; empty when it has none.
     std::vector<Engine::Ref<Engine::GameObject>> MapObjectsOf(const std::string& eventName) const {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Behaviour.h"
 #include "Engine/World/Material.h"
@@ -23,6 +24,16 @@ protected:
     void LateUpdate() override;
 
 private:
+    // A part of the figure, held from frame to frame; found again only when
+    // the figure's children change.
+    struct Part {
+        Engine::Transform* transform;
+        int swing;  // +1 swings with the stride, -1 against it, 0 not at all
+    };
+    bool HoldsPartsOf(const Engine::Transform& figure) const;
+    void HoldParts(const Engine::Transform& figure);
+
+    std::vector<Part> parts;
     float clock = 0;
 };
 

@@ -8,6 +8,8 @@
 #include "LiveOps/Purchases/PurchasesFixture.h"
 #include "LiveOps/Rewards/UfoBank.h"
 #include "LiveOps/SpecialEvents/EventProductSeam.h"
+#include "LiveOps/Shop/ItemPromoItemCellView.h"
+#include "LiveOps/Shop/ShopPanelController.h"
 #include "World/Effects/ResourceGatherEffect.h"
 #include "World/Turret/BoostManagement.h"
 
@@ -179,6 +181,31 @@ TEST_F(PurchasesTest, AnEventPackIsPricedAndBoughtThroughTheStore) {
     EXPECT_TRUE(store->asked.empty());
     Ondara::EventProductSeam::Buy("christmasskinbundle");
     EXPECT_EQ(store->asked, std::vector<std::string>{"christmasskinbundle"});
+}
+
+// The bought turret's promo cells slide off to the right, and the shop,
+// refreshed, no longer offers it.
+TEST_F(PurchasesTest, TheBoughtTurretsPromoCellSlidesAwayAndTheShopDropsIt) {
+    StartGame();
+    auto* shop = Ondara::Shop::ShopPanelController::Instance;
+    ASSERT_TRUE(engine.RunUntil([shop] { return shop->IsInitialized; }, 10));
+    const auto promo = [shop]() -> Engine::Transform* {
+        for (Engine::Transform* child : shop->scrollerContent->transform()->GetChildren()) {
+            const auto* cell = child->gameObject()->GetComponent<Ondara::Shop::ItemPromoItemCellView>();
+            if (cell != nullptr && cell->Item != nullptr && cell->Item->Name == "Meteor Turret") return child;
+        }
+        return nullptr;
+    };
+    Engine::Transform* cell = promo();
+    ASSERT_NE(cell, nullptr);
+    const float x = cell->position().x;
+    Buy("meteorturret");
+    store->Complete("t-turret");
+    engine.RunFor(0.5);
+    ASSERT_EQ(promo(), cell) << "still sliding";
+    EXPECT_GT(cell->position().x, x + 300);
+    engine.RunFor(1.5);
+    EXPECT_EQ(promo(), nullptr);
 }
 
 TEST_F(PurchasesTest, AStoreIdListedTwiceIsSkippedAndTheRestArePriced) {

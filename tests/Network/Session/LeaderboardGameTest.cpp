@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -52,13 +53,23 @@ protected:
         Engine::Log::CloseFile();
     }
 
+    // One frame once the backend's answers to the requests under way are in,
+    // as a headless run waits for them: simulated time must not outrun the
+    // loopback, however fast the frames go.
+    void Frame() {
+        const auto* session = NetworkManager::Instance;
+        for (int waits = 0; session != nullptr && session->RequestsInFlight() && waits < 100; ++waits) {
+            if (app.runtime().mainThread().WaitForWork(std::chrono::milliseconds(100))) break;
+        }
+        app.StepHeadless();
+    }
     void Play(double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) app.StepHeadless();
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) Frame();
     }
     bool PlayUntil(const std::function<bool()>& done, double seconds) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
             if (done()) return true;
-            app.StepHeadless();
+            Frame();
         }
         return done();
     }

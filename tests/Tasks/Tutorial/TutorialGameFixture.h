@@ -84,20 +84,7 @@ protected:
     }
     // Plays as TutorialPlayer reads the screen until the condition holds or the game time runs out.
     bool PlayUntil(const std::function<bool()>& done, double maxSeconds) {
-        const double end = Engine::Time::time() + maxSeconds;
-        while (Engine::Time::time() < end) {
-            if (done()) return true;
-            const std::optional<TutorialAction> action = TutorialPlayer::Next();
-            if (!action) {
-                engine.RunFor(0.25);
-                continue;
-            }
-            Engine::Input::SimulatePointerDown(action->x, action->y);
-            engine.RunFor(action->kind == TutorialAction::Kind::HOLD ? TutorialPlayer::HOLD_SECONDS : 1.0 / 30);
-            Engine::Input::SimulatePointerUp(action->x, action->y);
-            engine.RunFor(0.2);
-        }
-        return done();
+        return TutorialPlayer::PlayUntil(done, maxSeconds, [this](double seconds) { engine.RunFor(seconds); });
     }
     static int Step() { return TutorialManager::Instance != nullptr ? TutorialManager::Instance->currentTutorialIndex : -1; }
 

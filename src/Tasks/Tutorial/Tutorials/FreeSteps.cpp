@@ -130,7 +130,7 @@ Engine::Task<void> TutorialStep10::BoostPanelWalk() {
 Engine::Task<void> TutorialStep10::ExecuteTutorial() {
     auto opening = Tutorial::ExecuteTutorial();
     co_await opening;
-    SlideChristmasBadge().Forget();
+    SlideEventBadges().Forget();
     if (TutorialUtils* utils = TutorialUtils::Instance) utils->ActivateMapInteraction();
     auto notices = Seconds(NOTICES_AFTER_SECONDS);
     co_await notices;
@@ -164,11 +164,15 @@ Engine::Task<void> TutorialStep10::ExecuteTutorial() {
     isFinished = true;
 }
 
-Engine::Task<void> TutorialStep10::SlideChristmasBadge() {
+Engine::Task<void> TutorialStep10::SlideEventBadges() {
     auto wait = Seconds(BADGE_SLIDE_AFTER_SECONDS);
     co_await wait;
-    // The slide runs on this step's object, so it ends with the scene.
-    if (SpecialEventManager* events = SpecialEventManager::Instance) StartCoroutine(events->SlideChristmasBadge());
+    // The slides run on this step's object, so they end with the scene.
+    if (SpecialEventManager* events = SpecialEventManager::Instance) {
+        StartCoroutine(events->SlideHalloweenBadge());
+        StartCoroutine(events->SlideChristmasBadge());
+        StartCoroutine(events->SlideStarterPacksBadge());
+    }
 }
 
 void TutorialStep10::SummonMeteors() {

@@ -26,8 +26,9 @@ public:
     Engine::Task<void> ExecuteTutorial() override;
     // A burst of six or seven meteors for the turret, a few seconds from now.
     void SummonMeteors();
-    // Shows the Christmas badge (and then the wheel's) 5 s later, if Christmas runs.
-    Engine::Task<void> SlideChristmasBadge();
+    // Shows the Christmas badge (and then the wheel's) and the starter packs'
+    // 5 s later, each if its event runs.
+    Engine::Task<void> SlideEventBadges();
 
 private:
     Engine::Task<void> BoostPanelWalk();

@@ -117,8 +117,10 @@ Engine::Task<void> TutorialStep09::ExecuteTutorial() {
     if ((utils = TutorialUtils::Instance) != nullptr) utils->ActivateMapInteraction();
     // The event badges stay off the column until step 10 slides them in.
     if (SpecialEventManager* events = SpecialEventManager::Instance) {
+        events->HideHalloweenBadge();
         events->HideChristmasBadge();
         events->HideWheelOfFortuneBadge();
+        events->HideStarterPacksBadge();
     }
     isFinished = true;
 }
