@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@
 namespace Testing {
 
 // Collects the log lines written while it lives; restores the previous sink.
+// Its sink owns what it collects, so a copy that a scene object restores after
+// the capture has gone still writes somewhere valid.
 class LogCapture {
 public:
     struct Line {
@@ -18,9 +21,9 @@ public:
     };
 
     LogCapture() {
-        previous = Engine::Log::SetSink([this](Engine::Log::Level level, std::string_view text) {
-            std::lock_guard lock(mutex);
-            lines.push_back({level, std::string(text)});
+        previous = Engine::Log::SetSink([state = state](Engine::Log::Level level, std::string_view text) {
+            std::lock_guard lock(state->mutex);
+            state->lines.push_back({level, std::string(text)});
         });
     }
     ~LogCapture() { Engine::Log::SetSink(std::move(previous)); }
@@ -28,29 +31,32 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     std::vector<Line> Lines() const {
-        std::lock_guard lock(mutex);
-        return lines;
+        std::lock_guard lock(state->mutex);
+        return state->lines;
     }
 
     // Whether a line of this level contains the given text.
     bool Contains(Engine::Log::Level level, std::string_view part) const {
-        std::lock_guard lock(mutex);
-        for (const Line& line : lines) {
+        std::lock_guard lock(state->mutex);
+        for (const Line& line : state->lines) {
             if (line.level == level && line.text.find(part) != std::string::npos) return true;
         }
         return false;
     }
 
     std::size_t Count(Engine::Log::Level level) const {
-        std::lock_guard lock(mutex);
+        std::lock_guard lock(state->mutex);
         std::size_t count = 0;
-        for (const Line& line : lines) count += line.level == level ? 1 : 0;
+        for (const Line& line : state->lines) count += line.level == level ? 1 : 0;
         return count;
     }
 
 private:
-    mutable std::mutex mutex;
-    std::vector<Line> lines;
+    struct State {
+        std::mutex mutex;
+        std::vector<Line> lines;
+    };
+    std::shared_ptr<State> state = std::make_shared<State>();
     Engine::Log::Sink previous;
 };
 
