@@ -47,8 +47,6 @@ struct ShopSeamSlots {
     // Premium members' daily gems: whether they wait, and claiming them.
     std::function<bool()> canCollectPremiumGems;
     std::function<void()> collectPremiumGems;
-    // Closes the wheel of fortune before the shop opens on the event packs.
-    std::function<void()> closeWheelOfFortune;
 };
 
 namespace ShopSeams {

@@ -9,7 +9,7 @@
 #include "LiveOps/Shop/GemOffersItemCellView.h"
 #include "LiveOps/Shop/GemVaultItemCellView.h"
 #include "LiveOps/Shop/ShopPanelController.h"
-#include "LiveOps/Shop/ShopSeams.h"
+#include "LiveOps/Wheel/WheelOfFortuneManager.h"
 
 namespace Ondara::Shop {
 
@@ -46,8 +46,7 @@ void ShopUIButtons::OpenGemVault() {
 }
 
 void ShopUIButtons::OpenSpecialPacksOffers() {
-    const ShopSeamSlots* slots = ShopSeams::Find();
-    if (slots != nullptr && slots->closeWheelOfFortune) slots->closeWheelOfFortune();
+    if (auto* wheel = WheelOfFortune::WheelOfFortuneManager::Instance) wheel->CloseWheelOfFortunePanel();
     OpenShopUI();
     Jump(typeid(EventOfferItemCellView));
 }

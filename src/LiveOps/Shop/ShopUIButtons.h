@@ -8,10 +8,11 @@ namespace Ondara::Shop {
 class ShopUIButtons : public Engine::Behaviour {
 public:
     // Opens the shop once its list is built; before that only "lowfunds".
-    void OpenShopUI();
+    static void OpenShopUI();
     void OpenGemOffers();
     void OpenGemVault();
-    void OpenSpecialPacksOffers();
+    // The wheel panel's pack advert: the wheel closes and the shop opens at the event's offers.
+    static void OpenSpecialPacksOffers();
     void CloseShopUI();
 };
 

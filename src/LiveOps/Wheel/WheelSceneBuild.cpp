@@ -14,6 +14,7 @@
 #include "Interface/Hud/HudBuild.h"
 #include "Interface/Hud/HudIcons.h"
 #include "LiveOps/Rewards/RewardsIcons.h"
+#include "LiveOps/Shop/ShopUIButtons.h"
 #include "LiveOps/SpecialEvents/EventPictures.h"
 #include "LiveOps/SpecialEvents/SpecialEventManager.h"
 #include "LiveOps/Wheel/WheelOfFortuneManager.h"
@@ -210,9 +211,7 @@ void BuildControls(WheelOfFortunePanelDisplay& panel, WheelOfFortuneManager& man
     panel.specialPackDiscountText->richText = true;
     auto* open = MakeStretched("OpenPack", pack);
     AddImage(open, Color::clear(), 0, true);
-    panel.activeSpecialPackButton = TapButton(open, [target] {
-        if (WheelOfFortunePanelDisplay* display = target.Get()) display->BuyJumpStartXMasPack();
-    });
+    panel.activeSpecialPackButton = TapButton(open, [] { Shop::ShopUIButtons::OpenSpecialPacksOffers(); });
     panel.buySpecialPackButton = LabelButton("BuyPack", pack, 330, 0, 200, 110, BUY, "pack_buy", [target] {
         if (WheelOfFortunePanelDisplay* display = target.Get()) display->BuyJumpStartXMasPack();
     });

@@ -12,6 +12,7 @@
 #include "Foundation/Ads/RewardedAdManager.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/LocalDatabase.h"
+#include "LiveOps/Shop/ShopPanelController.h"
 #include "LiveOps/Wheel/WheelMath.h"
 #include "LiveOps/Wheel/WheelOfFortuneManager.h"
 #include "LiveOps/Wheel/WheelOfFortunePanelDisplay.h"
@@ -170,6 +171,18 @@ TEST_F(WheelTest, ASceneLoadBetweenTheStopAndTheClaimPaysTheSliceAtTheNextStartO
     EXPECT_EQ(Store().GetInt(WheelOfFortuneManager::PendingSliceKey), 0);
     reload();
     EXPECT_EQ(Ondara::AnimalCreator::Instance->diamondNum, gems + 10) << "and only once";
+}
+
+TEST_F(WheelTest, ThePackAdvertClosesTheWheelAndOpensTheShopAtTheEventsOffers) {
+    Build();
+    using Ondara::Shop::ShopPanelController;
+    ASSERT_TRUE(engine.RunUntil([] { return ShopPanelController::Instance != nullptr && ShopPanelController::Instance->IsInitialized; }, 15));
+    Open();
+    ASSERT_TRUE(Manager().wheelOfFortuneDisplayObject->activeSelf());
+    Panel().activeSpecialPackButton->onClick.Invoke();
+    engine.Step();
+    EXPECT_FALSE(Manager().wheelOfFortuneDisplayObject->activeSelf());
+    EXPECT_TRUE(ShopPanelController::Instance->shopUI->activeSelf());
 }
 
 TEST_F(WheelTest, ALongerDailyWindowCountsDownItsDaysToo) {
