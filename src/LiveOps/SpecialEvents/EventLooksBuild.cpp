@@ -96,7 +96,8 @@ void ChristmasLooks(SpecialEvent& event, const ColonyLook& look, MeshKit& kit, T
     const float cabX = LENGTH / 2 - 0.8f;
     kit.Part("Chassis", t, Shape::BOX, look.tyre, {0, 0.55f, 0}, {LENGTH, 0.3f, WIDTH * 0.9f});
     kit.Part("Cab", t, Shape::BOX, look.santaRed, {cabX, 1.35f, 0}, {1.5f, 1.3f, WIDTH});
-    kit.Part("Snow", t, Shape::BOX, look.snow, {cabX, 2.05f, 0}, {1.6f, 0.16f, WIDTH + 0.08f});
+    kit.Part("Snow", t, Shape::BOX, look.snow, {cabX - 0.1f, 2.04f, 0}, {1.1f, 0.12f, WIDTH * 0.7f});
+    kit.Part("Trim", t, Shape::BOX, look.snow, {cabX, 1.05f, 0}, {1.54f, 0.14f, WIDTH + 0.04f});
     kit.Part("Window", t, Shape::BOX, look.glass, {cabX + 0.76f, 1.6f, 0}, {0.05f, 0.55f, WIDTH * 0.8f});
     kit.Part("Bed", t, Shape::BOX, look.santaRed, {-0.85f, 0.85f, 0}, {3.3f, 0.3f, WIDTH});
     kit.Part("Trim", t, Shape::BOX, look.snow, {-0.85f, 1.02f, 0}, {3.34f, 0.08f, WIDTH + 0.04f});
