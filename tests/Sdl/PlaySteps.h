@@ -88,11 +88,14 @@ struct PlayedGame {
         : app({false, 0, data.path().string(), std::move(backendUrl)}), source(app.runtime(), GAME_FRAMES_PER_DRAWN_FRAME),
           host(source, Options(timer, shots)) {}
 
-    static Engine::Sdl::DesktopHost::Options Options(SteppedTimer& timer, const std::filesystem::path& shots) {
+    static Engine::Sdl::DesktopHost::Options Options(SteppedTimer& timer, const std::filesystem::path& shots, int windowWidth = 540,
+                                                     int windowHeight = 960) {
         Engine::Sdl::DesktopHost::Options options;
         options.timer = &timer;
         options.title = HOST_WINDOW_TITLE;
         options.screenshotFolder = shots;
+        options.windowWidth = windowWidth;
+        options.windowHeight = windowHeight;
         return options;
     }
 
