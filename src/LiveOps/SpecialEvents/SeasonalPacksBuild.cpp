@@ -5,6 +5,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/UIFactory.h"
+#include "Interface/Components/PanelCloseButton.h"
 #include "Interface/Components/PanelLook.h"
 #include "Interface/Hud/CanvasScaleFactor.h"
 #include "Interface/Hud/HudBuild.h"
@@ -63,9 +64,7 @@ PopupParts Popup(const std::string& name, Color color, std::function<void()> clo
     auto* root = MakeStretched(name, canvas);
     auto* card = MakeBox("Card", root, 0, 0, 1000, 1560);
     AddImage(card, color, 48, true);
-    auto* closeButton = MakeBox("CloseButton", card, 420, 700, 100, 100);
-    AddImage(closeButton, Color::white())->sprite = HudIcons::CLOSE;
-    TapButton(closeButton, std::move(close));
+    CloseCross(card, 420, 700, 100, std::move(close));
     dim->gameObject()->SetActive(false);
     root->gameObject()->SetActive(false);
     return {card, dim->gameObject(), root->gameObject()};
