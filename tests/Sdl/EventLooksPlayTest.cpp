@@ -1,8 +1,8 @@
 // The colony during Christmas, played through the desktop host at the phone's
-// two common sizes, beside the same view out of season: a delivery at the
-// shipping belt with a meteor crossing above it, then a click that knocks the
-// meteor down. At Christmas the truck, the belt's boxes and the meteor wear
-// the event's look.
+// two common sizes, beside the same view out of season and during Halloween: a
+// delivery at the shipping belt with a meteor crossing above it, then a click
+// that knocks the meteor down. In season the vehicle, the belt's boxes and the
+// meteor wear the event's look.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -31,7 +31,10 @@ using Ondara::Storage::LocalData;
 
 struct LooksRun {
     int width, height;
-    bool christmas;
+    const char* event;  // empty: out of season
+    // A part that the meteor's rock and each of the belt's boxes show.
+    const char* rockPart;
+    const char* boxPart;
 };
 
 // A player past the tutorial with two vehicles, so that the deliveries go on.
@@ -48,14 +51,15 @@ void SeedPlayer(const TempDir& data) {
     Engine::Log::CloseFile();
 }
 
-// Christmas from a week before the play's day, or last year's, over by now.
-void WriteDates(const TempDir& data, bool christmas) {
-    const char* year = christmas ? "2026" : "2025";
-    const char* next = christmas ? "2027" : "2026";
-    std::ofstream(data.path() / "remote_config.json") << R"({"specialEventDates":{"Christmas":{"EventStartDate":")" << year
-                                                      << R"(-12-10T00:00:00Z","EventEndDate":")" << next << R"(-01-08T00:00:00Z",)"
-                                                      << R"("DiscountStartDate":")" << year << R"(-12-10T00:00:00Z","DiscountEndDate":")"
-                                                      << year << R"(-12-26T00:00:00Z"}}})";
+// The event from a week before the play's day; out of season, last year's Christmas, over by now.
+void WriteDates(const TempDir& data, const std::string& event) {
+    const bool running = !event.empty();
+    const char* year = running ? "2026" : "2025";
+    const char* next = running ? "2027" : "2026";
+    std::ofstream(data.path() / "remote_config.json") << R"({"specialEventDates":{")" << (running ? event : "Christmas")
+                                                      << R"(":{"EventStartDate":")" << year << R"(-12-10T00:00:00Z","EventEndDate":")"
+                                                      << next << R"(-01-08T00:00:00Z","DiscountStartDate":")" << year
+                                                      << R"(-12-10T00:00:00Z","DiscountEndDate":")" << year << R"(-12-26T00:00:00Z"}}})";
 }
 
 bool LoadingAtTheBelt(bool seasonal) {
@@ -88,13 +92,14 @@ TEST_P(EventLooksPlay, ADeliveryAndAMeteorWearTheEventsLook) {
     const float scale = static_cast<float>(run.width) / 540;
     TempDir data;
     SeedPlayer(data);
-    WriteDates(data, run.christmas);
+    const bool seasonal = *run.event != 0;
+    WriteDates(data, run.event);
     const std::filesystem::path shots = std::filesystem::current_path() /
-                                        ("event-looks-play-" + std::to_string(run.width) + "x" + std::to_string(run.height) +
-                                         (run.christmas ? "-christmas" : "-plain"));
+                                        ("event-looks-play-" + std::to_string(run.width) + "x" + std::to_string(run.height) + "-" +
+                                         (seasonal ? run.event : "OutOfSeason"));
     std::filesystem::create_directories(shots);
 
-    bool loading = false, seasonalTruck = false, presents = false, snowball = false;
+    bool loading = false, seasonalTruck = false, boxesShown = false, boxesLook = false, rockLook = false;
     int takeDownsBefore = -1, takeDownsAfter = -1;
     {
         // The wait for the seasonal truck spans many deliveries: few drawn frames,
@@ -111,7 +116,7 @@ TEST_P(EventLooksPlay, ADeliveryAndAMeteorWearTheEventsLook) {
         const auto framesFor = [&](double seconds) { return static_cast<int>(seconds * 60 / framesPerDrawn); };
         source.script = [&](int frame) {
             if (readyFrame < 0) {
-                if (Ondara::SceneHelper::IsGameScene() && LoadingAtTheBelt(run.christmas)) {
+                if (Ondara::SceneHelper::IsGameScene() && LoadingAtTheBelt(seasonal)) {
                     readyFrame = frame;
                     // A meteor held still above the belt, where the delivery is seen.
                     auto* meteors = Ondara::MeteorManager::Instance;
@@ -130,9 +135,10 @@ TEST_P(EventLooksPlay, ADeliveryAndAMeteorWearTheEventsLook) {
                 loading = fleet->situ == 3;
                 seasonalTruck = fleet->handlingCar.Get() == fleet->noelCar.Get() && fleet->handlingCar->activeInHierarchy();
                 const auto* belt = Ondara::ShippingBoxManager::activeInstance;
-                presents = belt != nullptr && !belt->OnTheWayList.empty();
-                for (const auto& box : belt->OnTheWayList) presents = presents && box.boxObj->transform()->Find("Present") != nullptr;
-                snowball = meteor && meteor->rotater && meteor->rotater->transform()->Find("Snow") != nullptr;
+                boxesShown = belt != nullptr && !belt->OnTheWayList.empty();
+                boxesLook = boxesShown;
+                for (const auto& box : belt->OnTheWayList) boxesLook = boxesLook && box.boxObj->transform()->Find(run.boxPart) != nullptr;
+                rockLook = meteor && meteor->rotater && meteor->rotater->transform()->Find(run.rockPart) != nullptr;
                 host.RequestScreenshot(shots / "01-delivery.png");
             }
             if (since == framesFor(0.8)) {
@@ -154,19 +160,23 @@ TEST_P(EventLooksPlay, ADeliveryAndAMeteorWearTheEventsLook) {
     }
 
     EXPECT_TRUE(loading) << "the vehicle waits at the belt while it loads";
-    EXPECT_EQ(seasonalTruck, run.christmas) << "Christmas's own truck makes the delivery";
-    EXPECT_EQ(presents, run.christmas) << "the belt carries presents";
-    EXPECT_EQ(snowball, run.christmas) << "the meteor is a snowball";
+    EXPECT_EQ(seasonalTruck, seasonal) << "the event's own vehicle makes the delivery";
+    EXPECT_TRUE(boxesShown);
+    EXPECT_TRUE(boxesLook) << "every box on the belt shows a " << run.boxPart;
+    EXPECT_TRUE(rockLook) << "the meteor's rock shows a " << run.rockPart;
     EXPECT_EQ(takeDownsAfter, takeDownsBefore + 1) << "the click knocked the meteor down";
     for (const char* name : {"01-delivery.png", "02-meteor-knocked.png"}) EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, EventLooksPlay,
-                         ::testing::Values(LooksRun{540, 960, true}, LooksRun{540, 960, false}, LooksRun{1080, 1920, true},
-                                           LooksRun{1080, 1920, false}),
+                         ::testing::Values(LooksRun{540, 960, "Christmas", "Snow", "Present"},
+                                           LooksRun{540, 960, "", "Stone", "Crate"},
+                                           LooksRun{1080, 1920, "Christmas", "Snow", "Present"},
+                                           LooksRun{1080, 1920, "", "Stone", "Crate"},
+                                           LooksRun{540, 960, "Halloween", "Pumpkin", "Pumpkin"}),
                          [](const auto& tested) {
-                             return std::to_string(tested.param.width) + "x" + std::to_string(tested.param.height) +
-                                    (tested.param.christmas ? "_Christmas" : "_OutOfSeason");
+                             return std::to_string(tested.param.width) + "x" + std::to_string(tested.param.height) + "_" +
+                                    (*tested.param.event != 0 ? tested.param.event : "OutOfSeason");
                          });
 
 }  // namespace

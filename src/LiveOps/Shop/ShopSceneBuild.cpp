@@ -13,13 +13,11 @@
 #include "Interface/Hud/HudBuild.h"
 #include "Interface/Hud/HudIcons.h"
 #include "Interface/Hud/HudSeams.h"
-#include "LiveOps/Rewards/UfoBank.h"
 #include "LiveOps/Shop/PurchasableShopItemController.h"
 #include "LiveOps/Shop/ShopCellTemplates.h"
 #include "LiveOps/Shop/ShopItemBoxes.h"
 #include "LiveOps/Shop/ShopManager.h"
 #include "LiveOps/Shop/ShopPanelController.h"
-#include "LiveOps/Shop/ShopSeams.h"
 #include "LiveOps/Shop/ShopUIAssetsController.h"
 #include "LiveOps/Shop/ShopUIButtons.h"
 #include "LiveOps/Shop/ShopUIHudView.h"
@@ -121,18 +119,6 @@ void Screen() {
     };
 }
 
-// The collector's figures as the shop reads them, until the rewards give theirs.
-GemVaultFigures CollectorFigures() {
-    const UfoBank* bank = UfoBank::Instance;
-    if (bank == nullptr) return {};
-    GemVaultFigures figures;
-    figures.level = bank->ufoBankLevel;
-    figures.capacity = bank->Capacity();
-    figures.gathered = bank->gatheredGem;
-    figures.isCapacityFull = figures.capacity > 0 && figures.gathered >= figures.capacity;
-    return figures;
-}
-
 }  // namespace
 
 void AddShopToGameScene() {
@@ -143,8 +129,6 @@ void AddShopToGameScene() {
     }
     Engine::GameObject::Create("PurchasableShopItemController")->AddComponent<PurchasableShopItemController>();
     Engine::GameObject::Create("ShopItemBoxes")->AddComponent<ShopItemBoxes>();
-    ShopSeamSlots& seams = ShopSeams::Get();
-    if (!seams.gemVault) seams.gemVault = CollectorFigures;
     Screen();
 }
 
