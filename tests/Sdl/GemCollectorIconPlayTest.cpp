@@ -7,6 +7,7 @@
 
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UIText.h"
+#include "Foundation/Views/RewardEffectView.h"
 #include "LiveOps/Rewards/UfoBank.h"
 #include "LiveOps/Rewards/UfoBankAnim.h"
 #include "LiveOps/Shop/GemVaultItemCellView.h"
@@ -64,7 +65,8 @@ Engine::Transform* ShownVaultCell() {
 
 // A player past the tutorial sees the collector's icon on the HUD, gathers
 // gems (one flies up into the icon, which shows what it brings and counts it
-// in), and taps the icon: the shop opens at the collector's cell.
+// in), sees the reward icon's gems for the collector fly to it, and taps the
+// icon: the shop opens at the collector's cell.
 void PlayTheCollectorIcon(int width, int height, const std::string& folder) {
     Testing::TempDir data;
     const std::filesystem::path shots = std::filesystem::current_path() / folder;
@@ -77,7 +79,7 @@ void PlayTheCollectorIcon(int width, int height, const std::string& folder) {
     int stage = 0;
     int wait = 0;
     std::vector<std::string> covered{"not looked at"};
-    std::string countAtRest, countInFlight, countLanded, gainInFlight;
+    std::string countAtRest, countInFlight, countLanded, gainInFlight, countAfterReward;
     bool gainShownInFlight = false, gainHiddenAfter = false, vaultShown = false;
     float vaultBelowTop = -1;
     UfoBankAnimSitu inFlight = UfoBankAnimSitu::stay, afterwards = UfoBankAnimSitu::open;
@@ -131,15 +133,27 @@ void PlayTheCollectorIcon(int width, int height, const std::string& folder) {
                 wait = drawn(1.5);
                 stage = 7;
                 return;
-            case 7:
+            case 7:  // the reward icon's gems for the collector fly to its icon
                 afterwards = anim->ufoBankAnimSitu;
                 gainHiddenAfter = !anim->gemText->activeInHierarchy();
+                Ondara::RewardEffectView::Instance->GiveGemWithAnimation(25, Engine::Vector3::zero(), {"rewarded_ad", "rewarded_ad"}, true);
+                stage = 70;
+                return;
+            case 70:  // the first are in: the icon takes them as the rest arrive
+                if (anim->ufoBankAnimSitu != UfoBankAnimSitu::open) return;
+                host.RequestScreenshot(shots / "04-reward-gems-flying.png");
+                wait = drawn(3);
+                stage = 71;
+                return;
+            case 71:
+                host.RequestScreenshot(shots / "05-reward-gems-in.png");
+                countAfterReward = anim->countText->text;
                 game.TapAt(Testing::HudRect(std::string(ICON) + "/Ufo"));
                 wait = drawn(1.5);
                 stage = 8;
                 return;
             case 8: {
-                host.RequestScreenshot(shots / "04-collector-cell.png");
+                host.RequestScreenshot(shots / "06-collector-cell.png");
                 Engine::Transform* cell = ShownVaultCell();
                 vaultShown = cell != nullptr;
                 const Ondara::Shop::ShopPanelController* shop = Ondara::Shop::ShopPanelController::Instance;
@@ -168,6 +182,7 @@ void PlayTheCollectorIcon(int width, int height, const std::string& folder) {
     EXPECT_EQ(countLanded, "170");
     EXPECT_EQ(afterwards, UfoBankAnimSitu::stay) << "the icon rises back once the gems are in";
     EXPECT_TRUE(gainHiddenAfter);
+    EXPECT_EQ(countAfterReward, "195") << "the reward's gems went into the collector through its icon";
     EXPECT_TRUE(vaultShown) << "the tap opens the shop at the collector's cell";
     EXPECT_GE(vaultBelowTop, -1);
     EXPECT_LT(vaultBelowTop, 100) << "the collector's cell shows at the list's top";

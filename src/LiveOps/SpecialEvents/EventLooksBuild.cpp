@@ -34,7 +34,10 @@ GameObject* EventMeteor(const std::string& name, Transform* holder, Color32 trai
     meteor->SetName(name);
     Transform* body = meteor->transform()->childCount() > 0 ? meteor->transform()->GetChild(0) : nullptr;
     Transform* stone = body != nullptr ? body->Find("Rock") : nullptr;
-    if (stone == nullptr) return nullptr;
+    if (stone == nullptr) {
+        Engine::Destroy(meteor);
+        return nullptr;
+    }
     const std::vector<Transform*> parts = stone->GetChildren();
     for (Transform* part : parts) Engine::Destroy(part->gameObject());
     if (auto* particles = body->gameObject()->GetComponent<Engine::ParticleEmitter>()) particles->color = trail;
