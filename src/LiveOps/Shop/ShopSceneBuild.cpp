@@ -7,6 +7,7 @@
 #include "Engine/UI/Mask.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/UIFactory.h"
+#include "Interface/Components/PanelCloseButton.h"
 #include "Interface/Components/PanelLook.h"
 #include "Interface/Hud/CanvasScaleFactor.h"
 #include "Interface/Hud/HudBuild.h"
@@ -57,10 +58,8 @@ void TopBar(RectTransform* shop, ShopUIButtons* buttons) {
     auto* hud = bar->gameObject()->AddComponent<ShopUIHudView>();
     hud->moneyText = Counter("Money", bar, HudIcons::COIN, -190, -58, HudIcons::GOLD);
     hud->gemText = Counter("Gems", bar, HudIcons::GEM, 190, -58, HudIcons::CYAN);
-    auto* cross = MakeBox("CloseButton", bar, 450, 52, 96, 96);
-    AddImage(cross, Color::white(), 0, true)->sprite = HudIcons::CLOSE;
     Engine::Ref<ShopUIButtons> target(buttons);
-    TapButton(cross, [target] {
+    CloseCross(bar, 450, 52, 96, [target] {
         if (ShopUIButtons* b = target.Get()) b->CloseShopUI();
     });
 }
