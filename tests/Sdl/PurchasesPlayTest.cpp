@@ -15,11 +15,13 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Sdl/DesktopHost.h"
 #include "Engine/Time/Clock.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/SceneFlow/SceneHelper.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/LocalDatabase.h"
+#include "Interface/Hud/MainUIController.h"
 #include "LiveOps/Purchases/DesktopStoreSheet.h"
 #include "LiveOps/Purchases/SpecialPacksBadgeDisplay.h"
 #include "LiveOps/Rewards/UfoBank.h"
@@ -284,7 +286,7 @@ TEST(PurchasesPlay, TheFullCollectorsNoticeLeadsToItsCellWhichPaysOutOnTheStoreS
     int wait = 0;
     double payout = -1, gemsBefore = -1, gemsAtGrant = -1, gatheredAfter = -1;
     bool flying = false;
-    std::string sheetProduct;
+    std::string sheetProduct, noticePicture;
     source.script = [&](int frame) {
         if (frame > 1500) source.done = true;
         if (wait > 0) {
@@ -309,6 +311,9 @@ TEST(PurchasesPlay, TheFullCollectorsNoticeLeadsToItsCellWhichPaysOutOnTheStoreS
                 return;
             case 2:
                 host.RequestScreenshot(shots / "20-collector-notice.png");
+                noticePicture = Below(Ondara::MainUIController::Instance->hudUi.Get(), std::string(NOTICE) + "/Icon")
+                                    ->GetComponent<Engine::Image>()
+                                    ->sprite;
                 Testing::TapHudButton(NOTICE);
                 wait = 30;
                 stage = 3;
@@ -348,6 +353,7 @@ TEST(PurchasesPlay, TheFullCollectorsNoticeLeadsToItsCellWhichPaysOutOnTheStoreS
     Engine::Log::CloseFile();
 
     EXPECT_EQ(stage, 6) << "the play got through";
+    EXPECT_EQ(noticePicture, "rewards/ufo") << "the collector's notice shows the collector, not one more gem";
     EXPECT_EQ(sheetProduct, "Gem Collector");
     EXPECT_GT(payout, 0);
     EXPECT_EQ(gemsAtGrant, gemsBefore + payout) << "credited as it is granted, while the gems still fly";

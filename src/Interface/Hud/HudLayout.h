@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Engine {
 class RectTransform;
 }
@@ -37,6 +39,9 @@ struct HudScene {
 void BuildTopHud(HudScene& hud);
 // The warning badges' rail, one badge per warning, each leading to its closer.
 void BuildNotificationRail(HudScene& hud, WarningNotif& warnings);
+// The picture of a rail badge, for the owner of a warning with one of its own
+// (the rail's default is the closest HUD icon); nothing without that badge.
+void SetRailBadgeIcon(const std::string& badge, const std::string& sprite);
 // The bottom: the menu bar with its small deploy button, the two big deploy
 // buttons, the layout switch and the rocket's load.
 void BuildBottomHud(HudScene& hud);

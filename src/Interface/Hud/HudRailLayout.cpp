@@ -7,6 +7,7 @@
 #include "Interface/Hud/HudBuild.h"
 #include "Interface/Hud/HudIcons.h"
 #include "Interface/Hud/HudLayout.h"
+#include "Interface/Hud/MainUIController.h"
 #include "Interface/Hud/WarningNotif.h"
 
 namespace Ondara {
@@ -82,6 +83,14 @@ void BuildNotificationRail(HudScene& hud, WarningNotif& warnings) {
     addIcon(NotifManager::REWARD_ICON, HudIcons::VIDEO, [] {
         if (NotifManager::Instance != nullptr) NotifManager::Instance->NotifRewardButton();
     });
+}
+
+void SetRailBadgeIcon(const std::string& badge, const std::string& sprite) {
+    const MainUIController* frame = MainUIController::Instance;
+    Engine::GameObject* hud = frame != nullptr ? frame->hudUi.Get() : nullptr;
+    Engine::Transform* icon = hud != nullptr ? hud->transform()->Find("NotificationRail/" + badge + "/Icon") : nullptr;
+    Engine::Image* image = icon != nullptr ? icon->gameObject()->GetComponent<Engine::Image>() : nullptr;
+    if (image != nullptr) image->sprite = sprite;
 }
 
 }  // namespace Ondara

@@ -12,6 +12,7 @@
 #include "Interface/Components/PanelLook.h"
 #include "Interface/Hud/HudBuild.h"
 #include "Interface/Hud/HudIcons.h"
+#include "Interface/Hud/HudLayout.h"
 #include "LiveOps/Rewards/DailyDiscountController.h"
 #include "LiveOps/Rewards/DailyRewardNotifView.h"
 #include "LiveOps/Rewards/DailyRewardsManager.h"
@@ -112,6 +113,7 @@ void AddDailyRewardsToGameScene(Engine::Transform* root) {
     Engine::GameObject::Create("DailyDiscountController", root)->AddComponent<DailyDiscounts::DailyDiscountController>();
     AddDailyShopCells();
     if (GameSceneManager* navigator = GameSceneManager::Instance) BuildNotice(*navigator);
+    SetRailBadgeIcon("dailyrewardwarning", RewardsIcons::GIFT);
     if (ShopPanelController* shop = ShopPanelController::Instance) BuildShopCalendar(*shop);
 }
 

@@ -6,6 +6,7 @@
 #include "Engine/UI/UIFactory.h"
 #include "Interface/Hud/HudBuild.h"
 #include "Interface/Hud/HudIcons.h"
+#include "Interface/Hud/HudLayout.h"
 #include "Interface/Hud/MainUIController.h"
 #include "LiveOps/Rewards/RewardsIcons.h"
 #include "LiveOps/Rewards/UfoBank.h"
@@ -62,6 +63,7 @@ void AddGemCollectorToGameScene(Engine::Transform* root) {
     if (const MainUIController* frame = MainUIController::Instance; frame != nullptr && frame->hudUi) {
         BuildGemCollectorIcon(RectTransform::Of(frame->hudUi.Get()));
     }
+    SetRailBadgeIcon("gemcollectorwarning", Shop::DailyRewards::RewardsIcons::UFO);
     // The cell pays out the bonus too, so it shows it.
     Shop::ShopSeams::Get().gemVault = Figures;
 }
