@@ -51,7 +51,9 @@ void GameSceneFrame(benchmark::State& state) { RunColony(state, false); }
 void GameSceneFrameDrawn(benchmark::State& state) { RunColony(state, true); }
 
 // The world's draw list alone: what the main camera sees of the developed
-// colony, built again after each (untimed) frame.
+// colony after each (untimed) frame. The frame itself draws no world, so the
+// timed list is the only one of the frame, as in the window: the walkers
+// have moved since the last.
 void WorldDrawList(benchmark::State& state) {
     const auto walkers = static_cast<std::size_t>(state.range(0));
     DevelopedColony colony(true);
@@ -59,8 +61,9 @@ void WorldDrawList(benchmark::State& state) {
         state.SkipWithError("the game scene did not load");
         return;
     }
-    colony.KeepWalkers(walkers);
     Engine::WorldSystem& world = Engine::WorldSystem::Of(colony.runtime());
+    world.SetDrawing(false);
+    colony.KeepWalkers(walkers);
     Engine::DrawList list;
     Bench::Measured measured(state);
     for (auto _ : state) {

@@ -1,6 +1,5 @@
 #include "LiveOps/LiveOpsSceneBuilder.h"
 
-#include "Economy/EconomySceneData.h"
 #include "Engine/Core/GameObject.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/SaveManagerScript.h"
@@ -10,6 +9,7 @@
 #include "LiveOps/Rewards/DailyRewardsManager.h"
 #include "LiveOps/Rewards/RewardsSceneBuild.h"
 #include "LiveOps/Rewards/UfoBank.h"
+#include "LiveOps/Rewards/UfoBankSceneBuild.h"
 #include "LiveOps/Purchases/PurchasesSceneBuild.h"
 #include "LiveOps/Shop/ShopSceneBuild.h"
 #include "LiveOps/Shop/UFOMarket.h"
@@ -24,17 +24,7 @@ namespace Ondara {
 void AddLiveOpsToGameScene() {
     using Engine::GameObject;
     Engine::Transform* root = GameObject::Create("LiveOps")->transform();
-    {
-        auto* object = GameObject::Create("UfoBank", root);
-        object->SetActive(false);
-        auto* collector = object->AddComponent<UfoBank>();
-        const EconomySceneData::GemCollectorTable table = EconomySceneData::GemCollectorLevels();
-        collector->ufoBankList.clear();
-        for (double capacity : table.capacities) collector->ufoBankList.push_back({capacity});
-        collector->ufoBankLevel = table.startLevel;
-        collector->bonus = table.bonus;
-        object->SetActive(true);
-    }
+    AddGemCollectorToGameScene(root);
     using Storage::LocalData;
     SaveManagerScript::SetStep(SaveStep::GATHERED_GEM, SaveManagerScript::WhileExists<UfoBank>(
                                                            [](SaveWriter& w, UfoBank& m) { w.Amount(LocalData::GatheredGem, m.gatheredGem); }));

@@ -1,6 +1,7 @@
 #include "Network/NetworkSceneBuilder.h"
 
 #include <cctype>
+#include <string>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Platform/Application.h"
@@ -8,6 +9,7 @@
 #include "Foundation/Storage/LocalDatabase.h"
 #include "Foundation/Storage/SaveManagerScript.h"
 #include "Foundation/Panels/GameSceneManager.h"
+#include "Foundation/Utils/DrillCoatingType.h"
 #include "Interface/Settings/SettingsSeams.h"
 #include "LiveOps/SpecialEvents/BackendSessionSeam.h"
 #include "LiveOps/SpecialEvents/SpecialEventManager.h"
@@ -67,7 +69,7 @@ void AddSession(const NetworkManager::Settings& settings) {
 // are withdrawn when the player comes back.
 std::vector<PushNotificationModel> PushNotificationModels() {
     std::vector<PushNotificationModel> models;
-    const auto add = [&models](const char* identifier, bool cancelOnResume) {
+    const auto add = [&models](const std::string& identifier, bool cancelOnResume) {
         PushNotificationModel model;
         model.identifier = identifier;
         model.shouldCancelOnResume = cancelOnResume;
@@ -80,8 +82,8 @@ std::vector<PushNotificationModel> PushNotificationModels() {
     add(PushNotificationManager::TURRET_READY, false);
     add(PushNotificationManager::FAST_FORWARD_READY, false);
     add(PushNotificationManager::DAILY_REWARD_READY, false);
-    for (const DrillCoatingType type : {DrillCoatingType::Basic, DrillCoatingType::Super, DrillCoatingType::Mega}) {
-        add(PushNotificationManager::Description(type), false);
+    for (const DrillCoatingType type : {DrillCoatingType::BASIC, DrillCoatingType::SUPER, DrillCoatingType::MEGA}) {
+        add(DrillCoatingTypeExtensions::ToDescriptionString(type), false);
     }
     return models;
 }

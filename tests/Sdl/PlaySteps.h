@@ -88,14 +88,51 @@ struct PlayedGame {
         : app({false, 0, data.path().string(), std::move(backendUrl)}), source(app.runtime(), GAME_FRAMES_PER_DRAWN_FRAME),
           host(source, Options(timer, shots)) {}
 
-    static Engine::Sdl::DesktopHost::Options Options(SteppedTimer& timer, const std::filesystem::path& shots) {
+    static Engine::Sdl::DesktopHost::Options Options(SteppedTimer& timer, const std::filesystem::path& shots, int windowWidth = 540,
+                                                     int windowHeight = 960) {
         Engine::Sdl::DesktopHost::Options options;
         options.timer = &timer;
         options.title = HOST_WINDOW_TITLE;
         options.screenshotFolder = shots;
+        options.windowWidth = windowWidth;
+        options.windowHeight = windowHeight;
         return options;
     }
 
+    Ondara::App::GameApp app;
+    ScriptedSource source;
+    SteppedTimer timer;
+    Engine::Sdl::DesktopHost host;
+};
+
+// The game in a window of a phone's size; the screen stays 540 x 960 logical
+// pixels, so a tap at a logical point lands at pixelScale times it.
+struct PhoneSizedGame {
+    PhoneSizedGame(const TempDir& data, const std::filesystem::path& shots, int width, int height)
+        : pixelScale(static_cast<float>(width) / 540),
+          // The large window draws fewer frames: software drawing of four times the pixels.
+          gameFramesPerDrawnFrame(width > 540 ? 8 : PlayedGame::GAME_FRAMES_PER_DRAWN_FRAME),
+          app({false, 0, data.path().string(), ""}),
+          source(app.runtime(), gameFramesPerDrawnFrame),
+          host(source, SizedOptions(timer, shots, width, height)) {}
+
+    static Engine::Sdl::DesktopHost::Options SizedOptions(SteppedTimer& timer, const std::filesystem::path& shots, int width,
+                                                          int height) {
+        Engine::Sdl::DesktopHost::Options options = PlayedGame::Options(timer, shots);
+        options.windowWidth = width;
+        options.windowHeight = height;
+        return options;
+    }
+
+    void TapAt(const Engine::ScreenRect& rect) const {
+        PushMouse(SDL_MOUSEBUTTONDOWN, (rect.x + rect.w / 2) * pixelScale, (rect.y + rect.h / 2) * pixelScale);
+        PushMouse(SDL_MOUSEBUTTONUP, (rect.x + rect.w / 2) * pixelScale, (rect.y + rect.h / 2) * pixelScale);
+    }
+    // Drawn frames in that many seconds of game time.
+    int DrawnFrames(double seconds) const { return static_cast<int>(seconds * 60 / gameFramesPerDrawnFrame); }
+
+    float pixelScale;
+    int gameFramesPerDrawnFrame;
     Ondara::App::GameApp app;
     ScriptedSource source;
     SteppedTimer timer;

@@ -2,14 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Time/Clock.h"
 #include "Engine/UI/RectTransform.h"
+#include "LiveOps/Premium/GalaxyClubSubscriptionManager.h"
 #include "LiveOps/Purchases/DesktopStoreSheet.h"
 #include "LiveOps/Shop/ItemPromoItemCellView.h"
+#include "LiveOps/Shop/PremiumMembershipItemCellView.h"
 #include "LiveOps/Shop/ShopPanelController.h"
 #include "PlaySteps.h"
 #include "Tasks/Tutorial/TutorialManager.h"
@@ -98,13 +101,45 @@ void TapSheet(const std::string& button) {
     TapAt(Engine::RectTransform::Of(found->gameObject())->screenRect());
 }
 
+// A new player's game in a window of that size, on a clock standing at one
+// evening before Christmas, played through the steps.
+void PlayInAFreshGame(int width, int height, const std::filesystem::path& shots, std::vector<PlayStep> steps) {
+    pixelScale = static_cast<float>(width) / 540;
+    Testing::TempDir data;
+    Engine::ManualClockSource clock(Engine::DateTime(2026, 12, 18, 20, 0, 0, Engine::DateTimeKind::UTC));
+    // The large window draws fewer frames: software drawing of four times the pixels.
+    const int framesPerDrawn = width > 540 ? 8 : Testing::PlayedGame::GAME_FRAMES_PER_DRAWN_FRAME;
+    Ondara::App::GameApp app({false, 0, data.path().string()});
+    Testing::ScriptedSource source(app.runtime(), framesPerDrawn);
+    Testing::SteppedTimer timer;
+    Engine::Sdl::DesktopHost::Options options = Testing::PlayedGame::Options(timer, shots);
+    options.windowWidth = width;
+    options.windowHeight = height;
+    Engine::Sdl::DesktopHost host(source, options);
+    app.runtime().SetClockSource(&clock);
+    ASSERT_EQ(Testing::RunPlay(host, source, framesPerDrawn, steps, shots), 0);
+    app.Shutdown(true);
+}
+
+// The policy accepted and the tutorial out of the way: the colony as it
+// stands after the first seconds.
+std::vector<PlayStep> IntoTheColony(std::function<void()> then) {
+    return {
+        {"01-policy", 3.5, {}, {}},
+        {"02-accepted", 0.5, [] { Press(SDL_MOUSEBUTTONDOWN, 270, 690); Press(SDL_MOUSEBUTTONUP, 270, 690); }, {}},
+        {"03-colony", 6.5,
+         [then = std::move(then)] {
+             if (auto* tutorial = Ondara::Tasks::Tutorial::TutorialManager::Instance) tutorial->disableTutorial = true;
+             then();
+         },
+         {}},
+    };
+}
+
 // A player opens the shop from the HUD, scrolls it to its end, buys a gem
 // pack on the store's sheet, closes the shop and comes back through the gem
 // counter to the gem packs.
 void PlayTheShop(int width, int height, const std::string& folder) {
-    pixelScale = static_cast<float>(width) / 540;
-    Testing::TempDir data;
-    Engine::ManualClockSource clock(Engine::DateTime(2026, 12, 18, 20, 0, 0, Engine::DateTimeKind::UTC));
     const std::filesystem::path shots = std::filesystem::current_path() / folder;
     std::filesystem::create_directories(shots);
 
@@ -114,20 +149,11 @@ void PlayTheShop(int width, int height, const std::string& folder) {
     float promoX = 0, promoSlidX = 0;
     bool promoGone = false;
     float top = 0, scrolled = 0, end = 0, backAtTop = -1, jumped = 0, gemOffersAt = -1;
-    std::vector<PlayStep> steps = {
-        {"01-policy", 3.5, {}, {}},
-        {"02-accepted", 0.5, [] { Press(SDL_MOUSEBUTTONDOWN, 270, 690); Press(SDL_MOUSEBUTTONUP, 270, 690); }, {}},
-        {"03-colony", 6.5,
-         [] {
-             if (auto* tutorial = Ondara::Tasks::Tutorial::TutorialManager::Instance) tutorial->disableTutorial = true;
-             Ondara::AnimalCreator::Instance->diamondNum = 500;
-         },
-         {}},
-        {"04-shop-top", 1.5, [] { TapAt(Testing::HudRect("BottomHud/BottomBar/ShopButton")); }, [&] {
-             opened = ShopOpen();
-             top = ContentY();
-         }},
-    };
+    std::vector<PlayStep> steps = IntoTheColony([] { Ondara::AnimalCreator::Instance->diamondNum = 500; });
+    steps.push_back({"04-shop-top", 1.5, [] { TapAt(Testing::HudRect("BottomHud/BottomBar/ShopButton")); }, [&] {
+                         opened = ShopOpen();
+                         top = ContentY();
+                     }});
     for (PlayStep& step : Drag("05", 700, 640)) steps.push_back(step);
     steps.push_back({"06-shop-middle", 2.0, {}, [&] { scrolled = ContentY(); }});
     // The daily sections make the list longer than one swipe.
@@ -173,18 +199,7 @@ void PlayTheShop(int width, int height, const std::string& folder) {
                      }});
     steps.push_back({"13-last", 0.1, {}, {}});
 
-    // The large window draws fewer frames: software drawing of four times the pixels.
-    const int framesPerDrawn = width > 540 ? 8 : Testing::PlayedGame::GAME_FRAMES_PER_DRAWN_FRAME;
-    Ondara::App::GameApp app({false, 0, data.path().string()});
-    Testing::ScriptedSource source(app.runtime(), framesPerDrawn);
-    Testing::SteppedTimer timer;
-    Engine::Sdl::DesktopHost::Options options = Testing::PlayedGame::Options(timer, shots);
-    options.windowWidth = width;
-    options.windowHeight = height;
-    Engine::Sdl::DesktopHost host(source, options);
-    app.runtime().SetClockSource(&clock);
-    ASSERT_EQ(Testing::RunPlay(host, source, framesPerDrawn, steps, shots), 0);
-    app.Shutdown(true);
+    PlayInAFreshGame(width, height, shots, steps);
 
     EXPECT_TRUE(opened);
     EXPECT_GT(scrolled, top + 100) << "the list moved up with the drag";
@@ -209,5 +224,65 @@ void PlayTheShop(int width, int height, const std::string& folder) {
 TEST(ShopPlay, TheShopOpensScrollsSellsAndJumpsToTheGemPacksOnASmallPhone) { PlayTheShop(540, 960, "shop-play-540"); }
 
 TEST(ShopPlay, TheShopFitsAFullHdPhone) { PlayTheShop(1080, 1920, "shop-play-1080"); }
+
+// The shop's premium cell, or none.
+Engine::Transform* PremiumCell() {
+    const ShopPanelController* shop = ShopPanelController::Instance;
+    if (shop == nullptr || !shop->scrollerContent) return nullptr;
+    for (Engine::Transform* child : shop->scrollerContent->transform()->GetChildren()) {
+        if (child->gameObject()->GetComponent<Ondara::Shop::PremiumMembershipItemCellView>() != nullptr) return child;
+    }
+    return nullptr;
+}
+
+// A member opens the shop: in place of the price, the premium cell offers the
+// day's gems; a tap pays 150 of them and the button reads as claimed.
+void PlayPremiumDailyGems(int width, int height, const std::string& folder) {
+    const std::filesystem::path shots = std::filesystem::current_path() / folder;
+    std::filesystem::create_directories(shots);
+    std::string offered, claimed;
+    bool priceHidden = false, collectable = false, stillCollectable = true;
+    double gemsBefore = -1, gemsAfter = -1, gemsAfterSecondTap = -1;
+    const auto collectButton = [] {
+        Engine::Transform* cell = PremiumCell();
+        return cell != nullptr ? FindShown(cell, "GemCollectButton") : nullptr;
+    };
+    const auto label = [&] { return FindShown(collectButton(), "Label")->gameObject()->GetComponent<Engine::UIText>()->text; };
+    std::vector<PlayStep> steps = IntoTheColony([] {
+        Ondara::GalaxyClubSubscriptionManager::Instance->GiveTemporaryPremium(Engine::TimeSpan::FromDays(3));
+    });
+    steps.push_back({"04-shop", 1.5, [] { TapAt(Testing::HudRect("BottomHud/BottomBar/ShopButton")); }, {}});
+    for (PlayStep& step : Drag("05", 800, 560)) steps.push_back(step);
+    steps.push_back({"06-premium-cell", 2.0, {}, [&] {
+                         ASSERT_NE(collectButton(), nullptr) << "members see the gem button";
+                         priceHidden = FindShown(PremiumCell(), "PriceBlock") == nullptr;
+                         collectable = Ondara::GalaxyClubSubscriptionManager::Instance->CanCollectDailyReward();
+                         offered = label();
+                         gemsBefore = Ondara::AnimalCreator::Instance->diamondNum;
+                     }});
+    steps.push_back({"07-gems-claimed", 1.0,
+                     [&] { TapAt(Engine::RectTransform::Of(collectButton()->gameObject())->screenRect()); },
+                     [&] {
+                         gemsAfter = Ondara::AnimalCreator::Instance->diamondNum;
+                         claimed = label();
+                         stillCollectable = Ondara::GalaxyClubSubscriptionManager::Instance->CanCollectDailyReward();
+                     }});
+    steps.push_back({"08-tapped-again", 0.5,
+                     [&] { TapAt(Engine::RectTransform::Of(collectButton()->gameObject())->screenRect()); },
+                     [&] { gemsAfterSecondTap = Ondara::AnimalCreator::Instance->diamondNum; }});
+    PlayInAFreshGame(width, height, shots, steps);
+
+    EXPECT_TRUE(priceHidden);
+    EXPECT_TRUE(collectable);
+    EXPECT_EQ(offered, "FREE You keep your gems");
+    EXPECT_EQ(gemsAfter, gemsBefore + 150);
+    EXPECT_EQ(claimed, "Claimed");
+    EXPECT_FALSE(stillCollectable);
+    EXPECT_EQ(gemsAfterSecondTap, gemsAfter) << "once a day";
+}
+
+TEST(ShopPlay, AMemberClaimsTheDaysGemsFromThePremiumCell) { PlayPremiumDailyGems(540, 960, "shop-premium-540"); }
+
+TEST(ShopPlay, AMemberClaimsTheDaysGemsOnAFullHdPhone) { PlayPremiumDailyGems(1080, 1920, "shop-premium-1080"); }
 
 }  // namespace

@@ -20,6 +20,12 @@ struct DecimalDigits {
     // working on the digits themselves, not on the binary value.
     void RoundToDecimals(int decimals);
 
+    // FromDouble(value, significant) then RoundToDecimals(decimals), the
+    // same digits at the same scale, mostly straight from the binary value:
+    // only a value next to a half of the last place (or too large or small
+    // for a double's integer) takes the digit conversion.
+    static DecimalDigits RoundedToDecimals(double value, int significant, int decimals);
+
     // True when the value rounded to nothing: zero has no sign on display.
     bool IsZero() const { return digits.empty(); }
 };

@@ -67,8 +67,7 @@ std::string FormatNumber(double value, std::string_view pattern) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
 
-    DecimalDigits d = DecimalDigits::FromDouble(value, CUSTOM_FORMAT_DIGITS);
-    d.RoundToDecimals(p.maxDecimals);
+    const DecimalDigits d = DecimalDigits::RoundedToDecimals(value, CUSTOM_FORMAT_DIGITS, p.maxDecimals);
     const int count = static_cast<int>(d.digits.size());
     const auto digitAt = [&d, count](int index) { return index >= 0 && index < count ? d.digits[static_cast<std::size_t>(index)] : '0'; };
 

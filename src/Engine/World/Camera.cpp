@@ -31,11 +31,6 @@ Camera::View Camera::view() const {
     return v;
 }
 
-ScreenPoint Camera::View::ToScreen(Vector3 c) const {
-    const float scale = orthographic ? focal : focal / c.z;
-    return {size.x / 2 + c.x * scale, size.y / 2 - c.y * scale};
-}
-
 Ray Camera::View::RayThrough(Vector2 screen) const {
     const float x = (screen.x - size.x / 2) / focal;
     const float y = (size.y / 2 - screen.y) / focal;

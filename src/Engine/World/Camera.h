@@ -48,7 +48,10 @@ public:
 
         Vector3 ToCamera(Vector3 world) const { return inverse * (world - position); }
         // Camera space to screen; depth must be positive for a perspective view.
-        ScreenPoint ToScreen(Vector3 cameraSpace) const;
+        ScreenPoint ToScreen(Vector3 c) const {
+            const float scale = orthographic ? focal : focal / c.z;
+            return {size.x / 2 + c.x * scale, size.y / 2 - c.y * scale};
+        }
         Ray RayThrough(Vector2 screen) const;
     };
     View view() const;

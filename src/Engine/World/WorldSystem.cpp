@@ -126,14 +126,32 @@ public:
         const Linear toCamera{turn * Vector3(scale.x, 0, 0), turn * Vector3(0, scale.y, 0), turn * Vector3(0, 0, scale.z)};
         const Vector3 offset = view.ToCamera(placement.position);
         if (OutOfView(toCamera * bounds.centre + offset, bounds.radius * MaxAbs(scale))) return;
-        corners.resize(mesh.vertices.size());
-        for (std::size_t i = 0; i < mesh.vertices.size(); ++i) corners[i] = toCamera * mesh.vertices[i] + offset;
+        const std::size_t count = mesh.vertices.size();
+        corners.resize(count);
+        // With every corner beyond the near plane no face is cut, so each
+        // corner is projected once for all its faces; and with every corner
+        // on screen no face can lie off it.
+        bool uncut = true;
+        for (std::size_t i = 0; i < count; ++i) {
+            corners[i] = toCamera * mesh.vertices[i] + offset;
+            uncut &= corners[i].z > view.nearClip;
+        }
+        bool onScreen = false;
+        if (uncut) {
+            projected.resize(count);
+            onScreen = true;
+            for (std::size_t i = 0; i < count; ++i) {
+                const ScreenPoint p = view.ToScreen(corners[i]);
+                projected[i] = p;
+                onScreen &= (p.x >= 0) & (p.x <= view.size.x) & (p.y >= 0) & (p.y <= view.size.y);
+            }
+        }
         // A mirroring scale turns the faces inside out.
         const bool mirrored = scale.x * scale.y * scale.z < 0;
         for (std::size_t f = 0; f < mesh.triangles.size(); ++f) {
             const auto& t = mesh.triangles[f];
             const Vector3 a = corners[t[0]], b = corners[t[1]], c = corners[t[2]];
-            if (a.z <= view.nearClip && b.z <= view.nearClip && c.z <= view.nearClip) continue;
+            if (!uncut && a.z <= view.nearClip && b.z <= view.nearClip && c.z <= view.nearClip) continue;
             Vector3 normal = Vector3::Cross(b - a, c - a);
             if (mirrored) normal = -normal;
             const Vector3 centre = (a + b + c) / 3;
@@ -145,7 +163,12 @@ public:
             Color32 color = f < mesh.faceColors.size() ? mesh.faceColors[f] : base;
             if (!unlit) color = Shade(color, normal.normalized());
             if (camera.fog) color = Fog(color, centre.magnitude());
-            AddTriangle({a, b, c}, color, placement.queue, placement.depthOffset);
+            if (uncut) {
+                AddWholeTriangle({projected[t[0]], projected[t[1]], projected[t[2]]}, {a.z, b.z, c.z}, onScreen, color, placement.queue,
+                                 placement.depthOffset);
+            } else {
+                AddTriangle({a, b, c}, color, placement.queue, placement.depthOffset);
+            }
         }
     }
 
@@ -171,21 +194,16 @@ public:
         }
     }
 
-    // Farthest first within each queue; sorts small keys, not the faces.
-    void Sort(std::vector<std::pair<std::uint64_t, std::uint32_t>>& keys) const {
-        keys.clear();
-        keys.reserve(faces.size());
-        for (std::uint32_t i = 0; i < faces.size(); ++i) {
-            const Face& face = faces[i];
-            // A positive float's bits order as the float does; flipped, the farthest comes first.
-            // Equal keys keep their submission order through the index.
-            std::uint32_t depthBits = 0;
-            const float depth = std::max(0.0f, face.depth);
-            std::memcpy(&depthBits, &depth, sizeof depthBits);
-            const auto queue = static_cast<std::uint64_t>(std::clamp(face.queue, 0, 0xFFFF));
-            keys.emplace_back(queue << 32 | static_cast<std::uint64_t>(~depthBits), i);
-        }
-        std::sort(keys.begin(), keys.end());
+    // A face's place in the drawing order: farthest first within each queue.
+    // A positive float's bits order as the float does; flipped, the farthest
+    // comes first. Equal keys keep their submission order through the index.
+    std::uint64_t SortKey(std::size_t index) const {
+        const Face& face = faces[index];
+        std::uint32_t depthBits = 0;
+        const float depth = std::max(0.0f, face.depth);
+        std::memcpy(&depthBits, &depth, sizeof depthBits);
+        const auto queue = static_cast<std::uint64_t>(std::clamp(face.queue, 0, 0xFFFF));
+        return queue << 32 | static_cast<std::uint64_t>(~depthBits);
     }
 
 private:
@@ -222,6 +240,26 @@ private:
         if (distance <= camera.fogStart) return color;
         const float span = std::max(1e-3f, camera.fogEnd - camera.fogStart);
         return Lerp(color, camera.fogColor, std::min(1.0f, (distance - camera.fogStart) / span));
+    }
+
+    // A triangle wholly beyond the near plane, its corners projected: the
+    // same face AddTriangle makes of it, without cutting or projecting again.
+    void AddWholeTriangle(const std::array<ScreenPoint, 3>& screen, const std::array<float, 3>& depths, bool onScreen, Color32 color,
+                          int queue, float depthOffset) {
+        if (!onScreen) {
+            float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
+            for (const ScreenPoint& p : screen) {
+                minX = std::min(minX, p.x);
+                maxX = std::max(maxX, p.x);
+                minY = std::min(minY, p.y);
+                maxY = std::max(maxY, p.y);
+            }
+            if (maxX < 0 || minX > view.size.x || maxY < 0 || minY > view.size.y) return;
+        }
+        float depth = 0;
+        for (float z : depths) depth += z;
+        depth = depth / 3.0f + depthOffset;
+        faces.push_back({queue, depth, screen, color});
     }
 
     // Cuts the triangle at the near plane, then projects what is left.
@@ -266,6 +304,7 @@ private:
     float ambient = 1;
     float intensity = 0;
     std::vector<Vector3> corners;
+    std::vector<ScreenPoint> projected;
     std::vector<Face>& faces;
 };
 
@@ -292,9 +331,45 @@ void AddBackground(const Camera& camera, DrawList& list) {
     }
 }
 
+using SortKeys = std::vector<std::pair<std::uint64_t, std::uint32_t>>;
+
+// Sorts (key, index) pairs by key, equal keys in the order given, eleven
+// bits a pass from the lowest (a digit all keys share is skipped). Given in
+// index order, they come out in (key, index) order, as a full sort of the
+// pairs would leave them, at a few passes over them instead of n log n
+// comparisons.
+void SortByKey(SortKeys& keys, SortKeys& spare, std::vector<std::uint32_t>& counts) {
+    const std::size_t n = keys.size();
+    if (n < 2) return;
+    constexpr int BITS = 11;
+    constexpr std::uint64_t MASK = (1u << BITS) - 1;
+    constexpr int DIGITS = 5;  // the 48 bits of a queue over a depth
+    counts.assign(DIGITS << BITS, 0);
+    std::uint32_t* const c = counts.data();
+    for (const auto& entry : keys) {
+        const std::uint64_t key = entry.first;
+        ++c[key & MASK];
+        ++c[(1 << BITS) + ((key >> BITS) & MASK)];
+        ++c[(2 << BITS) + ((key >> 2 * BITS) & MASK)];
+        ++c[(3 << BITS) + ((key >> 3 * BITS) & MASK)];
+        ++c[(4 << BITS) + ((key >> 4 * BITS) & MASK)];
+    }
+    spare.resize(n);
+    for (int d = 0; d < DIGITS; ++d) {
+        std::uint32_t* const count = c + (d << BITS);
+        const int shift = d * BITS;
+        if (count[(keys.front().first >> shift) & MASK] == n) continue;
+        std::uint32_t sum = 0;
+        for (std::size_t b = 0; b <= MASK; ++b) sum += std::exchange(count[b], sum);
+        for (const auto& entry : keys) spare[count[(entry.first >> shift) & MASK]++] = entry;
+        keys.swap(spare);
+    }
+}
+
 // What the world drew of each renderer last time, kept for the renderers
-// that did not move: their faces are copied instead of made again. Entries
-// hold their mesh, so a pointer compared is never one to a freed mesh.
+// that did not move: their faces are copied from the last list instead of
+// made again, and keep their order from the last sort. Entries hold their
+// mesh, so a pointer compared is never one to a freed mesh.
 struct FaceCache {
     struct Entry {
         std::shared_ptr<const Mesh> mesh;
@@ -302,17 +377,64 @@ struct FaceCache {
         Placement placement;
         std::uint64_t viewGeneration = 0;
         std::uint64_t frame = 0;
-        std::vector<Face> faces;
+        // Its faces in the last list.
+        std::uint32_t first = 0, count = 0;
     };
+    // The faces of one unmoved renderer in this list.
+    struct Span {
+        const MeshRenderer* renderer;
+        std::uint32_t first, count;
+        bool operator==(const Span& o) const { return renderer == o.renderer && count == o.count; }
+    };
+
     std::unordered_map<const MeshRenderer*, Entry> entries;
     FaceCollector::ViewKey view;
     std::uint64_t viewGeneration = 0;
     std::uint64_t frame = 0;
+    std::vector<Face> lastFaces;
+
+    // The unmoved renderers' spans in this list and the last. While the
+    // same renderers stay unmoved their faces are the same, and so is their
+    // order: stillOrder holds it as (key, place among the unmoved faces).
+    std::vector<Span> still, stillBefore;
+    std::vector<std::uint32_t> stillIndex;  // place among the unmoved faces -> index in the list
+    SortKeys stillOrder, moving, spare;
+    std::vector<std::uint32_t> counts;
 
     // Drops the entries of renderers no longer drawn, now and then.
     void Prune(std::size_t drawn) {
         if (entries.size() <= 2 * drawn + 64) return;
         std::erase_if(entries, [this](const auto& entry) { return entry.second.frame != frame; });
+    }
+
+    // Every face in drawing order, (key, index) ascending: the unmoved ones
+    // in last time's order, the moving ones sorted, the two merged.
+    void Sort(const FaceCollector& collector, SortKeys& out) {
+        stillIndex.clear();
+        for (const Span& span : still) {
+            for (std::uint32_t i = 0; i < span.count; ++i) stillIndex.push_back(span.first + i);
+        }
+        if (still != stillBefore) {
+            stillOrder.clear();
+            for (std::uint32_t place = 0; place < stillIndex.size(); ++place) {
+                stillOrder.emplace_back(collector.SortKey(stillIndex[place]), place);
+            }
+            SortByKey(stillOrder, spare, counts);
+        }
+        SortByKey(moving, spare, counts);
+        out.resize(stillOrder.size() + moving.size());
+        std::size_t i = 0, j = 0, k = 0;
+        while (i < stillOrder.size() && j < moving.size()) {
+            const std::pair<std::uint64_t, std::uint32_t> kept{stillOrder[i].first, stillIndex[stillOrder[i].second]};
+            if (moving[j] < kept) {
+                out[k++] = moving[j++];
+            } else {
+                out[k++] = kept;
+                ++i;
+            }
+        }
+        for (; i < stillOrder.size(); ++i) out[k++] = {stillOrder[i].first, stillIndex[stillOrder[i].second]};
+        for (; j < moving.size(); ++j) out[k++] = moving[j];
     }
 };
 
@@ -363,63 +485,71 @@ void WorldSystem::DrawView(const Camera& camera, DrawList& list) const {
             break;
         }
     }
-    FaceCollector collector(camera, light, faceBuffer);
     FaceCache& cache = Faces();
+    faceBuffer.swap(cache.lastFaces);
+    FaceCollector collector(camera, light, faceBuffer);
     ++cache.frame;
     if (const FaceCollector::ViewKey key = collector.Key(); cache.viewGeneration == 0 || !(key == cache.view)) {
         cache.view = key;
         ++cache.viewGeneration;
     }
+    cache.still.swap(cache.stillBefore);
+    cache.still.clear();
+    cache.moving.clear();
     std::size_t drawn = 0;
     for (const MeshRenderer* renderer : renderers) {
         if (!renderer->mesh || !renderer->isActiveAndEnabled()) continue;
         ++drawn;
         FaceCache::Entry& entry = cache.entries[renderer];
+        const bool drawnLastTime = entry.frame + 1 == cache.frame;
         entry.frame = cache.frame;
+        const auto first = static_cast<std::uint32_t>(faceBuffer.size());
         const Placement placement = Placement::Of(*renderer);
-        if (entry.mesh == renderer->mesh && entry.viewGeneration == cache.viewGeneration && entry.placement == placement) {
-            faceBuffer.insert(faceBuffer.end(), entry.faces.begin(), entry.faces.end());
+        if (drawnLastTime && entry.mesh == renderer->mesh && entry.viewGeneration == cache.viewGeneration && entry.placement == placement) {
+            const auto from = cache.lastFaces.begin() + entry.first;
+            faceBuffer.insert(faceBuffer.end(), from, from + entry.count);
+            entry.first = first;
+            if (entry.count > 0) cache.still.push_back({renderer, first, entry.count});
             continue;
         }
         if (entry.mesh != renderer->mesh) {
             entry.mesh = renderer->mesh;
             entry.bounds = Bounds::Of(*entry.mesh);
         }
-        const std::size_t first = collector.size();
         collector.AddMesh(placement, entry.bounds);
-        entry.faces.assign(faceBuffer.begin() + static_cast<std::ptrdiff_t>(first), faceBuffer.end());
+        for (auto i = first; i < faceBuffer.size(); ++i) cache.moving.emplace_back(collector.SortKey(i), i);
+        entry.first = first;
+        entry.count = static_cast<std::uint32_t>(faceBuffer.size()) - first;
         entry.placement = placement;
         entry.viewGeneration = cache.viewGeneration;
     }
     cache.Prune(drawn);
     for (const ParticleEmitter* emitter : emitters) {
-        if (emitter->isActiveAndEnabled()) collector.AddParticles(*emitter);
+        if (!emitter->isActiveAndEnabled()) continue;
+        const auto first = static_cast<std::uint32_t>(faceBuffer.size());
+        collector.AddParticles(*emitter);
+        for (auto i = first; i < faceBuffer.size(); ++i) cache.moving.emplace_back(collector.SortKey(i), i);
     }
-    collector.Sort(sortKeys);
+    cache.Sort(collector, sortKeys);
     drawnTriangles = faceBuffer.size();
     if (faceBuffer.empty()) return;
     // Runs of opaque faces and of see-through ones go out as separate
     // commands, so a renderer can skip blending where nothing shows through.
-    DrawCommand* run = nullptr;
-    bool runOpaque = false;
-    for (std::size_t k = 0; k < sortKeys.size(); ++k) {
-        const Face& face = faceBuffer[sortKeys[k].second];
-        const bool opaque = face.color.a == 255;
-        if (run == nullptr || opaque != runOpaque) {
-            DrawCommand command;
-            command.kind = DrawCommand::Kind::TRIANGLES;
-            // Sized for the run at once.
-            std::size_t end = k + 1;
-            while (end < sortKeys.size() && (faceBuffer[sortKeys[end].second].color.a == 255) == opaque) ++end;
-            command.vertices.reserve(3 * (end - k));
-            command.vertexColors.reserve(3 * (end - k));
-            list.commands.push_back(std::move(command));
-            run = &list.commands.back();
-            runOpaque = opaque;
-        }
-        for (const ScreenPoint& point : face.points) {
-            run->vertices.push_back(point);
-            run->vertexColors.push_back(face.color);
+    const auto opaqueAt = [this](std::size_t k) { return faceBuffer[sortKeys[k].second].color.a == 255; };
+    for (std::size_t k = 0; k < sortKeys.size();) {
+        const bool opaque = opaqueAt(k);
+        std::size_t end = k + 1;
+        while (end < sortKeys.size() && opaqueAt(end) == opaque) ++end;
+        DrawCommand& run = list.commands.emplace_back();
+        run.kind = DrawCommand::Kind::TRIANGLES;
+        run.vertices.resize(3 * (end - k));
+        run.vertexColors.resize(3 * (end - k));
+        ScreenPoint* point = run.vertices.data();
+        Color32* color = run.vertexColors.data();
+        for (; k < end; ++k) {
+            const Face& face = faceBuffer[sortKeys[k].second];
+            point = std::copy(face.points.begin(), face.points.end(), point);
+            color = std::fill_n(color, 3, face.color);
         }
     }
 }

@@ -161,8 +161,9 @@ void AmountFormatter::DropNamesOfOldLanguage() {
     cachedLanguage = std::move(language);
 }
 
-std::string AmountFormatter::GetShortLocalizedName(NumberNameModel& model) {
-    if (!lookup || !lookup->IsInitialized()) return LOCALIZATION_ERROR;
+const std::string& AmountFormatter::GetShortLocalizedName(NumberNameModel& model) {
+    static const std::string error = LOCALIZATION_ERROR;
+    if (!lookup || !lookup->IsInitialized()) return error;
     DropNamesOfOldLanguage();
     if (!model.ShortLocalizedName) model.ShortLocalizedName = lookup->GetText(model.localizationId);
     return *model.ShortLocalizedName;
@@ -231,9 +232,15 @@ std::string AmountFormatter::FormatNumber(double number, NumberFormatType number
     if (layout.name == Name::NONE) return text;
 
     // A list without this zero count gives an empty name rather than failing.
-    const std::string name = model == nullptr                ? std::string()
-                             : layout.name == Name::SHORT ? GetShortLocalizedName(*model)
-                                                          : GetLongLocalizedNameUpper(*model);
+    // The short name is used where it is kept, not copied.
+    std::string longName;
+    std::string_view name;
+    if (model != nullptr && layout.name == Name::SHORT) {
+        name = GetShortLocalizedName(*model);
+    } else if (model != nullptr) {
+        longName = GetLongLocalizedNameUpper(*model);
+        name = longName;
+    }
     // The whole text in one allocation.
     text.reserve(text.size() + std::strlen(layout.markup) + name.size() + std::strlen(layout.closing));
     text += layout.markup;

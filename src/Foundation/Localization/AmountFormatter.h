@@ -46,7 +46,7 @@ public:
     // more keep the largest name with a growing mantissa. None below a million
     // (or when the list lacks the zero count).
     NumberNameModel* GetNumberName(double number, double& remainingNumber);
-    std::string GetShortLocalizedName(NumberNameModel& model);
+    const std::string& GetShortLocalizedName(NumberNameModel& model);
     std::string GetLongLocalizedNameUpper(NumberNameModel& model);
 
     // The texts of amounts below a million.

@@ -2,6 +2,7 @@
 
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Mask.h"
+#include "Engine/UI/RecycledList.h"
 #include "Engine/UI/Screen.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/UIFactory.h"
@@ -50,6 +51,23 @@ Engine::RectTransform* ScrollingView(Engine::RectTransform* parent, const std::s
     content->SetSizeDelta({0, height});
     content->SetAnchoredPosition({0, 0});
     scroll->content = content;
+    return rect;
+}
+
+Engine::RecycledList* PanelList(Engine::RectTransform* parent, float centreY, float height, float spacing, float paddingBottom) {
+    Engine::RectTransform* content = nullptr;
+    Engine::RectTransform* rect = ScrollingView(parent, "List", PANEL_LIST_WIDTH, centreY, height, content);
+    auto* list = rect->gameObject()->AddComponent<Engine::RecycledList>();
+    list->spacing = spacing;
+    list->paddingTop = 4;
+    list->paddingBottom = paddingBottom;
+    return list;
+}
+
+Engine::RectTransform* Inset(const std::string& name, Engine::RectTransform* parent, float across, float up) {
+    auto* rect = Engine::UIFactory::MakeStretched(name, parent);
+    rect->SetOffsetMin({across, up});
+    rect->SetOffsetMax({-across, -up});
     return rect;
 }
 

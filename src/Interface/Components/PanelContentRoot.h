@@ -4,6 +4,10 @@
 
 #include "Engine/UI/RectTransform.h"
 
+namespace Engine {
+class RecycledList;
+}
+
 namespace Ondara {
 
 class GameSceneManager;
@@ -23,5 +27,13 @@ PanelContent PanelContentRoot(Engine::RectTransform* panel, const std::string& r
 // A vertically scrolling, clipped view at a centre height, its content anchored to the top.
 Engine::RectTransform* ScrollingView(Engine::RectTransform* parent, const std::string& name, float width, float centreY,
                                      float height, Engine::RectTransform*& content);
+
+// The width of the panels' lists; their rows are as wide.
+inline constexpr float PANEL_LIST_WIDTH = 940;
+// A recycled list of that width in a scrolling view at a centre height.
+Engine::RecycledList* PanelList(Engine::RectTransform* parent, float centreY, float height, float spacing, float paddingBottom);
+
+// A child stretched over its parent but for a margin across and one up and down.
+Engine::RectTransform* Inset(const std::string& name, Engine::RectTransform* parent, float across, float up);
 
 }  // namespace Ondara

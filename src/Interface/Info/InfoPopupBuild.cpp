@@ -3,6 +3,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/UIFactory.h"
+#include "Interface/Components/PanelCloseButton.h"
 #include "Interface/Hud/CanvasScaleFactor.h"
 #include "Interface/Hud/HudBuild.h"
 #include "Interface/Hud/HudIcons.h"
@@ -68,9 +69,7 @@ InfoPanelManager* AddInfoPopup() {
     const auto close = [target] {
         if (InfoPanelManager* m = target.Get()) m->CloseInfoPanel();
     };
-    auto* closeButton = MakeBox("CloseButton", card, CARD_WIDTH / 2 - 70, CARD_HEIGHT / 2 - 70, CLOSE_SIZE, CLOSE_SIZE);
-    AddImage(closeButton, Color::white())->sprite = HudIcons::CLOSE;
-    TapButton(closeButton, close);
+    CloseCross(card, CARD_WIDTH / 2 - 70, CARD_HEIGHT / 2 - 70, CLOSE_SIZE, close);
     TapButton(backdrop, close)->transition = Engine::Selectable::Transition::NONE;
     return manager;
 }

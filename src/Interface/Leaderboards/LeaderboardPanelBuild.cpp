@@ -9,6 +9,7 @@
 #include "Engine/UI/UIFactory.h"
 #include "Engine/UI/VectorSprites.h"
 #include "Foundation/Panels/GameSceneManager.h"
+#include "Interface/Components/PanelCloseButton.h"
 #include "Interface/Components/PanelContentRoot.h"
 #include "Interface/Components/PanelLook.h"
 #include "Interface/Components/UIRefreshControl.h"
@@ -31,7 +32,7 @@ using Engine::Color;
 using Engine::RectTransform;
 using Engine::TextAlign;
 
-constexpr float LIST_WIDTH = 940;
+constexpr float LIST_WIDTH = PANEL_LIST_WIDTH;
 constexpr float HALF = LIST_WIDTH / 2;
 constexpr float CELL_HEIGHT = 112;
 constexpr float OWN_ROW_HEIGHT = 150;
@@ -59,10 +60,7 @@ View::LeaderboardCellView* BuildCellTemplate(RectTransform* parent) {
     auto* root = MakeBox("LeaderboardCell", parent, 0, 0, LIST_WIDTH, CELL_HEIGHT);
     root->gameObject()->SetActive(false);
     auto* view = root->gameObject()->AddComponent<View::LeaderboardCellView>();
-    auto* card = MakeStretched("Card", root);
-    card->SetOffsetMin({6, 4});
-    card->SetOffsetMax({-6, -4});
-    AddImage(card, CARD, 24, false);
+    AddImage(Inset("Card", root, 6, 4), CARD, 24, false);
     view->rankingText = Label("Ranking", root, "", -HALF + 70, 0, 110, 60, 40, HudIcons::ACCENT, TextAlign::CENTER, true);
     view->flagImage = Flag(root, -HALF + 175, 0);
     auto* dot = MakeBox("Online", root, -HALF + 225, 18, 20, 20);
@@ -103,12 +101,8 @@ BoardParts BuildBoard(RectTransform* parent, const std::string& name, float top,
 
     const float listTop = top - 50;
     const float listBottom = bottom + OWN_ROW_HEIGHT + 20;
-    RectTransform* content = nullptr;
-    RectTransform* listRect = ScrollingView(page, "List", LIST_WIDTH, (listTop + listBottom) / 2, listTop - listBottom, content);
-    auto* list = listRect->gameObject()->AddComponent<Engine::RecycledList>();
-    list->spacing = 4;
-    list->paddingTop = 4;
-    list->paddingBottom = 16;
+    Engine::RecycledList* list = PanelList(page, (listTop + listBottom) / 2, listTop - listBottom, 4, 16);
+    RectTransform* listRect = RectTransform::Of(list->gameObject());
     parts.list = list;
     auto* refresh = listRect->gameObject()->AddComponent<UIRefreshControl>();
     auto* loading = Icon("Loading", listRect, LOADING_SPRITE, 0, (listTop - listBottom) / 2 - 55, 90);
@@ -118,14 +112,11 @@ BoardParts BuildBoard(RectTransform* parent, const std::string& name, float top,
     return parts;
 }
 
-// The prompt's cross closes it although the overlay does not: the player may decline for now.
-RectTransform* CloseCross(RectTransform* parent, float x, float y, GameSceneManager::Scene scene) {
-    auto* cross = MakeBox("CloseButton", parent, x, y, 76, 76);
-    AddImage(cross, Color::white(), 0, true)->sprite = HudIcons::CLOSE;
-    TapButton(cross, [scene] {
+// The cross closes its own panel; the prompt's closes it although the overlay does not: the player may decline for now.
+void SceneCross(const PanelContent& panel, GameSceneManager::Scene scene) {
+    CloseCross(panel.root, panel.width / 2 - 60, panel.height / 2 - 60, 76, [scene] {
         if (GameSceneManager* navigator = GameSceneManager::Instance) navigator->CloseScene(scene, false);
     });
-    return cross;
 }
 
 }  // namespace
@@ -141,7 +132,7 @@ LeaderboardPanelParts BuildLeaderboardPanel(GameSceneManager& navigator) {
     const float top = panel.height / 2;
     const float bottom = -panel.height / 2;
     KeyLabel("Title", panel.root, "leaderboard_header", 0, top - 60, 700, 70, 50, HudIcons::TEXT, TextAlign::CENTER, true);
-    CloseCross(panel.root, panel.width / 2 - 60, top - 60, navigator.GetScene("leaderboard"));
+    SceneCross(panel, navigator.GetScene("leaderboard"));
 
     auto* tabs = panel.root->gameObject()->AddComponent<LeaderboardButtons>();
     Engine::Ref<LeaderboardButtons> pages(tabs);
@@ -174,12 +165,11 @@ UsernamePromptParts BuildUsernamePrompt(GameSceneManager& navigator) {
     if (panel.root == nullptr) return parts;
     // It opens over the leaderboard panel, so it is drawn after every panel.
     panel.root->transform()->parent()->SetAsLastSibling();
-    const float top = panel.height / 2;
     Icon("Trophy", panel.root, HudIcons::TROPHY, 0, 400, 200);
     KeyLabel("Title", panel.root, "leaderboard_welcome", 0, 240, 820, 80, 50, HudIcons::ACCENT, TextAlign::CENTER, true);
     KeyLabel("Header", panel.root, "leaderboard_pick_header", 0, 130, 820, 70, 44, HudIcons::TEXT, TextAlign::CENTER, true);
     KeyLabel("Description", panel.root, "leaderboard_choosenamedesc", 0, 50, 820, 90, 34, SOFT_TEXT, TextAlign::CENTER);
-    CloseCross(panel.root, panel.width / 2 - 60, top - 60, navigator.GetScene("set_username"));
+    SceneCross(panel, navigator.GetScene("set_username"));
 
     auto* fieldRect = MakeBox("NameField", panel.root, 0, -110, 780, 130);
     AddImage(fieldRect, Color::FromBytes(240, 242, 250), 28);

@@ -37,13 +37,6 @@ RectTransform* BottomStrip(const std::string& name, RectTransform* parent, float
     return rect;
 }
 
-RectTransform* Inset(const std::string& name, RectTransform* parent, float margin) {
-    auto* rect = MakeStretched(name, parent);
-    rect->SetOffsetMin({margin, margin});
-    rect->SetOffsetMax({-margin, -margin});
-    return rect;
-}
-
 template <typename View, typename Button>
 View* BuildCellTemplate(RectTransform* parent, const std::string& name, float contentHeight, const char* currency) {
     auto* root = MakeBox(name, parent, 0, 0, LIST_WIDTH, contentHeight);
@@ -52,7 +45,7 @@ View* BuildCellTemplate(RectTransform* parent, const std::string& name, float co
     view->contentHeight = contentHeight;
 
     auto* header = BottomStrip("Header", root, ResearchCellView::HEADER_STRIP);
-    auto* headerPill = Inset("Pill", header, 8);
+    auto* headerPill = Inset("Pill", header, 8, 8);
     view->headerBackgroundItemsToColorize.emplace_back(AddImage(headerPill, HudIcons::PANEL_EDGE, 22, false));
     view->headerText = Label("Title", headerPill, "", 0, 0, LIST_WIDTH - 80, 48, 36, HudIcons::TEXT, TextAlign::CENTER, true);
     view->header = header->gameObject();
@@ -63,7 +56,7 @@ View* BuildCellTemplate(RectTransform* parent, const std::string& name, float co
 
     auto* content = BottomStrip("CellContent", root, contentHeight);
     view->cellContent = content->gameObject();
-    auto* card = Inset("Card", content, 8);
+    auto* card = Inset("Card", content, 8, 8);
     AddImage(card, CARD, 28, false);
     // The tier's colour marks the row's edge; the card stays dark so that the texts read on every tier.
     auto* band = MakeBox("TierBand", content, -CELL_WIDTH_HALF + 18, 0, 12, contentHeight - 44);
@@ -108,7 +101,7 @@ BasicResearchCellView* BuildBasic(RectTransform* parent) {
     auto* content = RectTransform::Of(view->cellContent.Get());
     Engine::Transform* card = content->transform()->Find("Card");
     view->defaultBackground = MakeStretched("DefaultBackground", RectTransform::Of(card->gameObject()))->gameObject();
-    auto* shade = Inset("LockedBackground", content, 8);
+    auto* shade = Inset("LockedBackground", content, 8, 8);
     AddImage(shade, Color::FromBytes(0, 0, 0, 120), 28, false);
     view->lockedBackground = shade->gameObject();
     auto* lock = MakeBox("LockIcon", content, CELL_WIDTH_HALF - 150, 0, 250, 140);

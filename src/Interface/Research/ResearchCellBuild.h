@@ -1,8 +1,6 @@
 #pragma once
 
-namespace Engine {
-class RectTransform;
-}
+#include "Interface/Components/PanelContentRoot.h"
 
 namespace Ondara {
 
@@ -13,7 +11,7 @@ class SpaceRocketCellView;
 // The row templates of the research lists (hidden; the lists copy them).
 namespace ResearchCellBuild {
 
-inline constexpr float LIST_WIDTH = 940;
+inline constexpr float LIST_WIDTH = PANEL_LIST_WIDTH;
 
 BasicResearchCellView* BuildBasicCell(Engine::RectTransform* parent);
 EpicResearchCellView* BuildEpicCell(Engine::RectTransform* parent);

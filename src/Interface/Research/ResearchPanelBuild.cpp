@@ -39,16 +39,6 @@ const Color TAB_ON = Color::FromBytes(255, 170, 40);
 const Color TAB_OFF = Color::FromBytes(52, 64, 110);
 const Color SELECTOR_TRACK = Color::FromBytes(205, 212, 235);
 
-Engine::RecycledList* BuildList(RectTransform* parent, float centreY, float height) {
-    RectTransform* content = nullptr;
-    RectTransform* rect = ScrollingView(parent, "List", LIST_WIDTH, centreY, height, content);
-    auto* list = rect->gameObject()->AddComponent<Engine::RecycledList>();
-    list->spacing = 6;
-    list->paddingTop = 4;
-    list->paddingBottom = 20;
-    return list;
-}
-
 Engine::Image* TabButton(RectTransform* parent, const std::string& name, const std::string& key, const char* icon,
                          float x, float y) {
     auto* rect = MakeBox(name, parent, x, y, 450, 96);
@@ -144,10 +134,10 @@ void BuildResearchPanel(GameSceneManager& navigator) {
     const float basicTop = top - 318;
     const float epicTop = top - 222;
     const float listBottom = bottom + 24;
-    Engine::RecycledList* basicList = BuildList(basicTab, (basicTop + listBottom) / 2, basicTop - listBottom);
+    Engine::RecycledList* basicList = PanelList(basicTab, (basicTop + listBottom) / 2, basicTop - listBottom, 6, 20);
     // Over the list's first rows when shown.
     if (Engine::Transform* info = basicTab->transform()->Find("MultiplierInfo")) info->SetAsLastSibling();
-    Engine::RecycledList* epicList = BuildList(epicTab, (epicTop + listBottom) / 2, epicTop - listBottom);
+    Engine::RecycledList* epicList = PanelList(epicTab, (epicTop + listBottom) / 2, epicTop - listBottom, 6, 20);
 
     // The controllers live outside the panel so that the catalogue is there before it first opens.
     auto* controllers = Engine::GameObject::Create("ResearchPanelControllers");

@@ -31,18 +31,11 @@ using Engine::Color;
 using Engine::RectTransform;
 using Engine::TextAlign;
 
-constexpr float LIST_WIDTH = 940;
+constexpr float LIST_WIDTH = PANEL_LIST_WIDTH;
 constexpr float CELL_HEIGHT = 190;
 constexpr float HALF = LIST_WIDTH / 2;
 
 const Color BACK_BUTTON = Color::FromBytes(52, 64, 110);
-
-RectTransform* Inset(const std::string& name, RectTransform* parent, float margin) {
-    auto* rect = MakeStretched(name, parent);
-    rect->SetOffsetMin({margin, margin});
-    rect->SetOffsetMax({-margin, -margin});
-    return rect;
-}
 
 ShippingCellButton* CellButton(RectTransform* rect, ShippingCellView* view, ShippingCellButton::Action action) {
     auto* button = rect->gameObject()->AddComponent<ShippingCellButton>();
@@ -69,7 +62,7 @@ ShippingCellView* BuildCellTemplate(RectTransform* parent, const std::string& na
     view->cantAffordButtonSprite = BUY_GREYED;
     view->canAffordButtonSprite = BUY;
 
-    AddImage(Inset("Card", root, 8), CARD, 28, false);
+    AddImage(Inset("Card", root, 8, 8), CARD, 28, false);
     auto* disk = MakeBox("VehicleDisk", root, -HALF + 100, 0, 150, 150);
     AddImage(disk, DISK, 75, false);
     view->vehicleImage = Icon("VehicleImage", disk, VehicleIcons::EMPTY_SPOT, 0, 14, 128);
@@ -96,13 +89,7 @@ ShippingCellView* BuildCellTemplate(RectTransform* parent, const std::string& na
 }
 
 Engine::RecycledList* BuildList(RectTransform* parent, float top, float bottom) {
-    RectTransform* content = nullptr;
-    RectTransform* rect = ScrollingView(parent, "List", LIST_WIDTH, (top + bottom) / 2, top - bottom, content);
-    auto* list = rect->gameObject()->AddComponent<Engine::RecycledList>();
-    list->spacing = 6;
-    list->paddingTop = 4;
-    list->paddingBottom = 20;
-    return list;
+    return PanelList(parent, (top + bottom) / 2, top - bottom, 6, 20);
 }
 
 // The fleet's capacity and size, over the spots.

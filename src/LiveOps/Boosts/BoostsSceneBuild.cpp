@@ -15,6 +15,7 @@
 #include "Foundation/Localization/LocalizationFacade.h"
 #include "Foundation/ManagerCalls.h"
 #include "Foundation/Panels/GameSceneManager.h"
+#include "Interface/Components/PanelCloseButton.h"
 #include "Interface/Components/PanelContentRoot.h"
 #include "Interface/Components/PanelLook.h"
 #include "Interface/Hud/CanvasScaleFactor.h"
@@ -50,7 +51,7 @@ using Panels::Boost::View::ActiveBoostView;
 using Panels::Boost::View::BoostButtons;
 using Panels::Boost::View::BoostInventoryCellView;
 
-constexpr float LIST_WIDTH = 940;
+constexpr float LIST_WIDTH = PANEL_LIST_WIDTH;
 constexpr float HALF = LIST_WIDTH / 2;
 constexpr float DOUBLE_EARNING_HEIGHT = 330;
 constexpr float CELL_HEIGHT = 200;
@@ -95,9 +96,7 @@ BoostInventoryCellView* InventoryTemplate(RectTransform* parent) {
     auto* backdrop = MakeStretched("CellBackground", root);
     AddImage(backdrop, BACKDROP, 0, false);
     view->cellBackground = backdrop;
-    auto* rim = MakeStretched("CellBackgroundChild", backdrop);
-    rim->SetOffsetMin({4, 0});
-    rim->SetOffsetMax({-4, 0});
+    auto* rim = Inset("CellBackgroundChild", backdrop, 4, 0);
     AddImage(rim, BACKDROP_RIM, 0, false);
     view->cellBackgroundChild = rim;
 
@@ -115,10 +114,7 @@ BoostInventoryCellView* InventoryTemplate(RectTransform* parent) {
 
     auto* cell = AnchoredTop("Cell", root, CELL_HEIGHT);
     view->cellTransform = cell;
-    auto* card = MakeStretched("Card", cell);
-    card->SetOffsetMin({16, 10});
-    card->SetOffsetMax({-16, -10});
-    AddImage(card, CARD, 28, false);
+    AddImage(Inset("Card", cell, 16, 10), CARD, 28, false);
 
     auto* disk = MakeBox("IconDisk", cell, -HALF + 104, 0, 150, 150);
     AddImage(disk, DISK, 75, false);
@@ -218,10 +214,7 @@ UI::BoostPanelInfoPopupDisplay* LimitPopup(RectTransform* root, BoostManager* ma
                              if (UI::BoostPanelInfoPopupDisplay* popup = target.Get()) popup->BuyPremium();
                          })->gameObject();
     display->okButton = Button("OkButton", card, 0, -220, 300, 110, BUY, "lowres_ok", close)->gameObject();
-    auto* cross = MakeBox("CloseButton", card, 360, 270, 80, 80);
-    AddImage(cross, Color::white(), 0, true)->sprite = HudIcons::CLOSE;
-    TapButton(cross, close);
-    display->closeButton = cross->gameObject();
+    display->closeButton = CloseCross(card, 360, 270, 80, close)->gameObject();
     display->boostInfoPanel = popupRoot->gameObject();
     popupRoot->gameObject()->SetActive(false);
     if (manager != nullptr) manager->boostPanelInfoPopupDisplay = display;
@@ -250,21 +243,15 @@ void BoostsPanel(GameSceneManager& navigator, BoostManager* manager) {
     TapButton(forwardTab, [pages] {
         if (BoostButtons* p = pages.Get()) p->OpenFastForward();
     });
-    auto* cross = MakeBox("CloseButton", panel.root, panel.width / 2 - 60, top - 70, 76, 76);
-    AddImage(cross, Color::white(), 0, true)->sprite = HudIcons::CLOSE;
-    TapButton(cross, [pages] {
+    CloseCross(panel.root, panel.width / 2 - 60, top - 70, 76, [pages] {
         if (BoostButtons* p = pages.Get()) p->CloseBoostPopup();
     });
 
     // The boosts page: the list of rows.
     auto* boostPage = MakeStretched("BoostPage", panel.root);
     boostPage->SetOffsetMax({0, -TABS_HEIGHT - 20});
-    RectTransform* content = nullptr;
-    const float listHeight = panel.height - TABS_HEIGHT - 40;
-    RectTransform* listRect = ScrollingView(boostPage, "List", LIST_WIDTH, 0, listHeight, content);
-    auto* list = listRect->gameObject()->AddComponent<Engine::RecycledList>();
-    list->paddingTop = 4;
-    list->paddingBottom = 20;
+    Engine::RecycledList* list = PanelList(boostPage, 0, panel.height - TABS_HEIGHT - 40, 0, 20);
+    RectTransform* listRect = RectTransform::Of(list->gameObject());
     auto* controller = controllers->AddComponent<Panels::Boost::Controller::BoostPanelController>();
     controller->scroller = list;
     controller->inventoryCellView = InventoryTemplate(listRect);

@@ -1,5 +1,6 @@
 #include "LiveOps/Purchases/ProductPictures.h"
 
+#include <initializer_list>
 #include <map>
 #include <vector>
 
@@ -19,11 +20,18 @@ Shape Poly(std::vector<Vector2> points, Color color) { return {std::move(points)
 Shape Box(float x0, float y0, float x1, float y1, Color color) { return Poly({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, color); }
 
 // A cut gem centred at (cx, cy), s wide.
-void AddGem(Drawing& d, float cx, float cy, float s) {
-    auto p = [&](float x, float y) { return Vector2{cx + (x - 0.5f) * s, cy + (y - 0.5f) * s}; };
-    d.push_back(Poly({p(0.5f, 0.04f), p(0.96f, 0.62f), p(0.78f, 0.88f), p(0.22f, 0.88f), p(0.04f, 0.62f)}, Color::Rgb(40, 150, 230)));
-    d.push_back(Poly({p(0.5f, 0.04f), p(0.70f, 0.62f), p(0.30f, 0.62f)}, Color::Rgb(120, 230, 255)));
-    d.push_back(Poly({p(0.30f, 0.62f), p(0.70f, 0.62f), p(0.62f, 0.88f), p(0.38f, 0.88f)}, Color::Rgb(190, 245, 255)));
+struct Gem {
+    float cx, cy, s;
+};
+
+void AddGems(Drawing& d, std::initializer_list<Gem> gems) {
+    for (const Gem& gem : gems) {
+        auto p = [&](float x, float y) { return Vector2{gem.cx + (x - 0.5f) * gem.s, gem.cy + (y - 0.5f) * gem.s}; };
+        d.push_back(
+            Poly({p(0.5f, 0.04f), p(0.96f, 0.62f), p(0.78f, 0.88f), p(0.22f, 0.88f), p(0.04f, 0.62f)}, Color::Rgb(40, 150, 230)));
+        d.push_back(Poly({p(0.5f, 0.04f), p(0.70f, 0.62f), p(0.30f, 0.62f)}, Color::Rgb(120, 230, 255)));
+        d.push_back(Poly({p(0.30f, 0.62f), p(0.70f, 0.62f), p(0.62f, 0.88f), p(0.38f, 0.88f)}, Color::Rgb(190, 245, 255)));
+    }
 }
 
 void AddSparkle(Drawing& d, float cx, float cy, float r) {
@@ -32,78 +40,67 @@ void AddSparkle(Drawing& d, float cx, float cy, float r) {
     d.push_back(Poly({{cx - r, cy}, {cx, cy + r * 0.25f}, {cx + r, cy}, {cx, cy - r * 0.25f}}, white));
 }
 
+// The gem packs: gems in front of or inside their container, drawn in order.
 Drawing Pile() {
     Drawing d;
-    AddGem(d, 0.30f, 0.30f, 0.42f);
-    AddGem(d, 0.70f, 0.30f, 0.42f);
-    AddGem(d, 0.50f, 0.58f, 0.46f);
+    AddGems(d, {{0.30f, 0.30f, 0.42f}, {0.70f, 0.30f, 0.42f}, {0.50f, 0.58f, 0.46f}});
     AddSparkle(d, 0.80f, 0.80f, 0.10f);
     return d;
 }
 
 Drawing Crate() {
     Drawing d;
-    AddGem(d, 0.36f, 0.66f, 0.34f);
-    AddGem(d, 0.64f, 0.68f, 0.34f);
-    d.push_back(V::Rounded(0.10f, 0.08f, 0.90f, 0.60f, 0.05f, Color::Rgb(150, 90, 40)));
-    d.push_back(Box(0.10f, 0.30f, 0.90f, 0.38f, Color::Rgb(110, 62, 26)));
-    d.push_back(Box(0.46f, 0.08f, 0.54f, 0.60f, Color::Rgb(110, 62, 26)));
+    AddGems(d, {{0.36f, 0.66f, 0.34f}, {0.64f, 0.68f, 0.34f}});
+    d.insert(d.end(), {V::Rounded(0.10f, 0.08f, 0.90f, 0.60f, 0.05f, Color::Rgb(150, 90, 40)),
+                       Box(0.10f, 0.30f, 0.90f, 0.38f, Color::Rgb(110, 62, 26)),
+                       Box(0.46f, 0.08f, 0.54f, 0.60f, Color::Rgb(110, 62, 26))});
     AddSparkle(d, 0.84f, 0.86f, 0.09f);
     return d;
 }
 
 Drawing Cart() {
     Drawing d;
-    AddGem(d, 0.34f, 0.62f, 0.30f);
-    AddGem(d, 0.58f, 0.66f, 0.32f);
-    AddGem(d, 0.78f, 0.60f, 0.26f);
-    d.push_back(Poly({{0.06f, 0.56f}, {0.94f, 0.56f}, {0.82f, 0.24f}, {0.18f, 0.24f}}, Color::Rgb(120, 140, 190)));
-    d.push_back(Box(0.10f, 0.46f, 0.90f, 0.52f, Color::Rgb(170, 190, 235)));
-    d.push_back(V::Disc(0.28f, 0.16f, 0.09f, Color::Rgb(40, 46, 80)));
-    d.push_back(V::Disc(0.72f, 0.16f, 0.09f, Color::Rgb(40, 46, 80)));
+    AddGems(d, {{0.34f, 0.62f, 0.30f}, {0.58f, 0.66f, 0.32f}, {0.78f, 0.60f, 0.26f}});
+    d.insert(d.end(),
+             {Poly({{0.06f, 0.56f}, {0.94f, 0.56f}, {0.82f, 0.24f}, {0.18f, 0.24f}}, Color::Rgb(120, 140, 190)),
+              Box(0.10f, 0.46f, 0.90f, 0.52f, Color::Rgb(170, 190, 235)), V::Disc(0.28f, 0.16f, 0.09f, Color::Rgb(40, 46, 80)),
+              V::Disc(0.72f, 0.16f, 0.09f, Color::Rgb(40, 46, 80))});
     return d;
 }
 
 Drawing GemRocket() {
-    Drawing d;
-    d.push_back(Poly({{0.5f, 0.98f}, {0.68f, 0.72f}, {0.32f, 0.72f}}, Color::Rgb(230, 70, 60)));
-    d.push_back(V::Rounded(0.32f, 0.20f, 0.68f, 0.74f, 0.05f, Color::Rgb(240, 244, 255)));
-    d.push_back(Poly({{0.32f, 0.44f}, {0.32f, 0.18f}, {0.12f, 0.08f}, {0.12f, 0.26f}}, Color::Rgb(230, 70, 60)));
-    d.push_back(Poly({{0.68f, 0.44f}, {0.88f, 0.26f}, {0.88f, 0.08f}, {0.68f, 0.18f}}, Color::Rgb(230, 70, 60)));
-    d.push_back(Poly({{0.40f, 0.20f}, {0.60f, 0.20f}, {0.5f, 0.0f}}, Color::Rgb(255, 170, 40)));
-    AddGem(d, 0.5f, 0.50f, 0.28f);
+    Drawing d{Poly({{0.5f, 0.98f}, {0.68f, 0.72f}, {0.32f, 0.72f}}, Color::Rgb(230, 70, 60)),
+              V::Rounded(0.32f, 0.20f, 0.68f, 0.74f, 0.05f, Color::Rgb(240, 244, 255)),
+              Poly({{0.32f, 0.44f}, {0.32f, 0.18f}, {0.12f, 0.08f}, {0.12f, 0.26f}}, Color::Rgb(230, 70, 60)),
+              Poly({{0.68f, 0.44f}, {0.88f, 0.26f}, {0.88f, 0.08f}, {0.68f, 0.18f}}, Color::Rgb(230, 70, 60)),
+              Poly({{0.40f, 0.20f}, {0.60f, 0.20f}, {0.5f, 0.0f}}, Color::Rgb(255, 170, 40))};
+    AddGems(d, {{0.5f, 0.50f, 0.28f}});
     return d;
 }
 
 Drawing House() {
-    Drawing d;
-    d.push_back(Poly({{0.04f, 0.56f}, {0.5f, 0.94f}, {0.96f, 0.56f}}, Color::Rgb(230, 70, 60)));
-    d.push_back(Box(0.14f, 0.06f, 0.86f, 0.58f, Color::Rgb(240, 230, 210)));
-    d.push_back(V::Rounded(0.40f, 0.06f, 0.60f, 0.34f, 0.04f, Color::Rgb(150, 90, 40)));
-    AddGem(d, 0.26f, 0.40f, 0.22f);
-    AddGem(d, 0.74f, 0.40f, 0.22f);
-    AddGem(d, 0.5f, 0.68f, 0.20f);
+    Drawing d{Poly({{0.04f, 0.56f}, {0.5f, 0.94f}, {0.96f, 0.56f}}, Color::Rgb(230, 70, 60)),
+              Box(0.14f, 0.06f, 0.86f, 0.58f, Color::Rgb(240, 230, 210)),
+              V::Rounded(0.40f, 0.06f, 0.60f, 0.34f, 0.04f, Color::Rgb(150, 90, 40))};
+    AddGems(d, {{0.26f, 0.40f, 0.22f}, {0.74f, 0.40f, 0.22f}, {0.5f, 0.68f, 0.20f}});
     return d;
 }
 
 Drawing Chest() {
     Drawing d;
-    AddGem(d, 0.30f, 0.60f, 0.30f);
-    AddGem(d, 0.70f, 0.60f, 0.30f);
-    AddGem(d, 0.50f, 0.68f, 0.34f);
-    d.push_back(V::Rounded(0.06f, 0.06f, 0.94f, 0.56f, 0.06f, Color::Rgb(120, 60, 160)));
-    d.push_back(Box(0.06f, 0.40f, 0.94f, 0.48f, Color::Rgb(255, 200, 60)));
-    d.push_back(V::Rounded(0.42f, 0.24f, 0.58f, 0.44f, 0.03f, Color::Rgb(255, 200, 60)));
-    d.push_back(Poly({{0.30f, 0.86f}, {0.36f, 0.98f}, {0.44f, 0.90f}, {0.5f, 1.0f}, {0.56f, 0.90f}, {0.64f, 0.98f}, {0.70f, 0.86f}},
-                     Color::Rgb(255, 200, 60)));
+    AddGems(d, {{0.30f, 0.60f, 0.30f}, {0.70f, 0.60f, 0.30f}, {0.50f, 0.68f, 0.34f}});
+    d.insert(d.end(),
+             {V::Rounded(0.06f, 0.06f, 0.94f, 0.56f, 0.06f, Color::Rgb(120, 60, 160)),
+              Box(0.06f, 0.40f, 0.94f, 0.48f, Color::Rgb(255, 200, 60)),
+              V::Rounded(0.42f, 0.24f, 0.58f, 0.44f, 0.03f, Color::Rgb(255, 200, 60)),
+              Poly({{0.30f, 0.86f}, {0.36f, 0.98f}, {0.44f, 0.90f}, {0.5f, 1.0f}, {0.56f, 0.90f}, {0.64f, 0.98f}, {0.70f, 0.86f}},
+                   Color::Rgb(255, 200, 60))});
     return d;
 }
 
 Drawing Vault() {
-    Drawing d;
-    d.push_back(V::Disc(0.5f, 0.5f, 0.44f, Color::Rgb(120, 140, 190)));
-    d.push_back(V::Disc(0.5f, 0.5f, 0.36f, Color::Rgb(60, 70, 120)));
-    AddGem(d, 0.5f, 0.50f, 0.40f);
+    Drawing d{V::Disc(0.5f, 0.5f, 0.44f, Color::Rgb(120, 140, 190)), V::Disc(0.5f, 0.5f, 0.36f, Color::Rgb(60, 70, 120))};
+    AddGems(d, {{0.5f, 0.50f, 0.40f}});
     d.push_back(Box(0.84f, 0.44f, 0.96f, 0.56f, Color::Rgb(255, 200, 60)));
     return d;
 }
@@ -135,7 +132,7 @@ Drawing Gift(Color box, Color ribbon, Color sign, bool heart, bool star) {
                           {0.22f, 0.18f}, {0.24f, 0.30f}, {0.16f, 0.36f}, {0.26f, 0.38f}},
                          sign));
     } else {
-        AddGem(d, 0.30f, 0.34f, 0.24f);
+        AddGems(d, {{0.30f, 0.34f, 0.24f}});
     }
     AddSparkle(d, 0.78f, 0.30f, 0.08f);
     return d;
@@ -148,7 +145,7 @@ Drawing Card() {
     d.push_back(Poly({{0.30f, 0.50f}, {0.34f, 0.40f}, {0.44f, 0.38f}, {0.36f, 0.32f}, {0.38f, 0.22f}, {0.30f, 0.28f}, {0.22f, 0.22f},
                       {0.24f, 0.32f}, {0.16f, 0.38f}, {0.26f, 0.40f}},
                      Color::Rgb(255, 255, 255)));
-    AddGem(d, 0.74f, 0.36f, 0.20f);
+    AddGems(d, {{0.74f, 0.36f, 0.20f}});
     return d;
 }
 

@@ -37,6 +37,21 @@ Drawing Vault() {
             {{{0.5f, 0.26f}, {0.70f, 0.50f}, {0.60f, 0.66f}, {0.40f, 0.66f}, {0.30f, 0.50f}}, Color::Rgb(90, 225, 160)}};
 }
 
+Drawing Ufo() {
+    const Color light = Color::Rgb(255, 206, 64);
+    Drawing drawing = {
+        {{{0.40f, 0.36f}, {0.60f, 0.36f}, {0.78f, 0.02f}, {0.22f, 0.02f}}, Color::Rgb(255, 226, 120, 110)},
+        {V::Ellipse(0.5f, 0.56f, 0.22f, 0.22f), Color::Rgb(150, 225, 255)},
+        V::Disc(0.41f, 0.66f, 0.05f, Color::Rgb(235, 250, 255)),
+        {{{0.5f, 0.50f}, {0.59f, 0.59f}, {0.55f, 0.66f}, {0.45f, 0.66f}, {0.41f, 0.59f}}, Color::Rgb(40, 150, 230)},
+        {V::Ellipse(0.5f, 0.45f, 0.47f, 0.13f), Color::Rgb(165, 175, 210)},
+        {V::Ellipse(0.5f, 0.48f, 0.40f, 0.06f), Color::Rgb(205, 212, 235)},
+        {V::Ellipse(0.5f, 0.38f, 0.28f, 0.055f), Color::Rgb(90, 100, 140)},
+    };
+    for (float x : {0.16f, 0.33f, 0.5f, 0.67f, 0.84f}) drawing.push_back(V::Disc(x, 0.44f, 0.035f, light));
+    return drawing;
+}
+
 // An arrow up: a research level for free.
 Drawing Upgrade() {
     const Color arrow = Color::Rgb(255, 206, 64);
@@ -51,6 +66,7 @@ void RegisterAll() {
     V::Register(DOT_DONE, Dot(true));
     V::Register(VAULT, Vault());
     V::Register(UPGRADE, Upgrade());
+    V::Register(UFO, Ufo());
 }
 
 }  // namespace Ondara::Shop::DailyRewards::RewardsIcons

@@ -8,6 +8,8 @@ inline constexpr const char* DOT = "rewards/dot";
 inline constexpr const char* DOT_DONE = "rewards/dot_done";
 inline constexpr const char* VAULT = "rewards/vault";
 inline constexpr const char* UPGRADE = "rewards/upgrade";
+// The gem collector's HUD icon: a saucer that beams gems up into its dome.
+inline constexpr const char* UFO = "rewards/ufo";
 
 void RegisterAll();
 

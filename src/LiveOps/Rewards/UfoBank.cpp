@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "Economy/KeyStore.h"
@@ -9,10 +10,12 @@
 #include "Engine/Text/DateText.h"
 #include "Engine/Time/Clock.h"
 #include "Engine/Time/Time.h"
+#include "Foundation/Analytics/AnalyticsManager.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Views/RewardEffectView.h"
 #include "Interface/Hud/WarningNotif.h"
 #include "LiveOps/Premium/GalaxyClubSubscriptionManager.h"
+#include "LiveOps/Rewards/UfoBankAnim.h"
 
 namespace Ondara {
 
@@ -35,11 +38,14 @@ void UfoBank::SavedGemPlus(double amount) {
     const bool premium = GalaxyClubSubscriptionManager::IsPremiumActiveNow();
     if (Engine::Time::time() <= 1) return;
     const double capacity = Capacity();
+    const double before = gatheredGem;
     if (gatheredGem <= capacity) {
         gatheredGem += premium ? 2 * amount : amount;
         if (gatheredGem > capacity) gatheredGem = capacity;
     }
     SetMyGatheredDiamonds();
+    // What went in flies into the HUD's icon as one gem carrying it.
+    if (gatheredGem > before && UfoBankAnim::Instance != nullptr) UfoBankAnim::Instance->ReceivedGem(gatheredGem - before);
 }
 
 void UfoBank::SavedGemPlusDailyReward(double amount) {
@@ -95,6 +101,14 @@ void UfoBank::CheckPurchaseAnything() {
         store.Set(LocalData::LastPurchaseCheckTime, Engine::Text::FormatInvariantDate(today));
         OpenGemCollectorBadge();
     }
+}
+
+void UfoBank::OpenUfoBank() {
+    // The report takes a 32-bit count; a daily reward can push the content past it.
+    const double total = std::clamp(std::trunc(gatheredGem + bonus), 0.0, static_cast<double>(std::numeric_limits<int>::max()));
+    Analytics::AnalyticsManager::GemCollectorClickEvent.Fire(ufoBankLevel, static_cast<int>(total));
+    // The collector is shown as the shop's cell, reached as its notice on the rail reaches it.
+    if (WarningNotif::Instance != nullptr) WarningNotif::Instance->GemCollectorWarningClose();
 }
 
 void UfoBank::Start() {

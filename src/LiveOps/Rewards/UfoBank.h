@@ -41,6 +41,8 @@ public:
     // Shows the collector's badge when two days or more have passed since
     // the last reminder (device local dates).
     void CheckPurchaseAnything();
+    // The collector's HUD icon: reported, then the shop at the collector's cell.
+    void OpenUfoBank();
     double Capacity() const;
 
 protected:

@@ -15,8 +15,8 @@ namespace Ondara::Shop {
 namespace {
 
 bool CanCollect() {
-    const ShopSeamSlots* slots = ShopSeams::Find();
-    return slots != nullptr && slots->canCollectPremiumGems && slots->canCollectPremiumGems();
+    const GalaxyClubSubscriptionManager* premium = GalaxyClubSubscriptionManager::Instance;
+    return premium != nullptr && premium->CanCollectDailyReward();
 }
 
 }  // namespace
@@ -90,8 +90,8 @@ void PremiumMembershipItemCellView::BuyPremium() {
 }
 
 void PremiumMembershipItemCellView::CollectDailyGems() {
-    const ShopSeamSlots* slots = ShopSeams::Find();
-    if (slots != nullptr && slots->collectPremiumGems && CanCollect()) slots->collectPremiumGems();
+    if (GalaxyClubSubscriptionManager* premium = GalaxyClubSubscriptionManager::Instance) premium->CollectSubGemReward();
+    UpdateDailyGemCollectButton();
 }
 
 }  // namespace Ondara::Shop

@@ -121,16 +121,6 @@ PurchasableItem& PurchasableItemManager::GetPurchasableItemByName(const std::str
     throw std::out_of_range("No purchasable item named " + itemName);
 }
 
-std::vector<PurchasableItem*> PurchasableItemManager::GetGemOffers() const {
-    std::vector<PurchasableItem*> offers;
-    for (const auto& reference : purchasableItems) {
-        if (PurchasableItem* item = reference.Get(); item != nullptr && item->itemType == PurchasableItemType::GEM_OFFER) {
-            offers.push_back(item);
-        }
-    }
-    return offers;
-}
-
 void PurchasableItemManager::BuyItem(PurchasableItem* item) {
     if (!IsInitialized) {
         LogError("Product couldn't be bought because initialization didn't take place.");

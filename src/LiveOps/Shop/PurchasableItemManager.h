@@ -41,7 +41,6 @@ public:
     PurchasableItem& GetPurchasableItemByName(const std::string& itemName) const;
     // The first item with that store key, or none.
     PurchasableItem* FindByStoreKey(const std::string& key) const;
-    std::vector<PurchasableItem*> GetGemOffers() const;
     // The completion callback of every purchase; does not wait.
     void ProcessPurchase(const Services::StorePurchaseResult& result);
     // Grants a completed purchase once every condition holds, then finishes it.

@@ -7,18 +7,17 @@
 #include "Engine/UI/Mask.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/UIFactory.h"
+#include "Interface/Components/PanelCloseButton.h"
 #include "Interface/Components/PanelLook.h"
 #include "Interface/Hud/CanvasScaleFactor.h"
 #include "Interface/Hud/HudBuild.h"
 #include "Interface/Hud/HudIcons.h"
 #include "Interface/Hud/HudSeams.h"
-#include "LiveOps/Rewards/UfoBank.h"
 #include "LiveOps/Shop/PurchasableShopItemController.h"
 #include "LiveOps/Shop/ShopCellTemplates.h"
 #include "LiveOps/Shop/ShopItemBoxes.h"
 #include "LiveOps/Shop/ShopManager.h"
 #include "LiveOps/Shop/ShopPanelController.h"
-#include "LiveOps/Shop/ShopSeams.h"
 #include "LiveOps/Shop/ShopUIAssetsController.h"
 #include "LiveOps/Shop/ShopUIButtons.h"
 #include "LiveOps/Shop/ShopUIHudView.h"
@@ -59,10 +58,8 @@ void TopBar(RectTransform* shop, ShopUIButtons* buttons) {
     auto* hud = bar->gameObject()->AddComponent<ShopUIHudView>();
     hud->moneyText = Counter("Money", bar, HudIcons::COIN, -190, -58, HudIcons::GOLD);
     hud->gemText = Counter("Gems", bar, HudIcons::GEM, 190, -58, HudIcons::CYAN);
-    auto* cross = MakeBox("CloseButton", bar, 450, 52, 96, 96);
-    AddImage(cross, Color::white(), 0, true)->sprite = HudIcons::CLOSE;
     Engine::Ref<ShopUIButtons> target(buttons);
-    TapButton(cross, [target] {
+    CloseCross(bar, 450, 52, 96, [target] {
         if (ShopUIButtons* b = target.Get()) b->CloseShopUI();
     });
 }
@@ -122,18 +119,6 @@ void Screen() {
     };
 }
 
-// The collector's figures as the shop reads them, until the rewards give theirs.
-GemVaultFigures CollectorFigures() {
-    const UfoBank* bank = UfoBank::Instance;
-    if (bank == nullptr) return {};
-    GemVaultFigures figures;
-    figures.level = bank->ufoBankLevel;
-    figures.capacity = bank->Capacity();
-    figures.gathered = bank->gatheredGem;
-    figures.isCapacityFull = figures.capacity > 0 && figures.gathered >= figures.capacity;
-    return figures;
-}
-
 }  // namespace
 
 void AddShopToGameScene() {
@@ -144,8 +129,6 @@ void AddShopToGameScene() {
     }
     Engine::GameObject::Create("PurchasableShopItemController")->AddComponent<PurchasableShopItemController>();
     Engine::GameObject::Create("ShopItemBoxes")->AddComponent<ShopItemBoxes>();
-    ShopSeamSlots& seams = ShopSeams::Get();
-    if (!seams.gemVault) seams.gemVault = CollectorFigures;
     Screen();
 }
 

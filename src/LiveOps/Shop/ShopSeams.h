@@ -30,7 +30,7 @@ struct GemVaultFigures {
 };
 
 // What the shop asks of the live-ops owners beside it (special events, daily
-// rewards and discounts, the gem collector, premium gems). Each owner fills
+// rewards and discounts, the gem collector). Each owner fills
 // its slots when it builds its part of the scene; an empty slot answers as the
 // game does without that feature. All slots are per runtime.
 struct ShopSeamSlots {
@@ -44,9 +44,6 @@ struct ShopSeamSlots {
     std::function<ShopItemCellView*(Engine::RectTransform* parent)> dailyRewardTemplate;
     std::function<ShopItemCellView*(Engine::RectTransform* parent)> dailyDiscountTemplate;
     std::function<GemVaultFigures()> gemVault;
-    // Premium members' daily gems: whether they wait, and claiming them.
-    std::function<bool()> canCollectPremiumGems;
-    std::function<void()> collectPremiumGems;
 };
 
 namespace ShopSeams {

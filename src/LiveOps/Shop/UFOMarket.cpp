@@ -15,18 +15,5 @@ void Buy(void (IAPManager::*buy)()) {
 }  // namespace
 
 void UFOMarket::MeteorTurret() { Buy(&IAPManager::BuyTurret); }
-void UFOMarket::BoxofDiamonds() { Buy(&IAPManager::BuyBoxofDiamonds); }
-void UFOMarket::SpaceCart() { Buy(&IAPManager::BuySpaceCart); }
-void UFOMarket::DiamondsPile() { Buy(&IAPManager::BuyDiamondsPile); }
-void UFOMarket::AdvancedSilo() { Buy(&IAPManager::BuySolarPanel); }
-void UFOMarket::RocketofGems() { Buy(&IAPManager::BuyRocketofGems); }
-void UFOMarket::HouseofGems() { Buy(&IAPManager::BuyHouseofGems); }
-void UFOMarket::xMasSkinBundle() { Buy(&IAPManager::BuyChristmasSkinBundle); }
-void UFOMarket::xMasSolar() { Buy(&IAPManager::BuyChristmasSolar); }
-void UFOMarket::xMasTurret() { Buy(&IAPManager::BuyChristmasTurret); }
-void UFOMarket::ValentineSkinBundle() { Buy(&IAPManager::BuyValentineSkinBundle); }
-void UFOMarket::ValentineSolar() { Buy(&IAPManager::BuyValentineSolar); }
-void UFOMarket::ValentineTurret() { Buy(&IAPManager::BuyValentineTurret); }
-void UFOMarket::GalaxyClubMembership() { Buy(&IAPManager::BuyGalaxyClubMembership); }
 
 }  // namespace Ondara

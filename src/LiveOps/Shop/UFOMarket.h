@@ -4,24 +4,12 @@
 
 namespace Ondara {
 
-// The gem store panel's buttons; its presence in the game scene is one of
-// the conditions of every grant.
+// The gem store's own purchase handler: the shop's cells buy through their
+// items, so only the turret panel's permanent-turret button is left here. Its
+// presence in the game scene is one of the conditions of every grant.
 class UFOMarket : public Engine::SceneSingleton<UFOMarket> {
 public:
     void MeteorTurret();
-    void BoxofDiamonds();
-    void SpaceCart();
-    void DiamondsPile();
-    void AdvancedSilo();
-    void RocketofGems();
-    void HouseofGems();
-    void xMasSkinBundle();
-    void xMasSolar();
-    void xMasTurret();
-    void ValentineSkinBundle();
-    void ValentineSolar();
-    void ValentineTurret();
-    void GalaxyClubMembership();
 };
 
 }  // namespace Ondara

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "Engine/Core/GameObject.h"
-#include "Engine/UI/Button.h"
 #include "Engine/Text/TextUtil.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/UIFactory.h"
 #include "Foundation/Ads/RewardedAdManager.h"
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Foundation/Panels/PanelsSceneBuilder.h"
+#include "Interface/Components/PanelCloseButton.h"
 #include "Interface/Components/PanelContentRoot.h"
 #include "Interface/Components/PanelLook.h"
 #include "Interface/Hud/CanvasScaleFactor.h"
@@ -97,9 +98,7 @@ void StagePanel(SnowmanManager& manager) {
     TapButton(watch, [target] {
         if (SnowmanManager* snowman = target.Get()) snowman->SnowmanRewardADTrigger();
     });
-    auto* close = MakeBox("CloseButton", root, content.width / 2 - 80, top - 80, 90, 90);
-    AddImage(close, Color::white())->sprite = HudIcons::CLOSE;
-    TapButton(close, [target] {
+    CloseCross(root, content.width / 2 - 80, top - 80, 90, [target] {
         if (SnowmanManager* snowman = target.Get()) snowman->CloseSnowmanPanel();
     });
     // A close by a tap beside the panel takes the backdrop away too.

@@ -3,6 +3,7 @@
 #include "Engine/UI/UIFactory.h"
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Foundation/Panels/PanelsSceneBuilder.h"
+#include "Interface/Components/PanelCloseButton.h"
 #include "Interface/Components/PanelContentRoot.h"
 #include "Interface/Components/PanelLook.h"
 #include "Interface/Hud/HudBuild.h"
@@ -79,9 +80,7 @@ void DiscountPanel(SpecialEvent& event, SpecialEventDiscount& discount, const ch
     const std::string storeKey = discount.specialItemStoreKey;
     TapButton(buy, [storeKey] { EventProductSeam::Buy(storeKey); });
 
-    auto* close = MakeBox("CloseButton", root, content.width / 2 - 80, top - 80, 90, 90);
-    AddImage(close, Engine::Color::white())->sprite = HudIcons::CLOSE;
-    TapButton(close, [] {
+    CloseCross(root, content.width / 2 - 80, top - 80, 90, [] {
         if (GameSceneManager* navigator = GameSceneManager::Instance) navigator->CloseScenes(true);
     });
     discount.specialEventDiscountPanel = panel->gameObject();

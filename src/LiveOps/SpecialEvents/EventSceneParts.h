@@ -5,6 +5,7 @@
 namespace Engine {
 class LayoutGroup;
 class RectTransform;
+class Transform;
 }  // namespace Engine
 
 namespace Ondara {
@@ -27,5 +28,8 @@ void BuildDiscountPanels(SpecialEvent& event, const char* headerKey);
 // The Christmas packs' popup behind the Christmas badges, and the Halloween
 // packs' popup behind the Halloween badge.
 void BuildSeasonalPacks(SpecialEventManager& manager);
+// The meteor, shipping box and vehicle templates of the events that bring
+// their own, hidden under the root; the colony's world comes first.
+void BuildEventLooks(SpecialEventManager& manager, Engine::Transform* root);
 
 }  // namespace Ondara::SpecialEvents

@@ -5,6 +5,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/UIFactory.h"
+#include "Interface/Components/PanelCloseButton.h"
 #include "Interface/Components/PanelLook.h"
 #include "Interface/Hud/CanvasScaleFactor.h"
 #include "Interface/Hud/HudBuild.h"
@@ -63,58 +64,69 @@ PopupParts Popup(const std::string& name, Color color, std::function<void()> clo
     auto* root = MakeStretched(name, canvas);
     auto* card = MakeBox("Card", root, 0, 0, 1000, 1560);
     AddImage(card, color, 48, true);
-    auto* closeButton = MakeBox("CloseButton", card, 420, 700, 100, 100);
-    AddImage(closeButton, Color::white())->sprite = HudIcons::CLOSE;
-    TapButton(closeButton, std::move(close));
+    CloseCross(card, 420, 700, 100, std::move(close));
     dim->gameObject()->SetActive(false);
     root->gameObject()->SetActive(false);
     return {card, dim->gameObject(), root->gameObject()};
 }
 
-struct ChristmasPack {
+// A pack's name, the display's texts it fills and the display's method that buys it.
+template <typename Display>
+struct Pack {
     const char* nameKey;
-    float iconSize;
     Engine::Ref<UIText>* gems;
-    Engine::Ref<UIText>* spins;
+    Engine::Ref<UIText>* spins;  // none at Halloween
     Engine::Ref<UIText>* off;
     Engine::Ref<UIText>* price;
-    void (ChristmasBadgeDisplay::*buy)();
+    void (Display::*buy)();
+    const char* saving;
 };
 
-void ChristmasPage(ChristmasBadgeDisplay& display, RectTransform* card, const char* name, const ChristmasPack& pack,
-                   Engine::Ref<UIText>& discountAmount, Engine::Ref<Engine::GameObject>& page, const char* saving) {
+// The pack's buy button, centred across its page or column; it buys while the display is there.
+template <typename Display>
+void BuyButton(Display& display, const Pack<Display>& pack, RectTransform* parent, float y, float width) {
+    Engine::Ref<Display> target(&display);
+    *pack.price = PriceButton("BuyButton", parent, 0, y, width, [target, buy = pack.buy] {
+        if (Display* shown = target.Get()) (shown->*buy)();
+    });
+}
+
+// One of three packs side by side on a faint backing.
+RectTransform* PackColumn(const char* name, RectTransform* parent, float x, float y, float height) {
+    auto* column = MakeBox(name, parent, x, y, 310, height);
+    AddImage(column, Color::FromBytes(255, 255, 255, 24), 30, false);
+    return column;
+}
+
+using ChristmasPack = Pack<ChristmasBadgeDisplay>;
+using HalloweenPack = Pack<HalloweenDisplay>;
+
+void ChristmasPage(ChristmasBadgeDisplay& display, RectTransform* card, const char* name, float iconSize,
+                   const ChristmasPack& pack, Engine::Ref<UIText>& discountAmount, Engine::Ref<Engine::GameObject>& page) {
     auto* root = MakeStretched(name, card);
-    Icon("Gift", root, EventPictures::GIFT, 0, 290, pack.iconSize);
+    Icon("Gift", root, EventPictures::GIFT, 0, 290, iconSize);
     auto* ribbon = Pill("Discount", root, 250, 400, 210, 130, HudIcons::ACCENT);
     *pack.off = Rich(Label("Off", ribbon, "", 0, 0, 190, 110, 40, DARK_TEXT, TextAlign::CENTER, true));
     KeyLabel("Name", root, pack.nameKey, 0, 40, 900, 80, 54, HudIcons::GOLD, TextAlign::CENTER, true);
     *pack.gems = Rich(Label("Gems", root, "", 0, -90, 800, 130, 44, HudIcons::TEXT, TextAlign::CENTER, true));
     *pack.spins = Label("Spins", root, "", 0, -210, 800, 64, 44, HudIcons::CYAN, TextAlign::CENTER, true);
-    discountAmount = Label("Saving", root, saving, 0, -290, 800, 56, 38, HudIcons::GOLD, TextAlign::CENTER, true);
-    Engine::Ref<ChristmasBadgeDisplay> target(&display);
-    const auto buy = pack.buy;
-    *pack.price = PriceButton("BuyButton", root, 0, -440, 460, [target, buy] {
-        if (ChristmasBadgeDisplay* shown = target.Get()) (shown->*buy)();
-    });
+    discountAmount = Label("Saving", root, pack.saving, 0, -290, 800, 56, 38, HudIcons::GOLD, TextAlign::CENTER, true);
+    BuyButton(display, pack, root, -440, 460);
     page = root->gameObject();
     root->gameObject()->SetActive(false);
 }
 
-void TrilogyColumn(ChristmasBadgeDisplay& display, RectTransform* page, float x, const ChristmasPack& pack, Engine::Ref<Engine::GameObject>& discountAmount,
-                   const char* saving) {
-    auto* column = MakeBox(pack.nameKey, page, x, -40, 310, 1000);
-    AddImage(column, Color::FromBytes(255, 255, 255, 24), 30, false);
+void TrilogyColumn(ChristmasBadgeDisplay& display, RectTransform* page, float x, const ChristmasPack& pack,
+                   Engine::Ref<Engine::GameObject>& discountAmount) {
+    auto* column = PackColumn(pack.nameKey, page, x, -40, 1000);
     Icon("Gift", column, EventPictures::GIFT, 0, 340, 150);
     KeyLabel("Name", column, pack.nameKey, 0, 200, 290, 110, 36, HudIcons::GOLD, TextAlign::CENTER, true);
     *pack.off = Rich(Label("Off", column, "", 0, 80, 280, 100, 36, HudIcons::ACCENT, TextAlign::CENTER, true));
     *pack.gems = Rich(Label("Gems", column, "", 0, -50, 290, 120, 32, HudIcons::TEXT, TextAlign::CENTER, true));
     *pack.spins = Label("Spins", column, "", 0, -160, 290, 56, 34, HudIcons::CYAN, TextAlign::CENTER, true);
-    discountAmount = Label("Saving", column, saving, 0, -230, 290, 50, 30, HudIcons::GOLD, TextAlign::CENTER, true)->gameObject();
-    Engine::Ref<ChristmasBadgeDisplay> target(&display);
-    const auto buy = pack.buy;
-    *pack.price = PriceButton("BuyButton", column, 0, -380, 270, [target, buy] {
-        if (ChristmasBadgeDisplay* shown = target.Get()) (shown->*buy)();
-    });
+    discountAmount =
+        Label("Saving", column, pack.saving, 0, -230, 290, 50, 30, HudIcons::GOLD, TextAlign::CENTER, true)->gameObject();
+    BuyButton(display, pack, column, -380, 270);
 }
 
 void ChristmasPopup(ChristmasBadgeDisplay& display) {
@@ -129,32 +141,32 @@ void ChristmasPopup(ChristmasBadgeDisplay& display) {
     Label("SaleEnds", card, "", 0, -720, 800, 50, 34, SOFT_TEXT, TextAlign::CENTER)->gameObject()->AddComponent<SpecialEventCountdownDisplay>();
 
     using D = ChristmasBadgeDisplay;
-    ChristmasPage(display, card, "UltimatePage",
-                  {"pack_ultimate_xmas", 420, &display.ultimateGemAmountText, &display.ultimateSpinAmountText, &display.fiftyOffText,
-                   &display.priceUltimatePackText, &D::BuyUltimateChristmasPack},
-                  display.ultimateDiscountAmountText, display.ultimateChristmasPackObject, "-50%");
-    ChristmasPage(display, card, "FastTrackPage",
-                  {"pack_fast_track_xmas", 380, &display.fastTrackGemAmountText, &display.fastTrackSpinAmountText, &display.fourtyOffText,
-                   &display.priceFastTrackPackText, &D::BuyFastTrackNewYearPack},
-                  display.fastTrackDiscountAmountText, display.fastTrackNewYearPackObject, "-40%");
-    ChristmasPage(display, card, "JumpStartPage",
-                  {"pack_jump_start_xmas", 340, &display.jumpStartGemAmountText, &display.jumpStartSpinAmountText, &display.thirtyOffText,
-                   &display.priceJumpStartPackText, &D::BuyJumpStartXMasPack},
-                  display.jumpStartDiscountAmountText, display.jumpStartXmasPackObject, "-30%");
+    ChristmasPage(display, card, "UltimatePage", 420,
+                  {"pack_ultimate_xmas", &display.ultimateGemAmountText, &display.ultimateSpinAmountText, &display.fiftyOffText,
+                   &display.priceUltimatePackText, &D::BuyUltimateChristmasPack, "-50%"},
+                  display.ultimateDiscountAmountText, display.ultimateChristmasPackObject);
+    ChristmasPage(display, card, "FastTrackPage", 380,
+                  {"pack_fast_track_xmas", &display.fastTrackGemAmountText, &display.fastTrackSpinAmountText,
+                   &display.fourtyOffText, &display.priceFastTrackPackText, &D::BuyFastTrackNewYearPack, "-40%"},
+                  display.fastTrackDiscountAmountText, display.fastTrackNewYearPackObject);
+    ChristmasPage(display, card, "JumpStartPage", 340,
+                  {"pack_jump_start_xmas", &display.jumpStartGemAmountText, &display.jumpStartSpinAmountText,
+                   &display.thirtyOffText, &display.priceJumpStartPackText, &D::BuyJumpStartXMasPack, "-30%"},
+                  display.jumpStartDiscountAmountText, display.jumpStartXmasPackObject);
 
     auto* trilogy = MakeStretched("TrilogyPage", card);
     TrilogyColumn(display, trilogy, -320,
-                  {"pack_ultimate_xmas", 0, &display.trilogyUltimateGemAmountText, &display.trilogyUltimateSpinAmountText,
-                   &display.trilogyFiftyOffText, &display.trilogyPriceUltimatePackText, &D::BuyUltimateChristmasPack},
-                  display.trilogyUltimateDiscountAmount, "-50%");
+                  {"pack_ultimate_xmas", &display.trilogyUltimateGemAmountText, &display.trilogyUltimateSpinAmountText,
+                   &display.trilogyFiftyOffText, &display.trilogyPriceUltimatePackText, &D::BuyUltimateChristmasPack, "-50%"},
+                  display.trilogyUltimateDiscountAmount);
     TrilogyColumn(display, trilogy, 0,
-                  {"pack_fast_track_xmas", 0, &display.trilogyFastTrackGemAmountText, &display.trilogyFastTrackSpinAmountText,
-                   &display.trilogyFourtyOffText, &display.trilogyPriceFastTrackPackText, &D::BuyFastTrackNewYearPack},
-                  display.trilogyFastTrackDiscountAmount, "-40%");
+                  {"pack_fast_track_xmas", &display.trilogyFastTrackGemAmountText, &display.trilogyFastTrackSpinAmountText,
+                   &display.trilogyFourtyOffText, &display.trilogyPriceFastTrackPackText, &D::BuyFastTrackNewYearPack, "-40%"},
+                  display.trilogyFastTrackDiscountAmount);
     TrilogyColumn(display, trilogy, 320,
-                  {"pack_jump_start_xmas", 0, &display.trilogyJumpStartGemAmountText, &display.trilogyJumpStartSpinAmountText,
-                   &display.trilogyThirtyOffText, &display.trilogyPriceJumpStartPackText, &D::BuyJumpStartXMasPack},
-                  display.trilogyJumpStartDiscountAmount, "-30%");
+                  {"pack_jump_start_xmas", &display.trilogyJumpStartGemAmountText, &display.trilogyJumpStartSpinAmountText,
+                   &display.trilogyThirtyOffText, &display.trilogyPriceJumpStartPackText, &D::BuyJumpStartXMasPack, "-30%"},
+                  display.trilogyJumpStartDiscountAmount);
     display.trilogyChristmasPackObject = trilogy->gameObject();
     trilogy->gameObject()->SetActive(false);
 
@@ -166,30 +178,15 @@ void ChristmasPopup(ChristmasBadgeDisplay& display) {
     }
 }
 
-struct HalloweenPack {
-    const char* nameKey;
-    float x;
-    Engine::Ref<UIText>* gems;
-    Engine::Ref<UIText>* discountAmount;
-    Engine::Ref<UIText>* off;
-    Engine::Ref<UIText>* price;
-    void (HalloweenDisplay::*buy)();
-    const char* saving;
-};
-
-RectTransform* HalloweenColumn(HalloweenDisplay& display, RectTransform* card, const HalloweenPack& pack) {
-    auto* column = MakeBox(pack.nameKey, card, pack.x, -80, 310, 1080);
-    AddImage(column, Color::FromBytes(255, 255, 255, 24), 30, false);
+RectTransform* HalloweenColumn(HalloweenDisplay& display, RectTransform* card, float x, const HalloweenPack& pack,
+                               Engine::Ref<UIText>& discountAmount) {
+    auto* column = PackColumn(pack.nameKey, card, x, -80, 1080);
     Icon("Pumpkin", column, EventPictures::SmallBadge("Halloween"), 0, 380, 170);
     KeyLabel("Name", column, pack.nameKey, 0, 230, 290, 110, 36, HudIcons::ACCENT, TextAlign::CENTER, true);
     *pack.off = Label("Off", column, "", 0, 130, 290, 60, 40, HudIcons::GOLD, TextAlign::CENTER, true);
     *pack.gems = Rich(Label("Gems", column, "", 0, 10, 290, 120, 32, HudIcons::TEXT, TextAlign::CENTER, true));
-    *pack.discountAmount = Label("Saving", column, pack.saving, 0, -90, 290, 50, 30, HudIcons::GOLD, TextAlign::CENTER, true);
-    Engine::Ref<HalloweenDisplay> target(&display);
-    const auto buy = pack.buy;
-    *pack.price = PriceButton("BuyButton", column, 0, -420, 270, [target, buy] {
-        if (HalloweenDisplay* shown = target.Get()) (shown->*buy)();
-    });
+    discountAmount = Label("Saving", column, pack.saving, 0, -90, 290, 50, 30, HudIcons::GOLD, TextAlign::CENTER, true);
+    BuyButton(display, pack, column, -420, 270);
     return column;
 }
 
@@ -215,13 +212,19 @@ HalloweenDisplay* HalloweenPopup() {
     }
 
     using D = HalloweenDisplay;
-    HalloweenColumn(*display, card, {"pack_zombies_gems", -320, &display->zombiePackGemAmountText, &display->zombiePackGemDiscountAmountText,
-                                     &display->thirtyOffText, &display->priceZombiesGemsText, &D::BuyZombiesGemPack, "-30%"});
-    HalloweenColumn(*display, card, {"pack_ghosts_chest", 0, &display->ghostPackGemAmountText, &display->ghostPackGemDiscountAmountText,
-                                     &display->fourtyOffText, &display->priceGhostChestText, &D::BuyGhostChestPack, "-40%"});
-    RectTransform* vampires = HalloweenColumn(*display, card, {"pack_vampires_treasure", 320, &display->vampirePackGemAmountText,
-                                                               &display->vampirePackGemDiscountAmountText, &display->fiftyOffText,
-                                                               &display->priceVampiresTreasureText, &D::BuyVampireTreasurePack, "-50%"});
+    HalloweenColumn(*display, card, -320,
+                    {"pack_zombies_gems", &display->zombiePackGemAmountText, nullptr, &display->thirtyOffText,
+                     &display->priceZombiesGemsText, &D::BuyZombiesGemPack, "-30%"},
+                    display->zombiePackGemDiscountAmountText);
+    HalloweenColumn(*display, card, 0,
+                    {"pack_ghosts_chest", &display->ghostPackGemAmountText, nullptr, &display->fourtyOffText,
+                     &display->priceGhostChestText, &D::BuyGhostChestPack, "-40%"},
+                    display->ghostPackGemDiscountAmountText);
+    RectTransform* vampires =
+        HalloweenColumn(*display, card, 320,
+                        {"pack_vampires_treasure", &display->vampirePackGemAmountText, nullptr, &display->fiftyOffText,
+                         &display->priceVampiresTreasureText, &D::BuyVampireTreasurePack, "-50%"},
+                        display->vampirePackGemDiscountAmountText);
     display->vampireBundleDescriptionText = Label("Bundle", vampires, "", 0, -210, 290, 110, 28, SOFT_TEXT, TextAlign::CENTER, true);
     display->blackBackgroundUI = popup.dim;
     return display;

@@ -96,9 +96,11 @@ void SpecialEvent::StartEvent() {
             if (ShippingBoxManager* manager = boxes.Get()) manager->BoxPref = customShippingBoxTemplate;
         }
     }
-    if (shipping != nullptr) {
-        const Engine::GameObject* vehicle = customVehicleTemplate.Get();
-        shipping->noelCar = vehicle != nullptr ? Engine::Instantiate(vehicle) : nullptr;
+    // Among the fleet's own vehicles, so that its places mean what theirs do. An
+    // event without a vehicle leaves one that another running event brought.
+    if (const Engine::GameObject* vehicle = customVehicleTemplate.Get(); vehicle != nullptr && shipping != nullptr) {
+        Engine::GameObject* fleetVehicle = shipping->cars.empty() ? nullptr : shipping->cars.front().Get();
+        shipping->noelCar = Engine::Instantiate(vehicle, fleetVehicle != nullptr ? fleetVehicle->transform()->parent() : nullptr);
     }
     if (specialEventPanel) RegisterPanel(specialEventPanel.Get(), EventName + " scene");
     if (specialEventNotificationObject) StartCoroutine(SendNotificationOnFirstSession());

@@ -55,6 +55,7 @@ void AddSpecialEventsToGameScene(Engine::Transform* root) {
     AddEvent<EventEaster>(*manager, events, "Easter");
     // The starter packs bring their own badge; they choose no discount.
     AddEvent<EventStarterPacks>(*manager, events, "StarterPacks");
+    BuildEventLooks(*manager, events);
 
     BuildEventHud(*manager);
     // Remote configuration writes the Christmas pack cooldowns into the display, HUD or not.

@@ -9,6 +9,7 @@
 #include "Engine/UI/UIFactory.h"
 #include "Engine/World/Animator.h"
 #include "Foundation/Ads/RewardedAdManager.h"
+#include "Interface/Components/PanelCloseButton.h"
 #include "Interface/Components/PanelLook.h"
 #include "Interface/Hud/CanvasScaleFactor.h"
 #include "Interface/Hud/HudBuild.h"
@@ -216,9 +217,7 @@ void BuildControls(WheelOfFortunePanelDisplay& panel, WheelOfFortuneManager& man
         if (WheelOfFortunePanelDisplay* display = target.Get()) display->BuyJumpStartXMasPack();
     });
 
-    auto* close = MakeBox("CloseButton", card, 430, 840, 100, 100);
-    AddImage(close, Color::white())->sprite = HudIcons::CLOSE;
-    panel.closePanelButton = TapButton(close, [wheel] {
+    panel.closePanelButton = CloseCross(card, 430, 840, 100, [wheel] {
         if (WheelOfFortuneManager* shown = wheel.Get()) shown->CloseWheelOfFortunePanel();
     });
 }

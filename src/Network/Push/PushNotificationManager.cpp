@@ -11,7 +11,6 @@
 #include "Economy/Wallet/AnimalCreator.h"
 #include "Engine/Time/Clock.h"
 #include "LiveOps/Boosts/BoostManager.h"
-#include "LiveOps/Boosts/DoubleEarningBoostManager.h"
 #include "Network/Push/LocalNotification.h"
 #include "World/Turret/BoostManagement.h"
 
@@ -46,15 +45,6 @@ std::optional<Engine::TimeSpan> Seconds(double seconds) {
 bool RemindersOn() { return LocalNotification::Instance == nullptr || LocalNotification::Instance->reminderSetting == 1; }
 
 }  // namespace
-
-const char* PushNotificationManager::Description(DrillCoatingType type) {
-    switch (type) {
-        case DrillCoatingType::Basic: return "drill_coating";
-        case DrillCoatingType::Super: return "super_drill_coating";
-        case DrillCoatingType::Mega: return "mega_drill_coating";
-    }
-    return "";
-}
 
 void PushNotificationManager::OnApplicationFocus(bool focused) {
     if (focused) {
@@ -133,13 +123,13 @@ std::optional<Engine::TimeSpan> PushNotificationManager::ColoniesAreAlmostFullSp
     return Seconds(static_cast<double>(seconds));
 }
 
-std::optional<Engine::TimeSpan> PushNotificationManager::BoostSpan(const std::string& boostName, bool wholeSeconds) {
+std::optional<Engine::TimeSpan> PushNotificationManager::BoostSpan(const std::string& boostName) {
     const Boosts::BoostManager* boosts = Boosts::BoostManager::Instance;
     if (boosts == nullptr) return std::nullopt;
     for (const auto& [boost, left] : boosts->ActiveBoosts) {
         if (boost == nullptr || boost->Name != boostName) continue;
         if (!(left > 0)) return std::nullopt;
-        return Seconds(wholeSeconds ? std::trunc(left) : left);
+        return Seconds(std::trunc(left));
     }
     return std::nullopt;
 }
@@ -151,13 +141,7 @@ void PushNotificationManager::SetColoniesAreAlmostFullNotification() {
 }
 
 void PushNotificationManager::SetDoubleEarningEndedPushNotification() {
-    Schedule(DOUBLE_EARNING_END, BoostSpan(Boosts::DOUBLE_EARNING, true));
-}
-
-void PushNotificationManager::SetDoubleEarningCooldownPushNotification() {
-    const Boosts::DoubleEarningBoostManager* doubleEarning = Boosts::DoubleEarningBoostManager::Instance;
-    if (doubleEarning == nullptr) return;
-    Schedule(DOUBLE_EARNING_COOLDOWN, Seconds(doubleEarning->CooldownInHours * 3600.0));
+    Schedule(DOUBLE_EARNING_END, BoostSpan(Boosts::DOUBLE_EARNING));
 }
 
 void PushNotificationManager::SetTurretReadyPushNotification() {
@@ -172,23 +156,6 @@ void PushNotificationManager::SetFastForwardReadyPushNotification(Engine::DateTi
 
 void PushNotificationManager::SetDailyRewardReadyNotification() {
     Schedule(DAILY_REWARD_READY, Engine::TimeSpan::FromTicks(Engine::TimeSpan::TICKS_PER_DAY));
-}
-
-void PushNotificationManager::SetDrillCoatingBoostPushNotification(const std::string& drillCoatingName,
-                                                                   DrillCoatingType drillCoatingType) {
-    Schedule(Description(drillCoatingType), BoostSpan(drillCoatingName, false));
-}
-
-void PushNotificationManager::SetDrillCoatingPushNotification() {
-    SetDrillCoatingBoostPushNotification(Boosts::DRILL_COATING, DrillCoatingType::Basic);
-}
-
-void PushNotificationManager::SetSuperDrillCoatingPushNotification() {
-    SetDrillCoatingBoostPushNotification(Boosts::SUPER_DRILL_COATING, DrillCoatingType::Super);
-}
-
-void PushNotificationManager::SetMegaDrillCoatingPushNotification() {
-    SetDrillCoatingBoostPushNotification(Boosts::MEGA_DRILL_COATING, DrillCoatingType::Mega);
 }
 
 }  // namespace Ondara

@@ -12,8 +12,6 @@
 
 namespace Ondara {
 
-enum class DrillCoatingType { Basic = 0, Super = 1, Mega = 2 };
-
 // The push scheduler: asks the backend to push a reminder at a time computed
 // from the game (POST "/notifications/me") and withdraws the ones marked to
 // go when the player comes back (DELETE "/notifications/me"). It sends
@@ -38,21 +36,15 @@ public:
 
     // Requests sent whose answer has not come back yet (a headless run waits for them).
     static int RequestsInFlight();
-    static const char* Description(DrillCoatingType type);
 
     // Each sets its model's span from the game and schedules it; they return
     // at once. A kind without a model, or without a span now, sends nothing.
     void SetSolarPanelsEmptyPushNotification();
     void SetColoniesAreAlmostFullNotification();
     void SetDoubleEarningEndedPushNotification();
-    void SetDoubleEarningCooldownPushNotification();
     void SetTurretReadyPushNotification();
     void SetFastForwardReadyPushNotification(Engine::DateTime utcTime) override;
     void SetDailyRewardReadyNotification() override;
-    // Nothing in the game schedules the drill coatings yet; the backend knows their keys.
-    void SetDrillCoatingPushNotification();
-    void SetSuperDrillCoatingPushNotification();
-    void SetMegaDrillCoatingPushNotification();
 
     // Withdraws every model marked shouldCancelOnResume, in list order.
     void CancelScheduledNotifications();
@@ -60,8 +52,8 @@ public:
     // The spans of the kinds that depend on the game; none: not due.
     static std::optional<Engine::TimeSpan> SolarPanelsEmptySpan();
     static std::optional<Engine::TimeSpan> ColoniesAreAlmostFullSpan();
-    // Seconds left of a running boost; whole seconds when truncated.
-    static std::optional<Engine::TimeSpan> BoostSpan(const std::string& boostName, bool wholeSeconds);
+    // Whole seconds left of a running boost.
+    static std::optional<Engine::TimeSpan> BoostSpan(const std::string& boostName);
 
 protected:
     void OnApplicationFocus(bool focused) override;
@@ -69,7 +61,6 @@ protected:
 private:
     PushNotificationModel* FindModel(const std::string& identifier);
     void Schedule(const std::string& identifier, std::optional<Engine::TimeSpan> span);
-    void SetDrillCoatingBoostPushNotification(const std::string& drillCoatingName, DrillCoatingType drillCoatingType);
 
     static Engine::Task<void> ScheduleNotification(std::string notificationKey, Engine::TimeSpan timeSpan);
     static Engine::Task<void> ScheduleNotification(std::string notificationKey, Engine::DateTime scheduledTime);

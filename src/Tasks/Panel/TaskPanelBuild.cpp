@@ -122,16 +122,9 @@ void BuildTaskBar() {
 
 namespace {
 
-constexpr float LIST_WIDTH = 940;
+constexpr float LIST_WIDTH = PANEL_LIST_WIDTH;
 constexpr float ROW_HEIGHT = 220;
 constexpr float HALF = LIST_WIDTH / 2;
-
-RectTransform* Inset(const std::string& name, RectTransform* parent, float margin) {
-    auto* rect = MakeStretched(name, parent);
-    rect->SetOffsetMin({margin, margin});
-    rect->SetOffsetMax({-margin, -margin});
-    return rect;
-}
 
 TaskCellView* BuildRow(RectTransform* parent) {
     auto* root = MakeBox("TaskCell", parent, 0, 0, LIST_WIDTH, ROW_HEIGHT);
@@ -154,10 +147,10 @@ TaskCellView* BuildRow(RectTransform* parent) {
     animator->AddEvent({TaskCellView::FINISH_ANIMATION, 0.7f, TaskCellView::FINISH_END_EVENT});
     row->taskCellViewAnimator = animator;
 
-    auto* passive = Inset("PassiveBackground", body, 8);
+    auto* passive = Inset("PassiveBackground", body, 8, 8);
     AddImage(passive, PanelLook::CARD, 28, false);
     row->passiveBackground = passive->gameObject();
-    auto* active = Inset("ActiveBackground", body, 8);
+    auto* active = Inset("ActiveBackground", body, 8, 8);
     AddImage(active, DONE_ROW, 28, false);
     active->gameObject()->SetActive(false);
     row->activeBackground = active->gameObject();
@@ -197,15 +190,9 @@ void BuildTasksPanel(GameSceneManager& navigator) {
     if (content.root == nullptr) return;
     const float top = content.height / 2;
     KeyLabel("Title", content.root, "achievements_header", 0, top - 60, 800, 70, 52, HudIcons::TEXT, TextAlign::CENTER, true);
-    RectTransform* listContent = nullptr;
     const float listTop = top - 130;
     const float listBottom = -content.height / 2 + 24;
-    RectTransform* listRect =
-        ScrollingView(content.root, "List", LIST_WIDTH, (listTop + listBottom) / 2, listTop - listBottom, listContent);
-    auto* list = listRect->gameObject()->AddComponent<Engine::RecycledList>();
-    list->spacing = 10;
-    list->paddingTop = 4;
-    list->paddingBottom = 20;
+    Engine::RecycledList* list = PanelList(content.root, (listTop + listBottom) / 2, listTop - listBottom, 10, 20);
 
     // The controller lives outside the panel, so it starts with the tasks, before the panel first opens.
     auto* controller = Engine::GameObject::Create("TaskPanelController")->AddComponent<TaskPanelController>();

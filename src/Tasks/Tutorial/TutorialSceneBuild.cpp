@@ -155,10 +155,11 @@ void BindHud(TutorialUtils& utils) {
     if (Engine::Transform* button = HudPart("TaskBar/AchievementsButton")) {
         utils.achievementButton = button->gameObject()->GetComponent<Engine::Button>();
     }
-    // The strip's other tasks wait while the tutorial card stands in their place.
+    // The strip's other tasks wait while the tutorial card stands in their place,
+    // and the gem collector's icon while the message bar would cover it.
     std::vector<int> guided;
     for (int step = 0; step <= 9; ++step) guided.push_back(step);
-    for (const char* path : {"TaskBar/Cells", "TaskBar/ToggleButton"}) {
+    for (const char* path : {"TaskBar/Cells", "TaskBar/ToggleButton", "GemCollectorIcon"}) {
         if (Engine::Transform* part = HudPart(path)) utils.objectsToHide.push_back({part->gameObject(), guided});
     }
 }

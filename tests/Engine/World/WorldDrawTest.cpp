@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
@@ -126,6 +130,58 @@ TEST(WorldDrawTest, NothingIsDrawnWithoutACameraOrForHiddenRenderersOrWhileDrawi
     world.camera->gameObject()->SetActive(false);
     world.engine.Step();
     EXPECT_EQ(system.lastTriangleCount(), 0u);
+}
+
+// Frame after frame, with some quads moving, hidden or back and the camera
+// stepping back, the faces come farthest first, and faces at the same depth
+// in the order their renderers were made, whether they moved or not.
+TEST(WorldDrawTest, FacesStayFarthestFirstAndTiesInRendererOrderAsSomeMove) {
+    World world;
+    // Depths from a few units to hundreds (the camera is at z = -10), with ties.
+    std::vector<float> depths = {0.5f, 3, 3, 40, 7.25f, 120, 3, 0.9f, 260, 15, 15, 1.7f};
+    std::vector<Engine::MeshRenderer*> quads;
+    const auto colorOf = [](std::size_t i) {
+        const auto k = static_cast<std::uint8_t>(i);
+        return Color32{static_cast<std::uint8_t>(20 * k), static_cast<std::uint8_t>(255 - 20 * k), static_cast<std::uint8_t>(7 * k), 255};
+    };
+    for (std::size_t i = 0; i < depths.size(); ++i) quads.push_back(world.Add(Engine::Primitives::Quad(), colorOf(i), {0, 0, depths[i]}));
+    const auto moveTo = [&](std::size_t i, float z) {
+        depths[i] = z;
+        quads[i]->transform()->SetPosition({0, 0, z});
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"first frame", [] {}},
+        {"nothing moved", [] {}},
+        {"a tied quad leaves", [&] { moveTo(2, 50); }},
+        {"and comes back between the two it was tied with", [&] { moveTo(2, 3); }},
+        {"the first of a tie moves onto the other", [&] { moveTo(9, 16); }},
+        {"and back", [&] { moveTo(9, 15); }},
+        {"two move at once, one onto an unmoved quad's depth", [&] {
+             moveTo(0, 120);
+             moveTo(8, 0.9f);
+         }},
+        {"one is hidden", [&] { quads[4]->gameObject()->SetActive(false); }},
+        {"and shown again", [&] { quads[4]->gameObject()->SetActive(true); }},
+        {"the camera steps back", [&] { world.camera->transform()->SetPosition({0, 0, -11}); }},
+    };
+    for (const auto& [name, change] : steps) {
+        change();
+        std::vector<std::size_t> expected;
+        for (std::size_t i = 0; i < quads.size(); ++i) {
+            if (quads[i]->gameObject()->activeSelf()) expected.push_back(i);
+        }
+        std::stable_sort(expected.begin(), expected.end(), [&](std::size_t a, std::size_t b) { return depths[a] > depths[b]; });
+        std::vector<Color32> wanted;
+        for (std::size_t i : expected) wanted.insert(wanted.end(), 2, colorOf(i));  // a quad is two triangles
+
+        world.engine.Step();
+        std::vector<Color32> drawn;
+        for (const auto& command : world.engine.runtime().drawList().commands) {
+            if (command.kind != Engine::DrawCommand::Kind::TRIANGLES) continue;
+            for (std::size_t v = 0; v < command.vertexColors.size(); v += 3) drawn.push_back(command.vertexColors[v]);
+        }
+        EXPECT_EQ(drawn, wanted) << name;
+    }
 }
 
 }  // namespace

@@ -25,15 +25,20 @@ bool Completed(const std::shared_ptr<Model::Task>& task) {
     return task == nullptr || task->Status == Enums::TaskStatus::COMPLETED || task->Status == Enums::TaskStatus::COLLECTED;
 }
 
-// The target of a button inside a row of a recycled list, once the row is shown.
+// A button inside a row of a recycled list, once the row is shown.
 template <typename Cell, typename Field>
-bool RowButton(Engine::RecycledList* list, int dataIndex, Field field, FingerConfig& config) {
-    if (list == nullptr || !list->isInitialized()) return false;
+Engine::GameObject* RowButton(Engine::RecycledList* list, int dataIndex, Field field) {
+    if (list == nullptr || !list->isInitialized()) return nullptr;
     auto* cell = dynamic_cast<Cell*>(list->GetCellViewAtDataIndex(dataIndex));
-    if (cell == nullptr) return false;
-    auto& target = cell->*field;
-    if (!target || !target->gameObject()->activeInHierarchy()) return false;
-    config.parent = Engine::RectTransform::Of(target->gameObject());
+    if (cell == nullptr || !(cell->*field)) return nullptr;
+    return (cell->*field)->gameObject();
+}
+
+// The finger's place on a shown button: the step's config for it, kept on that button.
+bool PointAt(Engine::GameObject* button, FingerConfig& stored, FingerConfig& config) {
+    if (button == nullptr || !button->activeInHierarchy()) return false;
+    stored.parent = Engine::RectTransform::Of(button);
+    config = stored;
     return true;
 }
 
@@ -46,10 +51,36 @@ void SetInteractable(const Engine::Ref<Engine::Button>& button, bool interactabl
     if (Engine::Button* b = button.Get()) b->SetInteractable(interactable);
 }
 
-// The close button is let go and pointed at until no panel is open.
+// A building's task: the 3D finger on the building while its message is read,
+// then the money to spend there and the task itself.
+struct BuildingTask {
+    Engine::Vector3 fingerAt;
+    const char* message;
+    bool withEntranceAnimation;
+    double money;
+    int task;
+    bool rereadWhileEmpty;
+};
+
+Engine::Task<std::shared_ptr<Model::Task>> StartBuildingTask(BuildingTask building, Engine::CancellationToken token) {
+    if (TutorialUtils* utils = TutorialUtils::Instance) utils->Show3DFinger(building.fingerAt);
+    auto explain = Message(building.message, building.withEntranceAnimation, true);
+    co_await explain;
+    if (AnimalCreator* wallet = AnimalCreator::Instance) wallet->SetMoney(building.money);
+    auto start = StartTutorialTask(building.task, token);
+    co_await start;
+    auto read = ReadTutorialTask(building.rereadWhileEmpty, std::move(token));
+    co_return co_await read;
+}
+
+// The task's card goes with its award; then the close button is let go and
+// pointed at until no panel is open.
 Engine::Task<void> ClosePanelsWithFinger(const FingerConfig& closeFinger, const Engine::Ref<Engine::Button>& closeButton,
                                          Engine::CancellationToken token) {
-    if (TutorialUtils* utils = TutorialUtils::Instance) utils->ShowFinger(closeFinger, true);
+    if (TutorialUtils* utils = TutorialUtils::Instance) {
+        utils->HideWithAnimation();
+        utils->ShowFinger(closeFinger, true);
+    }
     SetInteractable(closeButton, true);
     auto closed = Until([] { return !IsAnyPanelOpen(); }, std::move(token));
     co_await closed;
@@ -71,14 +102,9 @@ Engine::Task<void> TutorialStep04::ExecuteTutorial() {
     SetCameraLock(true);
     auto build = Message("tutorial_9", false, false);
     co_await build;
-    if (TutorialUtils* utils = TutorialUtils::Instance) utils->Show3DFinger(colony3dFingerButtonPosition);
-    auto income = Message("tutorial_10", false, true);
-    co_await income;
-    if (AnimalCreator* wallet = AnimalCreator::Instance) wallet->SetMoney(10);
-    auto start = StartTutorialTask(1);
-    co_await start;
-    auto read = ReadTutorialTask(true);
-    std::shared_ptr<Model::Task> task = co_await read;
+    auto started =
+        StartBuildingTask({colony3dFingerButtonPosition, "tutorial_10", false, 10, 1, true}, GetCancellationTokenOnDestroy());
+    std::shared_ptr<Model::Task> task = co_await started;
 
     PanelPath path{"colonies", colony3dFingerButtonPosition, "colonies", "colonies2", {}, {}};
     path.onPanel = [this](FingerConfig& config) {
@@ -89,14 +115,11 @@ Engine::Task<void> TutorialStep04::ExecuteTutorial() {
         GameColoniesManager* colonies = GameColoniesManager::Instance;
         if (colonies == nullptr || colonies->sliderLineObjsList.empty()) throw std::out_of_range("the colony purchase list has no row");
         const ColonyLineView* first = colonies->sliderLineObjsList.front().Get();
-        if (first == nullptr || !first->colonyButton || !first->colonyButton->gameObject()->activeInHierarchy()) return false;
-        colonyBuyButtonFingerConfig.parent = Engine::RectTransform::Of(first->colonyButton->gameObject());
-        config = colonyBuyButtonFingerConfig;
-        return true;
+        return PointAt(first != nullptr && first->colonyButton ? first->colonyButton->gameObject() : nullptr,
+                       colonyBuyButtonFingerConfig, config);
     };
     auto walk = WalkPanelPath(path, [task] { return Completed(task); }, GetCancellationTokenOnDestroy());
     co_await walk;
-    if (TutorialUtils* utils = TutorialUtils::Instance) utils->HideWithAnimation();
     SetBuiltColonyCapacity(BUILT_COLONY_CAPACITY);
     auto close = ClosePanelsWithFinger(colonyCloseButtonFingerConfig, colonyCloseButton, GetCancellationTokenOnDestroy());
     co_await close;
@@ -134,32 +157,24 @@ Engine::Task<void> TutorialStep06::ExecuteTutorial() {
     if (AnimalCreator* wallet = AnimalCreator::Instance) wallet->showYellowWarningOnShippingNoMatterWhat = true;
     auto camera = MoveCamera(cameraShippingPosition);
     co_await camera;
-    if (TutorialUtils* utils = TutorialUtils::Instance) utils->Show3DFinger(shipping3dFingerButtonPosition);
-    auto explain = Message("tutorial_11", true, true);
-    co_await explain;
-    if (AnimalCreator* wallet = AnimalCreator::Instance) wallet->SetMoney(4);
-    auto start = StartTutorialTask(3);
-    co_await start;
-    auto read = ReadTutorialTask(false);
-    std::shared_ptr<Model::Task> task = co_await read;
+    auto started =
+        StartBuildingTask({shipping3dFingerButtonPosition, "tutorial_11", true, 4, 3, false}, GetCancellationTokenOnDestroy());
+    std::shared_ptr<Model::Task> task = co_await started;
 
     PanelPath path{"shipping", shipping3dFingerButtonPosition, "shipping", "shipping2", {}, {}};
     // The second spot's get button, then the first model's price button.
     path.onPanel = [this](FingerConfig& config) {
-        config = shippingGetButtonFingerConfig;
-        if (!RowButton<ShippingCellView>(ShippingList(ShippingPanelView::ViewPanelInstance), 1, &ShippingCellView::vehicleButtonImage, config)) return false;
-        shippingGetButtonFingerConfig.parent = config.parent;
-        return true;
+        auto* get = RowButton<ShippingCellView>(ShippingList(ShippingPanelView::ViewPanelInstance), 1,
+                                                &ShippingCellView::vehicleButtonImage);
+        return PointAt(get, shippingGetButtonFingerConfig, config);
     };
     path.onSecondPage = [this](FingerConfig& config) {
-        config = shippingBuyButtonFingerConfig;
-        if (!RowButton<ShippingCellView>(ShippingList(ShippingPanelView::BuyPanelInstance), 0, &ShippingCellView::vehiclePriceButtonImage, config)) return false;
-        shippingBuyButtonFingerConfig.parent = config.parent;
-        return true;
+        auto* buy = RowButton<ShippingCellView>(ShippingList(ShippingPanelView::BuyPanelInstance), 0,
+                                                &ShippingCellView::vehiclePriceButtonImage);
+        return PointAt(buy, shippingBuyButtonFingerConfig, config);
     };
     auto walk = WalkPanelPath(path, [task] { return Completed(task); }, GetCancellationTokenOnDestroy());
     co_await walk;
-    if (TutorialUtils* utils = TutorialUtils::Instance) utils->HideWithAnimation();
     if (AnimalCreator* wallet = AnimalCreator::Instance) wallet->showYellowWarningOnShippingNoMatterWhat = false;
     auto close = ClosePanelsWithFinger(shippingCloseButtonFingerConfig, shippingCloseButton, GetCancellationTokenOnDestroy());
     co_await close;
@@ -194,10 +209,8 @@ Engine::Task<void> TutorialStep07::ExecuteTutorial() {
     if (AnimalCreator* wallet = AnimalCreator::Instance) wallet->SetMoney(6);
     path.onPanel = [this](FingerConfig& config) {
         const auto* basic = BasicResearchPanelController::Instance;
-        config = firstResearchFingerConfig;
-        if (basic == nullptr || !RowButton<ResearchCellView>(basic->list.Get(), 0, &ResearchCellView::researchButton, config)) return false;
-        firstResearchFingerConfig.parent = config.parent;
-        return true;
+        return basic != nullptr && PointAt(RowButton<ResearchCellView>(basic->list.Get(), 0, &ResearchCellView::researchButton),
+                                           firstResearchFingerConfig, config);
     };
     // The finger leaves the row once ten levels are bought in all, those bought before included.
     auto bought = WalkPanelPath(path, [] { return ResearchManager::Instance == nullptr || ResearchManager::Instance->totalResearchNum > 9; }, GetCancellationTokenOnDestroy());
@@ -206,7 +219,6 @@ Engine::Task<void> TutorialStep07::ExecuteTutorial() {
     std::shared_ptr<Model::Task> task = co_await read;
     auto completed = UntilCompleted(task);
     co_await completed;
-    if (TutorialUtils* utils = TutorialUtils::Instance) utils->HideWithAnimation();
     if (AnimalCreator* wallet = AnimalCreator::Instance) wallet->shouldEmphasizeEps = false;
     auto close = ClosePanelsWithFinger(researchCloseButtonFingerConfig, researchCloseButton, GetCancellationTokenOnDestroy());
     co_await close;
