@@ -10,8 +10,8 @@
 namespace Ondara {
 
 // What the income loop and the colony's seasonal decorations ask of the
-// seasonal events: an event's own astronaut, whether a named event runs, and
-// the start of a named event (LiveOps/SpecialEvents/SpecialEventManager).
+// seasonal events: an event's own astronaut and whether a named event runs
+// (LiveOps/SpecialEvents/SpecialEventManager).
 class SpecialEventsView : public Engine::SingletonView<SpecialEventsView> {
 public:
     struct EventAstronaut {
@@ -23,8 +23,6 @@ public:
     virtual std::optional<EventAstronaut> ActiveEventAstronaut() const = 0;
     // True while the named event's window is open; false without such an event.
     virtual bool IsEventActive(const std::string& eventName) const = 0;
-    // Puts the named event into the colony; nothing when there is none.
-    virtual void StartEvent(const std::string& eventName) = 0;
 };
 
 }  // namespace Ondara

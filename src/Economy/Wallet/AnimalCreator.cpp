@@ -10,7 +10,6 @@
 #include "Economy/Stats/StatsManager.h"
 #include "Economy/Views/DeployButtonView.h"
 #include "Foundation/Views/RewardEffectView.h"
-#include "Economy/Views/SpecialEventsView.h"
 #include "Economy/Views/TurretView.h"
 #include "Economy/Views/WarningBadges.h"
 #include "Economy/Wallet/ResearchFactors.h"
@@ -200,12 +199,6 @@ void AnimalCreator::OnApplicationFocus(bool focused) {
     (void)focused;
     SaveMoneyAndMineral();
     if (DeployButtonView::Instance != nullptr) DeployButtonView::Instance->ButtonUpPhase();
-}
-
-void AnimalCreator::ActivateHalloweenTemporary() {
-    if (SpecialEventsView::Instance != nullptr) SpecialEventsView::Instance->StartEvent("Halloween");
-    KeyStore().Set(LocalData::HalloweenTurret, 1);
-    KeyStore().Set(LocalData::HalloweenSolarPanel, 1);
 }
 
 }  // namespace Ondara

@@ -139,7 +139,6 @@ public:
     // One more astronaut for a frame the deploy button is held down.
     void RequestAstronautWhileHeld(float deltaTime);
     void freezeTime();
-    void ActivateHalloweenTemporary();
 
     // The astronaut object's name that marks a gem carrier for the tap router.
     static constexpr const char* GEM_CARRIER_NAME = "santa";

@@ -25,9 +25,6 @@ using Analytics::AnalyticsManager;
 
 constexpr float ARRIVED = 0.1f;
 
-// Nothing distracts a new player, or one deciding about a cloud copy.
-bool IconsAllowed() { return TutorialView::LockedPhaseOver() && !CloudSaveView::WaitForCloudSaveNow(); }
-
 std::string FormatAmount(double amount) {
     using UI::Helpers::NumberFormatType;
     if (auto* formatter = UI::Helpers::NumberFormatter::Instance) return formatter->FormatNumber(amount, NumberFormatType::TYPE_2);
@@ -44,6 +41,8 @@ void SetText(const Engine::Ref<Engine::UIText>& text, const std::string& value) 
 }
 
 }  // namespace
+
+bool NotifManager::IconsAllowed() { return TutorialView::LockedPhaseOver() && !CloudSaveView::WaitForCloudSaveNow(); }
 
 std::vector<NotifManager::NotificationModel> NotifManager::DefaultNotifications() {
     std::vector<NotificationModel> list;

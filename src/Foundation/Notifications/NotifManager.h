@@ -84,6 +84,9 @@ public:
     void GiveRewardAd();
 
     static std::vector<NotificationModel> DefaultNotifications();
+    // Whether the rail takes icons now: nothing distracts a new player, or one
+    // deciding about a cloud copy; an icon switched on meanwhile is dropped.
+    static bool IconsAllowed();
 
 protected:
     void Awake() override;

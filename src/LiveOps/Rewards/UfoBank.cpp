@@ -11,6 +11,7 @@
 #include "Engine/Time/Clock.h"
 #include "Engine/Time/Time.h"
 #include "Foundation/Analytics/AnalyticsManager.h"
+#include "Foundation/Notifications/NotifManager.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Views/RewardEffectView.h"
 #include "Interface/Hud/WarningNotif.h"
@@ -99,7 +100,7 @@ void UfoBank::CheckPurchaseAnything() {
     }
     if ((today - last.Date()).Ticks() >= 2 * Engine::TimeSpan::TICKS_PER_DAY) {
         store.Set(LocalData::LastPurchaseCheckTime, Engine::Text::FormatInvariantDate(today));
-        OpenGemCollectorBadge();
+        StartCoroutine(NoticeWhenTheRailTakesIt());
     }
 }
 
@@ -122,6 +123,14 @@ Engine::Coroutine UfoBank::FullNoticeRoutine() {
     Engine::Ref<UfoBank> self(this);
     auto full = Engine::WaitUntil([self] { return self.Get() != nullptr && self.Get()->isCapacityFull; });
     co_await full;
+    co_await NoticeWhenTheRailTakesIt();
+}
+
+// Both notices come once: one raised while the rail takes no icons (the
+// tutorial's first steps, a cloud-save choice) waits for it instead of being lost.
+Engine::Coroutine UfoBank::NoticeWhenTheRailTakesIt() {
+    auto allowed = Engine::WaitUntil([] { return NotifManager::IconsAllowed(); });
+    co_await allowed;
     OpenGemCollectorBadge();
 }
 

@@ -53,6 +53,7 @@ protected:
 private:
     int LastLevel() const { return static_cast<int>(ufoBankList.size()) - 1; }
     Engine::Coroutine FullNoticeRoutine();
+    Engine::Coroutine NoticeWhenTheRailTakesIt();
 };
 
 }  // namespace Ondara

@@ -167,10 +167,6 @@ bool SpecialEventManager::IsEventActive(const std::string& eventName) const {
     return event != nullptr && event->IsEventActive();
 }
 
-void SpecialEventManager::StartEvent(const std::string& eventName) {
-    if (SpecialEvent* event = GetEvent(eventName)) event->StartEvent();
-}
-
 void SpecialEventManager::SnapLayoutGroup(Engine::LayoutGroup* verticalLayoutGroup, float leftPadding) {
     if (verticalLayoutGroup == nullptr) return;
     verticalLayoutGroup->padding.left = leftPadding;

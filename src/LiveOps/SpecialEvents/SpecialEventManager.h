@@ -75,7 +75,6 @@ public:
 
     std::optional<EventAstronaut> ActiveEventAstronaut() const override;
     bool IsEventActive(const std::string& eventName) const override;
-    void StartEvent(const std::string& eventName) override;
 
 protected:
     // Every new local occurrence asks the active event to re-evaluate its discounts.

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/SceneSingleton.h"
+#include "Foundation/Notifications/NotifManager.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/LocalDatabase.h"
+#include "Foundation/Views/CloudSaveView.h"
+#include "Interface/Hud/WarningNotif.h"
 #include "LiveOps/Premium/GalaxyClubSubscriptionManager.h"
 #include "LiveOps/Rewards/UfoBank.h"
 #include "support/TestEngine.h"
@@ -95,6 +99,35 @@ TEST_F(UfoBankTest, TheReminderComesTwoLocalDaysAfterTheLastOne) {
         engine.clock().SetUtcNow(c.now);
         collector->CheckPurchaseAnything();
         EXPECT_EQ(database->GetString(LocalData::LastPurchaseCheckTime), c.storedAfter) << c.stored;
+    }
+}
+
+struct HeldCloudSave : Engine::SceneSingleton<HeldCloudSave, Ondara::CloudSaveView> {
+    bool waiting = true;
+    bool ShouldWaitForCloudSave() const override { return waiting; }
+};
+
+// A notice raised while a cloud-save choice holds the rail comes once the
+// choice is made, for the full collector and for the two-day reminder alike.
+TEST_F(UfoBankTest, ANoticeRaisedWhileTheRailIsHeldComesOnceItIsFree) {
+    for (const bool full : {true, false}) {
+        auto* rail = Engine::GameObject::Create("NotifManager")->AddComponent<Ondara::NotifManager>();
+        rail->notificationList = Ondara::NotifManager::DefaultNotifications();
+        Engine::GameObject::Create("WarningNotif")->AddComponent<Ondara::WarningNotif>();
+        auto* cloudSave = Engine::GameObject::Create("CloudSave")->AddComponent<HeldCloudSave>();
+        database->Set(LocalData::LastPurchaseCheckTime, full ? "" : "12/14/2026 00:00:00");
+        engine.clock().SetUtcNow(Engine::DateTime(2026, 12, 18, 12, 0, 0));
+        Ondara::UfoBank* collector = MakeCollector(full ? 1e9 : 0, 0);
+        engine.RunFor(1);
+        EXPECT_FALSE(rail->NotifChecker("gemcollectorwarning")) << full;
+        cloudSave->waiting = false;
+        engine.RunFor(0.1);
+        EXPECT_TRUE(rail->NotifChecker("gemcollectorwarning")) << full;
+        for (Engine::Behaviour* made : std::initializer_list<Engine::Behaviour*>{rail, cloudSave, collector}) {
+            Engine::Destroy(made->gameObject());
+        }
+        Engine::Destroy(Ondara::WarningNotif::Instance->gameObject());
+        engine.Step();
     }
 }
 
