@@ -123,6 +123,23 @@ TEST_F(PremiumTest, TheDailyGemsComeBackTwentyFourHoursAfterTheLastCollection) {
     EXPECT_TRUE(Engine::Text::TryParseInvariantDate(keys.GetString(LocalData::LastSubGemCollectDate), stored));
 }
 
+// The device clock moved on a day to claim early, then back and on again
+// within the same real day: the claim stored the later time, so the gems come
+// once until a day after it.
+TEST_F(PremiumTest, SettingTheClockForwardAndBackClaimsTheDailyGemsOnce) {
+    Membership(30);
+    StartGame();
+    const Engine::DateTime now = Engine::Clock::UtcNow();
+    int claims = 0;
+    for (const Engine::DateTime clock : {now.AddDays(1), now, now.AddDays(1).AddHours(2), now.AddHours(20)}) {
+        engine.clock().SetUtcNow(clock);
+        if (premium().CanCollectDailyReward()) ++claims;
+        premium().CollectSubGemReward();
+    }
+    EXPECT_EQ(claims, 1);
+    EXPECT_EQ(Gems(), 150);
+}
+
 TEST_F(PremiumTest, WithoutPremiumThereAreNoDailyGems) {
     StartGame();
     EXPECT_FALSE(premium().CanCollectDailyReward());
