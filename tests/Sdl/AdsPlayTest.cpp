@@ -70,14 +70,8 @@ TEST(AdsPlay, TheRandomOfferPlaysItsVideoAndTheClaimedRewardReachesTheWallet) {
     const std::filesystem::path shots = std::filesystem::current_path() / "ads-play";
     std::filesystem::create_directories(shots);
     Testing::SteppedTimer timer;
-    Engine::Sdl::DesktopHost::Options options;
-    options.timer = &timer;
-    options.title = Testing::HOST_WINDOW_TITLE;
-    options.screenshotFolder = shots;
-    options.windowWidth = 540;
-    options.windowHeight = 960;
     Testing::ScriptedSource source(engine.runtime(), 2);
-    Engine::Sdl::DesktopHost host(source, options);
+    Engine::Sdl::DesktopHost host(source, Testing::PhoneWindow(timer, shots));
 
     NotifManager* rail = NotifManager::Instance;
     auto* wallet = Ondara::AnimalCreator::Instance;

@@ -60,16 +60,10 @@ void PlayWithRunningBoosts(int width, int height, const std::string& folder) {
     const std::filesystem::path shots = std::filesystem::current_path() / folder;
     std::filesystem::create_directories(shots);
     Testing::SteppedTimer timer;
-    Engine::Sdl::DesktopHost::Options options;
-    options.timer = &timer;
-    options.title = Testing::HOST_WINDOW_TITLE;
-    options.screenshotFolder = shots;
-    options.windowWidth = width;
-    options.windowHeight = height;
     // The large window draws fewer frames: software drawing of four times the pixels.
     const int framesPerDrawn = width > 540 ? 8 : 2;
     Testing::ScriptedSource source(engine.runtime(), framesPerDrawn);
-    Engine::Sdl::DesktopHost host(source, options);
+    Engine::Sdl::DesktopHost host(source, Testing::PhoneWindow(timer, shots, width, height));
 
     int strip = 0;
     bool doubleEarningShown = false;

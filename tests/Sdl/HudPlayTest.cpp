@@ -58,11 +58,7 @@ TEST(HudPlay, ANewPlayerDeploysAstronautsAndVisitsEveryMenuPanel) {
         Ondara::App::GameApp app({false, 0, data.path().string(), ""});
         ScriptedSource source(app.runtime(), GAME_FRAMES_PER_DRAWN_FRAME);
         Testing::SteppedTimer timer;
-        Engine::Sdl::DesktopHost::Options options;
-        options.timer = &timer;
-        options.title = Testing::HOST_WINDOW_TITLE;
-        options.screenshotFolder = shots;
-        Engine::Sdl::DesktopHost host(source, options);
+        Engine::Sdl::DesktopHost host(source, Testing::PhoneWindow(timer, shots));
 
         double astronautsBefore = 0;
         double populationBefore = 0;

@@ -38,14 +38,8 @@ TEST(MeteorDesktop, AClickKnocksAMeteorDownItsPriceFloatsUpAndTheTurretShootsThe
 
     std::filesystem::create_directories("screenshots");
     Testing::SteppedTimer timer;
-    Engine::Sdl::DesktopHost::Options options;
-    options.timer = &timer;
-    options.screenshotFolder = "screenshots";
-    options.title = Testing::HOST_WINDOW_TITLE;
-    options.windowWidth = 540;
-    options.windowHeight = 960;
     Testing::ScriptedSource game(engine.runtime());
-    Engine::Sdl::DesktopHost host(game, options);
+    Engine::Sdl::DesktopHost host(game, Testing::PhoneWindow(timer));
 
     Ondara::MeteorScript* target = nullptr;
     Engine::Vector3 targetScreen;

@@ -90,13 +90,7 @@ struct PlayedGame {
 
     static Engine::Sdl::DesktopHost::Options Options(SteppedTimer& timer, const std::filesystem::path& shots, int windowWidth = 540,
                                                      int windowHeight = 960) {
-        Engine::Sdl::DesktopHost::Options options;
-        options.timer = &timer;
-        options.title = HOST_WINDOW_TITLE;
-        options.screenshotFolder = shots;
-        options.windowWidth = windowWidth;
-        options.windowHeight = windowHeight;
-        return options;
+        return PhoneWindow(timer, shots, windowWidth, windowHeight);
     }
 
     Ondara::App::GameApp app;
@@ -114,15 +108,7 @@ struct PhoneSizedGame {
           gameFramesPerDrawnFrame(width > 540 ? 8 : PlayedGame::GAME_FRAMES_PER_DRAWN_FRAME),
           app({false, 0, data.path().string(), ""}),
           source(app.runtime(), gameFramesPerDrawnFrame),
-          host(source, SizedOptions(timer, shots, width, height)) {}
-
-    static Engine::Sdl::DesktopHost::Options SizedOptions(SteppedTimer& timer, const std::filesystem::path& shots, int width,
-                                                          int height) {
-        Engine::Sdl::DesktopHost::Options options = PlayedGame::Options(timer, shots);
-        options.windowWidth = width;
-        options.windowHeight = height;
-        return options;
-    }
+          host(source, PhoneWindow(timer, shots, width, height)) {}
 
     void TapAt(const Engine::ScreenRect& rect) const {
         PushMouse(SDL_MOUSEBUTTONDOWN, (rect.x + rect.w / 2) * pixelScale, (rect.y + rect.h / 2) * pixelScale);

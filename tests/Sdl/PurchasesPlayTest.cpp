@@ -120,14 +120,8 @@ TEST(PurchasesPlay, AStarterPackIsBoughtOnTheStoreSheetAndItsGemsFlyToTheCounter
     const std::filesystem::path shots = std::filesystem::current_path() / "purchases-play";
     std::filesystem::create_directories(shots);
     Testing::SteppedTimer timer;
-    Engine::Sdl::DesktopHost::Options options;
-    options.timer = &timer;
-    options.title = Testing::HOST_WINDOW_TITLE;
-    options.screenshotFolder = shots;
-    options.windowWidth = 540;
-    options.windowHeight = 960;
     Testing::ScriptedSource source(engine.runtime(), 2);
-    Engine::Sdl::DesktopHost host(source, options);
+    Engine::Sdl::DesktopHost host(source, Testing::PhoneWindow(timer, shots));
 
     auto* wallet = Ondara::AnimalCreator::Instance;
     auto* sheet = Ondara::IAP::DesktopStoreSheet::Instance;

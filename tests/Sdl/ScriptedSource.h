@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string_view>
 
@@ -50,14 +51,15 @@ private:
     int gameFramesPerDrawnFrame;
 };
 
-// The phone-sized test window on a stepped timer, screenshots into "screenshots".
-inline Engine::Sdl::DesktopHost::Options PhoneWindow(SteppedTimer& timer) {
+// The test window on a stepped timer, a phone's size unless told, its screenshots into a folder.
+inline Engine::Sdl::DesktopHost::Options PhoneWindow(SteppedTimer& timer, const std::filesystem::path& shots = "screenshots",
+                                                     int width = 540, int height = 960) {
     Engine::Sdl::DesktopHost::Options options;
     options.timer = &timer;
-    options.screenshotFolder = "screenshots";
+    options.screenshotFolder = shots;
     options.title = HOST_WINDOW_TITLE;
-    options.windowWidth = 540;
-    options.windowHeight = 960;
+    options.windowWidth = width;
+    options.windowHeight = height;
     return options;
 }
 

@@ -56,11 +56,7 @@ void Play(const Testing::TempDir& data, Engine::Sdl::SdlAudioBackend& audio, con
     app.runtime().SetAudioBackend(&audio);
     Testing::ScriptedSource source(app.runtime(), GAME_FRAMES_PER_DRAWN_FRAME);
     Testing::SteppedTimer timer;
-    Engine::Sdl::DesktopHost::Options options;
-    options.timer = &timer;
-    options.title = Testing::HOST_WINDOW_TITLE;
-    options.screenshotFolder = shots;
-    Engine::Sdl::DesktopHost host(source, options);
+    Engine::Sdl::DesktopHost host(source, Testing::PhoneWindow(timer, shots));
     ASSERT_EQ(Testing::RunPlay(host, source, GAME_FRAMES_PER_DRAWN_FRAME, steps, shots), 0);
     app.Shutdown(true);
     app.runtime().SetAudioBackend(nullptr);

@@ -274,7 +274,7 @@ void PlayPremiumDailyGems(int width, int height, const std::string& folder) {
 
     EXPECT_TRUE(priceHidden);
     EXPECT_TRUE(collectable);
-    EXPECT_EQ(offered, "FREE You keep your gems");
+    EXPECT_EQ(offered, "FREE Gems");
     EXPECT_EQ(gemsAfter, gemsBefore + 150);
     EXPECT_EQ(claimed, "Claimed");
     EXPECT_FALSE(stillCollectable);

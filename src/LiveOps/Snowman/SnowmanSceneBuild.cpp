@@ -38,7 +38,6 @@ constexpr float ROW_WIDTH = 860;
 constexpr float ROW_HEIGHT = 180;
 constexpr float ROW_STEP = 200;
 
-const Color DIM = Color::FromBytes(6, 8, 20, 200);
 const Color SNOWY = Color::FromBytes(200, 225, 255, 70);
 
 RectTransform* PanelsCanvas() {
@@ -120,7 +119,7 @@ void ChestPanel(SnowmanManager& manager) {
     auto* canvas = MakeCanvas("SnowmanChestCanvas", CHEST_SORTING_ORDER);
     canvas->gameObject()->AddComponent<CanvasScaleFactor>();
     auto* panel = MakeStretched("SnowmanChestPanel", canvas);
-    AddImage(panel, DIM, 0, true);
+    AddImage(panel, POPUP_DIM, 0, true);
     auto* card = MakeBox("Card", panel, 0, 0, 820, 900);
     AddImage(card, CARD, 40, true);
     KeyLabel("Title", card, "snowman_chest", 0, 350, 740, 90, 60, HudIcons::GOLD, TextAlign::CENTER, true);

@@ -33,7 +33,6 @@ using UIText = Engine::UIText;
 
 // Over the HUD and the named panels, under the wheel.
 constexpr int PACKS_SORTING_ORDER = 32;
-const Color DIM = Color::FromBytes(6, 8, 20, 200);
 const Color FESTIVE = Color::FromBytes(150, 24, 40, 245);
 const Color SPOOKY = Color::FromBytes(60, 30, 90, 245);
 
@@ -60,7 +59,7 @@ PopupParts Popup(const std::string& name, Color color, std::function<void()> clo
     auto* canvas = MakeCanvas(name + "Canvas", PACKS_SORTING_ORDER);
     canvas->gameObject()->AddComponent<CanvasScaleFactor>();
     auto* dim = MakeStretched(name + "Background", canvas);
-    AddImage(dim, DIM, 0, true);
+    AddImage(dim, POPUP_DIM, 0, true);
     auto* root = MakeStretched(name, canvas);
     auto* card = MakeBox("Card", root, 0, 0, 1000, 1560);
     AddImage(card, color, 48, true);

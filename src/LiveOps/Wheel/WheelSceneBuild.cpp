@@ -43,7 +43,6 @@ constexpr float WHEEL_Y = 250;
 constexpr float ROW_HEIGHT = 120;
 constexpr float BADGE_WIDTH = 191;
 
-const Color DIM = Color::FromBytes(6, 8, 20, 200);
 const Color FESTIVE = Color::FromBytes(170, 30, 45, 235);
 const Color SEPARATOR = Color::FromBytes(255, 214, 110);
 
@@ -146,7 +145,7 @@ void BuildWheel(WheelOfFortuneManager& manager, RectTransform* card) {
 
 void BuildClaimPanel(WheelOfFortunePanelDisplay& panel, RectTransform* canvas) {
     auto* claim = MakeStretched("RewardClaimPanel", canvas);
-    AddImage(claim, DIM, 0, true);
+    AddImage(claim, POPUP_DIM, 0, true);
     auto* card = MakeBox("Card", claim, 0, 0, 800, 860);
     AddImage(card, CARD, 40, true);
     KeyLabel("Title", card, "wheel_you_won", 0, 330, 700, 90, 64, HudIcons::ACCENT, TextAlign::CENTER, true);
@@ -226,7 +225,7 @@ WheelOfFortunePanelDisplay* BuildPanel(WheelOfFortuneManager& manager) {
     auto* canvas = MakeCanvas("WheelOfFortuneCanvas", WHEEL_SORTING_ORDER);
     canvas->gameObject()->AddComponent<CanvasScaleFactor>();
     auto* root = MakeStretched("WheelOfFortunePanel", canvas);
-    AddImage(root, DIM, 0, true);
+    AddImage(root, POPUP_DIM, 0, true);
     auto* card = MakeBox("Card", root, 0, 0, 1020, 1840);
     AddImage(card, CARD, 48, true);
     KeyLabel("Title", card, "wheel_title", 0, 830, 760, 100, 72, HudIcons::GOLD, TextAlign::CENTER, true);

@@ -113,7 +113,7 @@ TEST_F(SeasonalDisplaysTest, TheHalloweenCountdownDropsItsDaysOnTheLastDay) {
     EXPECT_FALSE(Halloween().dayCounterText->gameObject()->activeSelf());
     EXPECT_EQ(Halloween().counterTimeHorizontalLayoutGroup->spacing, Ondara::HalloweenDisplay::SPACING_WITHOUT_DAYS);
     EXPECT_EQ(Halloween().vampireBundleDescriptionText->text, "Halloween Solar Panel + Halloween Meteor Turret");
-    EXPECT_EQ(Halloween().zombiePackGemAmountText->text, "6.000<br>You keep your gems");
+    EXPECT_EQ(Halloween().zombiePackGemAmountText->text, "6.000<br>Gems");
 }
 
 }  // namespace
