@@ -16,15 +16,32 @@ float NormalizeDegrees(double degrees) {
     // fmod of a tiny negative angle can round up to exactly 360.
     return result >= 360.0 ? 0.0f : static_cast<float>(result);
 }
+
+// sin(±0) is ±0 and cos(±0) is 1, exactly: a turn about one axis spares the
+// library calls for the other two.
+struct HalfTurn {
+    float sin, cos;
+    explicit HalfTurn(double half)
+        : sin(half == 0 ? static_cast<float>(half) : static_cast<float>(std::sin(half))),
+          cos(half == 0 ? 1.0f : static_cast<float>(std::cos(half))) {}
+};
 }  // namespace
 
 Quaternion Quaternion::Euler(Vector3 degrees) {
     const double hx = degrees.x * DEG_TO_RAD * 0.5;
     const double hy = degrees.y * DEG_TO_RAD * 0.5;
     const double hz = degrees.z * DEG_TO_RAD * 0.5;
-    const Quaternion qx(static_cast<float>(std::sin(hx)), 0, 0, static_cast<float>(std::cos(hx)));
-    const Quaternion qy(0, static_cast<float>(std::sin(hy)), 0, static_cast<float>(std::cos(hy)));
-    const Quaternion qz(0, 0, static_cast<float>(std::sin(hz)), static_cast<float>(std::cos(hz)));
+    const HalfTurn tx(hx), ty(hy), tz(hz);
+    // A finite turn about one axis at most: the product below multiplies and
+    // adds only exact zeros and ones to it, which leaves its sine and cosine
+    // as they are and turns every zero into +0.
+    const bool oneAxis = (hx != 0) + (hy != 0) + (hz != 0) <= 1;
+    if (oneAxis && std::isfinite(hx) && std::isfinite(hy) && std::isfinite(hz)) {
+        return {tx.sin + 0.0f, ty.sin + 0.0f, tz.sin + 0.0f, tx.cos * ty.cos * tz.cos};
+    }
+    const Quaternion qx(tx.sin, 0, 0, tx.cos);
+    const Quaternion qy(0, ty.sin, 0, ty.cos);
+    const Quaternion qz(0, 0, tz.sin, tz.cos);
     return qy * qx * qz;
 }
 
@@ -119,24 +136,34 @@ float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
     return static_cast<float>(2 * std::acos(cosine) * RAD_TO_DEG);
 }
 
-Vector3 Quaternion::eulerAngles() const {
-    // Rotation matrix of y * x * z; see Euler.
-    const double qx = x, qy = y, qz = z, qw = w;
-    const double m12 = 2 * (qy * qz - qw * qx);
-    const double sinX = std::clamp(-m12, -1.0, 1.0);
-    double ax, ay, az;
-    if (std::abs(sinX) > 0.9999995) {
-        // Looking straight up or down: z folds into y.
-        ax = std::asin(sinX);
-        ay = std::atan2(-2 * (qx * qz - qw * qy), 1 - 2 * (qy * qy + qz * qz));
-        az = 0;
-    } else {
-        ax = std::asin(sinX);
-        ay = std::atan2(2 * (qx * qz + qw * qy), 1 - 2 * (qx * qx + qy * qy));
-        az = std::atan2(2 * (qx * qy + qw * qz), 1 - 2 * (qx * qx + qz * qz));
+namespace {
+// Rotation matrix of y * x * z; see Euler. Looking straight up or down, z
+// folds into y.
+struct EulerTerms {
+    double qx, qy, qz, qw, sinX;
+    bool folded;
+    explicit EulerTerms(const Quaternion& q) : qx(q.x), qy(q.y), qz(q.z), qw(q.w) {
+        const double m12 = 2 * (qy * qz - qw * qx);
+        sinX = std::clamp(-m12, -1.0, 1.0);
+        folded = std::abs(sinX) > 0.9999995;
     }
+    double y() const {
+        return folded ? std::atan2(-2 * (qx * qz - qw * qy), 1 - 2 * (qy * qy + qz * qz))
+                      : std::atan2(2 * (qx * qz + qw * qy), 1 - 2 * (qx * qx + qy * qy));
+    }
+};
+}  // namespace
+
+Vector3 Quaternion::eulerAngles() const {
+    const EulerTerms terms(*this);
+    const double ax = std::asin(terms.sinX);
+    const double ay = terms.y();
+    const double az = terms.folded ? 0 : std::atan2(2 * (terms.qx * terms.qy + terms.qw * terms.qz),
+                                                    1 - 2 * (terms.qx * terms.qx + terms.qz * terms.qz));
     return {NormalizeDegrees(ax * RAD_TO_DEG), NormalizeDegrees(ay * RAD_TO_DEG), NormalizeDegrees(az * RAD_TO_DEG)};
 }
+
+float Quaternion::eulerAngleY() const { return NormalizeDegrees(EulerTerms(*this).y() * RAD_TO_DEG); }
 
 Quaternion Quaternion::operator*(const Quaternion& o) const {
     return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,

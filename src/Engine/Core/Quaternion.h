@@ -29,6 +29,8 @@ struct Quaternion {
 
     // Each angle in [0, 360).
     Vector3 eulerAngles() const;
+    // eulerAngles().y alone, for the cost of one of the three.
+    float eulerAngleY() const;
 
     Quaternion operator*(const Quaternion& o) const;
     Vector3 operator*(Vector3 v) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -41,13 +42,13 @@ public:
 
     // Local values, relative to the parent.
     Vector3 localPosition() const { return localPos; }
-    void SetLocalPosition(Vector3 value) { localPos = value; }
+    void SetLocalPosition(Vector3 value);
     Quaternion localRotation() const { return localRot; }
-    void SetLocalRotation(Quaternion value) { localRot = value; }
+    void SetLocalRotation(Quaternion value);
     Vector3 localEulerAngles() const { return localRot.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRot = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
     Vector3 localScale() const { return localScl; }
-    void SetLocalScale(Vector3 value) { localScl = value; }
+    void SetLocalScale(Vector3 value);
 
     // World values.
     Vector3 position() const;
@@ -61,16 +62,31 @@ public:
 
     // Turns by Euler angles in degrees about the local axes (a UI spinner
     // turns about z).
-    void Rotate(Vector3 degrees) { localRot = localRot * Quaternion::Euler(degrees); }
+    void Rotate(Vector3 degrees) { SetLocalRotation(localRot * Quaternion::Euler(degrees)); }
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
 private:
     friend class ObjectRegistry;
+    // World values kept from the last time they were asked for. A value is
+    // kept on a transform only while it is kept on its parent too, so a change
+    // stops going down at the first child that keeps none of what it clears.
+    enum Kept : std::uint8_t {
+        WORLD_POSITION = 1,
+        WORLD_ROTATION = 2,
+        WORLD_SCALE = 4,
+        WORLD_ROTATION_INVERSE = 8,
+    };
     Vector3 ToParentSpace(Vector3 local) const;
     Vector3 FromParentSpace(Vector3 inParent) const;
+    // Exactly zero position, no turn and a scale of one (most grouping objects).
+    bool LocalIsIdentity() const;
+    bool PassesThrough(Vector3 point) const;
     void Attach(Transform* newParent);
+    // Drops `own` of the kept values here and `below` in every descendant.
+    void Forget(std::uint8_t own, std::uint8_t below);
+    Quaternion InverseRotation() const;
 
     GameObject* owner;
     Transform* parentTransform = nullptr;
@@ -78,6 +94,13 @@ private:
     Vector3 localPos;
     Quaternion localRot;
     Vector3 localScl = Vector3::one();
+    mutable std::uint8_t kept = 0;
+    enum class Identity : std::uint8_t { UNKNOWN, YES, NO };
+    mutable Identity localIdentity = Identity::UNKNOWN;
+    mutable Vector3 worldPosition;
+    mutable Quaternion worldRotation;
+    mutable Quaternion worldRotationInverse;
+    mutable Vector3 worldScale;
 };
 
 }  // namespace Engine

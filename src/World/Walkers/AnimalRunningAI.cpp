@@ -141,7 +141,7 @@ void AnimalRunningAI::Start() {
 void AnimalRunningAI::Update() {
     if (!move) return;
     Transform* place = transform();
-    place->SetRotation(Engine::Quaternion::Euler(0, place->eulerAngles().y, 0));
+    place->SetRotation(Engine::Quaternion::Euler(0, place->rotation().eulerAngleY(), 0));
     const AnimalCreator* wallet = AnimalCreator::Instance;
     float turnRate = wallet != nullptr ? wallet->chicRotateSpeed : 5;
     const Route* route = &wPoints;
