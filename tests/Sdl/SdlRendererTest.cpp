@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -274,6 +275,58 @@ TEST_F(SdlRendererTest, AWholeScreenBlurLooksTheSameWhenItsPictureIsKept) {
     EXPECT_EQ(target.renderer().backdropCaptures(), 1u);
     EXPECT_EQ(pixels(), first);
     EXPECT_EQ(target.PixelAt(270, 400), BLUE);
+}
+
+// A kept whole-screen picture and the veil right over it are kept together
+// once drawn: every pixel of the frames after is as drawn the first time, at
+// the screen's size and at twice it, with one veil, two or none; a new veil
+// colour shows as a fresh renderer draws it.
+TEST_F(SdlRendererTest, AKeptBlurUnderAVeilLooksTheSameEveryFrame) {
+    struct Case {
+        int width, height;
+        std::vector<Color32> veil;
+    };
+    const Case cases[] = {
+        {540, 960, {{0, 0, 0, 120}}},
+        {1080, 1920, {{0, 0, 0, 120}, {20, 40, 200, 60}}},
+        {1080, 1920, {}},
+    };
+    DrawCommand blur;
+    blur.kind = Kind::BLUR;
+    blur.rect = {0, 0, 540, 960};
+    blur.blurRadius = 8;
+    blur.blurSnapshot = 5;
+    const auto frame = [&blur](Color32 below, const std::vector<Color32>& veil) {
+        std::vector<DrawCommand> commands = {Rect({0, 0, 270, 960}, below), Rect({270, 0, 270, 960}, WHITE), blur};
+        for (Color32 colour : veil) commands.push_back(Rect({0, 0, 540, 960}, colour));
+        commands.push_back(Rect({100, 300, 340, 200}, BLUE));
+        return List(commands);
+    };
+    const auto samePixels = [](OffscreenTarget& a, OffscreenTarget& b) {
+        const Engine::Sdl::SurfacePtr x = a.renderer().ReadPixels();
+        const Engine::Sdl::SurfacePtr y = b.renderer().ReadPixels();
+        return x && y && x->h == y->h && x->pitch == y->pitch &&
+               std::memcmp(x->pixels, y->pixels, static_cast<std::size_t>(x->pitch) * static_cast<std::size_t>(x->h)) == 0;
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(c.width) + " wide, " + std::to_string(c.veil.size()) + " veils";
+        OffscreenTarget screen(c.width, c.height);
+        OffscreenTarget fresh(c.width, c.height);
+        screen.Draw(frame({0, 0, 0, 255}, c.veil));
+        fresh.Draw(frame({0, 0, 0, 255}, c.veil));
+        // What lies below the kept picture is not seen: red there changes nothing.
+        screen.Draw(frame(RED, c.veil));
+        screen.Draw(frame(RED, c.veil));
+        EXPECT_TRUE(samePixels(screen, fresh)) << name;
+        EXPECT_EQ(screen.renderer().backdropCaptures(), 1u) << name;
+
+        std::vector<Color32> another = c.veil;
+        another.push_back({200, 0, 0, 90});
+        screen.Draw(frame(RED, another));
+        OffscreenTarget freshAgain(c.width, c.height);
+        freshAgain.Draw(frame({0, 0, 0, 255}, another));
+        EXPECT_TRUE(samePixels(screen, freshAgain)) << name << ", another veil";
+    }
 }
 
 TEST_F(SdlRendererTest, TextTakesItsColourAndAlignment) {

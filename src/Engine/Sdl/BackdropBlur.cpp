@@ -39,11 +39,42 @@ void BackdropBlur::EndFrame() {
     std::erase_if(pictures, [](const Picture& picture) { return !picture.used; });
 }
 
+bool BackdropBlur::Shows(const Picture& picture, const DrawCommand& command, const SDL_Rect& output, int factor) {
+    return command.blurSnapshot != 0 && picture.snapshot == command.blurSnapshot && SameRect(picture.output, output) &&
+           picture.factor == factor;
+}
+
 bool BackdropBlur::Keeps(const DrawCommand& command, const SDL_Rect& output, int factor) const {
-    if (command.blurSnapshot == 0) return false;
-    return std::any_of(pictures.begin(), pictures.end(), [&](const Picture& p) {
-        return p.snapshot == command.blurSnapshot && SameRect(p.output, output) && p.factor == factor;
-    });
+    return std::any_of(pictures.begin(), pictures.end(), [&](const Picture& p) { return Shows(p, command, output, factor); });
+}
+
+BackdropBlur::Picture* BackdropBlur::Kept(const DrawCommand& command, const SDL_Rect& output, int factor) {
+    auto kept = std::find_if(pictures.begin(), pictures.end(), [&](const Picture& p) { return Shows(p, command, output, factor); });
+    return kept != pictures.end() ? &*kept : nullptr;
+}
+
+bool BackdropBlur::ShowVeiled(const DrawCommand& command, const SDL_Rect& region, const SDL_Rect& output, int factor,
+                              const std::vector<Color32>& veil) {
+    Picture* kept = Kept(command, output, factor);
+    if (kept == nullptr || !kept->veiled || kept->veil != veil) return false;
+    kept->used = true;
+    SDL_RenderCopy(renderer, kept->veiled.get(), nullptr, &region);
+    return true;
+}
+
+void BackdropBlur::KeepVeiled(const DrawCommand& command, const SDL_Rect& output, int factor, const std::vector<Color32>& veil) {
+    Picture* kept = Kept(command, output, factor);
+    if (kept == nullptr) return;
+    kept->veiled.reset();
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(output.w) * output.h * 4);
+    if (SDL_RenderReadPixels(renderer, &output, SDL_PIXELFORMAT_RGBA32, pixels.data(), output.w * 4) != 0) return;
+    TexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, output.w, output.h));
+    if (!texture) return;
+    SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), output.w * 4);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+    kept->veil = veil;
+    kept->veiled = std::move(texture);
 }
 
 void BackdropBlur::Draw(const DrawCommand& command, const SDL_Rect& region, const SDL_Rect& output, int factor) {
@@ -61,6 +92,8 @@ void BackdropBlur::Draw(const DrawCommand& command, const SDL_Rect& region, cons
         kept->output = output;
         kept->factor = factor;
         kept->texture = std::move(texture);
+        kept->veil.clear();
+        kept->veiled.reset();
     }
     kept->used = true;
     SDL_RenderCopy(renderer, kept->texture.get(), nullptr, &region);

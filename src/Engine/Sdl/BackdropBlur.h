@@ -35,6 +35,14 @@ public:
     // How many times the screen was read back for a blur.
     std::size_t captures() const { return captureCount; }
 
+    // A kept picture over the whole output under the same veil (the plain
+    // whole-screen rectangles drawn right over it, their colours in order)
+    // makes the same frame every time: ShowVeiled draws it as it was kept by
+    // KeepVeiled, read back once, and false when there is none to show.
+    bool ShowVeiled(const DrawCommand& command, const SDL_Rect& region, const SDL_Rect& output, int factor,
+                    const std::vector<Color32>& veil);
+    void KeepVeiled(const DrawCommand& command, const SDL_Rect& output, int factor, const std::vector<Color32>& veil);
+
 private:
     struct Picture {
         std::uint64_t snapshot = 0;
@@ -42,7 +50,12 @@ private:
         int factor = 1;
         TexturePtr texture;
         bool used = false;
+        std::vector<Color32> veil;
+        TexturePtr veiled;  // the output under the picture and its veil, as drawn
     };
+
+    static bool Shows(const Picture& picture, const DrawCommand& command, const SDL_Rect& output, int factor);
+    Picture* Kept(const DrawCommand& command, const SDL_Rect& output, int factor);
 
     TexturePtr Capture(const SDL_Rect& output, int factor);
 

@@ -116,7 +116,7 @@ void SdlRenderer::Draw(const DrawList& list) {
                 DrawTriangles(command);
                 break;
             case Kind::BLUR:
-                Blur(command);
+                index = Blur(list, index);
                 break;
             case Kind::PUSH_CLIP:
             case Kind::POP_CLIP:
@@ -129,16 +129,26 @@ void SdlRenderer::Draw(const DrawList& list) {
     SDL_RenderFlush(renderer);
 }
 
+// Square corners, upright, whole.
+bool SdlRenderer::IsPlainRect(const DrawCommand& command) {
+    return command.cornerRadius < 0.5f && command.rotationDegrees == 0 && command.fillAmount >= 1 && command.rect.w > 0 &&
+           command.rect.h > 0;
+}
+
 void SdlRenderer::DrawShape(const DrawCommand& command, SDL_Texture* texture) {
     // A plain rectangle (square corners, upright, whole) is the renderer's own
     // fill: far cheaper than two triangles, above all for a software renderer
     // covering the whole screen.
     const ScreenRect& r = command.rect;
-    if (texture == nullptr && command.cornerRadius < 0.5f && command.rotationDegrees == 0 && command.fillAmount >= 1 && r.w > 0 &&
-        r.h > 0) {
+    if (texture == nullptr && IsPlainRect(command)) {
         SDL_SetRenderDrawColor(renderer, command.color.r, command.color.g, command.color.b, command.color.a);
         const SDL_FRect area{r.x, r.y, r.w, r.h};
+        // An opaque colour blends to itself, so it is written straight: a
+        // software renderer blends every pixel otherwise.
+        const bool opaque = command.color.a == 255;
+        if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(renderer, &area);
+        if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         return;
     }
     const Shape shape =
@@ -234,13 +244,43 @@ bool SdlRenderer::BlurArea(const DrawCommand& command, const SDL_Rect* clip, SDL
     return true;
 }
 
-void SdlRenderer::Blur(const DrawCommand& command) {
+// A plain rectangle over the whole screen: a panel's veil over its backdrop.
+bool SdlRenderer::IsVeil(const DrawCommand& command) {
+    const SDL_Rect area = ToRect(command.rect);
+    return command.kind == DrawCommand::Kind::RECT && IsPlainRect(command) && area.x <= 0 && area.y <= 0 &&
+           area.x + area.w >= LOGICAL_WIDTH && area.y + area.h >= LOGICAL_HEIGHT;
+}
+
+// Returns the last command drawn: a whole-screen blur with a kept picture
+// takes the veil right over it along, and keeps the two as drawn, where the
+// output is a whole multiple of the screen (so the kept frame goes back pixel
+// for pixel). At phone resolution a software renderer blends a veil for
+// milliseconds every frame.
+std::size_t SdlRenderer::Blur(const DrawList& list, std::size_t index) {
+    const DrawCommand& command = list.commands[index];
     SDL_Rect region{0, 0, 0, 0};
     SDL_Rect output{0, 0, 0, 0};
     int factor = 1;
-    if (BlurArea(command, clips.empty() ? nullptr : &clips.back(), region, output, factor)) {
+    if (!BlurArea(command, clips.empty() ? nullptr : &clips.back(), region, output, factor)) return index;
+    std::size_t end = index + 1;
+    while (end < list.commands.size() && IsVeil(list.commands[end])) ++end;
+    float scaleX = 1;
+    float scaleY = 1;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    const bool wholeScreen = clips.empty() && region.x == 0 && region.y == 0 && region.w == LOGICAL_WIDTH &&
+                             region.h == LOGICAL_HEIGHT && scaleX == std::round(scaleX) && scaleY == std::round(scaleY);
+    if (command.blurSnapshot == 0 || end == index + 1 || !wholeScreen) {
         backdrop.Draw(command, region, output, factor);
+        return index;
     }
+    std::vector<Color32> veil;
+    for (std::size_t k = index + 1; k < end; ++k) veil.push_back(list.commands[k].color);
+    if (!backdrop.ShowVeiled(command, region, output, factor, veil)) {
+        backdrop.Draw(command, region, output, factor);
+        for (std::size_t k = index + 1; k < end; ++k) DrawShape(list.commands[k], nullptr);
+        backdrop.KeepVeiled(command, output, factor, veil);
+    }
+    return end - 1;
 }
 
 // A kept blur picture over the whole screen is copied without blending: what

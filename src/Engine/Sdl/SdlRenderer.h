@@ -52,7 +52,9 @@ private:
     void DrawText(const DrawCommand& command);
     void DrawInlineDrawing(const VectorSprites::Drawing& drawing, const ScreenRect& square, std::uint8_t alpha);
     void DrawTriangles(const DrawCommand& command);
-    void Blur(const DrawCommand& command);
+    std::size_t Blur(const DrawList& list, std::size_t index);
+    static bool IsPlainRect(const DrawCommand& command);
+    static bool IsVeil(const DrawCommand& command);
     bool BlurArea(const DrawCommand& command, const SDL_Rect* clip, SDL_Rect& region, SDL_Rect& output, int& factor) const;
     std::size_t FirstShownCommand(const DrawList& list) const;
     void PushClip(const ScreenRect& rect);
