@@ -33,6 +33,7 @@
 #include "Interface/Settings/SettingsPanels.h"
 #include "Interface/Shipping/ShippingPanelBuild.h"
 #include "Interface/Silo/SolarPanelBuild.h"
+#include "World/WelcomeBack/WelcomeBackPopup.h"
 #if ONDARA_DEV_BUILD
 #include "Interface/Cheats/CheatsSceneBuild.h"
 #endif
@@ -92,6 +93,7 @@ void AddShines(const HudScene& hud) {
 
 HudScene AddInterfaceToGameScene(const PanelsScene& panels) {
     HudIcons::RegisterAll();
+    ShowWelcomeBackPictures(HudIcons::GEM, HudIcons::ASTRONAUT);
     HudScene hud;
     hud.hudCanvas = panels.hudCanvas;
     if (hud.hudCanvas == nullptr) return hud;

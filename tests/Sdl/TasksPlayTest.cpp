@@ -1,5 +1,6 @@
 // The tasks played through the desktop host at the phone's two common sizes,
-// in English and in German: the strip under the HUD's top rows, research
+// in English and in German: the strip under the HUD's top rows with the
+// tutorial's card above its cells, as the tutorial's end leaves them, research
 // bought with clicks until the strip's research task is done, its badge, the
 // achievements button opening the tasks panel, the collect with its reward
 // flying to the money counter, and the next task coming in.
@@ -22,6 +23,7 @@
 #include "Tasks/Panel/TaskCellView.h"
 #include "Tasks/Panel/TaskPanelController.h"
 #include "Tasks/Triggers/TasksManager.h"
+#include "Tasks/Tutorial/TutorialTaskView.h"
 #include "Tasks/Tutorial/TutorialUtils.h"
 
 namespace {
@@ -67,6 +69,26 @@ int StripTaskId(std::size_t cell) {
     Engine::Transform* child = static_cast<int>(cell) + 1 < parent->childCount() ? parent->GetChild(static_cast<int>(cell) + 1) : nullptr;
     auto* view = child != nullptr ? child->gameObject()->GetComponent<Ondara::Tasks::UI::TaskBarCellView>() : nullptr;
     return view != nullptr && view->task != nullptr ? view->task->Id : -1;
+}
+
+// The tutorial's card and the strip's cells on the screen, top down, when
+// each lies wholly under the one before it; otherwise what covers what.
+std::string StripOverlaps() {
+    using Ondara::Tasks::Tutorial::TutorialUtils;
+    std::vector<std::pair<std::string, Engine::ScreenRect>> boxes;
+    Engine::GameObject* card = TutorialUtils::Instance->tutorialTaskView->gameObject();
+    if (card->activeInHierarchy()) boxes.push_back({"the card", RectOf(card)});
+    Engine::Transform* parent = TaskBarController::Instance->taskBarCellViewParent->transform();
+    for (int i = 1; i < parent->childCount(); ++i) {
+        boxes.push_back({"cell " + std::to_string(i), RectOf(parent->GetChild(i)->gameObject())});
+    }
+    std::string overlaps;
+    for (std::size_t i = 1; i < boxes.size(); ++i) {
+        const auto& [aboveName, above] = boxes[i - 1];
+        const auto& [belowName, below] = boxes[i];
+        if (above.y + above.h > below.y + 0.5f) overlaps += aboveName + " covers " + belowName + "; ";
+    }
+    return overlaps;
 }
 
 TaskCellView* PanelRow(int index) {
@@ -122,6 +144,10 @@ TEST_P(TasksPlay, ResearchCompletesTheStripsTaskAndThePanelCollectsIt) {
         int stripFirstAfter = -1;
         bool badgeAfter = true;
         bool panelClosed = false;
+        std::vector<std::string> overlaps;
+        const auto noteOverlaps = [&overlaps](const std::string& when) {
+            if (const std::string found = StripOverlaps(); !found.empty()) overlaps.push_back(when + ": " + found);
+        };
 
         std::vector<PlayStep> steps = {
             {"01-start", 6.5, {}, [&] {
@@ -136,6 +162,12 @@ TEST_P(TasksPlay, ResearchCompletesTheStripsTaskAndThePanelCollectsIt) {
             steps.push_back({"02-language-picked", 0.8, [scale, row] { TapAt(PanelRect("language", row), scale); }, {}});
             steps.push_back({"02-language-closed", 1.2, [scale] { TapAt({270, 40, 1, 1}, scale); }, {}});
         }
+        // The tutorial's last card stays up after its end, above the strip's cells.
+        steps.push_back({"03-tutorial-card", 0.5, [&] {
+                             manager()->SetActiveTutorialTask(7);
+                             Ondara::Tasks::Tutorial::TutorialUtils::Instance->ShowTutorialTask();
+                         },
+                         [&] { noteOverlaps("card up"); }});
         steps.push_back({"03-strip", 0.5, {}, [] { Ondara::AnimalCreator::Instance->moneyNum = 1e6; }});
         steps.push_back({"04-research", 0.8, [scale] { TapAt(HudRect("BottomHud/BottomBar/ResearchButton"), scale); }, {}});
         for (int i = 0; i < 20; ++i) {
@@ -152,7 +184,9 @@ TEST_P(TasksPlay, ResearchCompletesTheStripsTaskAndThePanelCollectsIt) {
                              badgeWhenDone = TaskBarController::Instance->taskCollectableCountParent->activeSelf()
                                                  ? TaskBarController::Instance->taskCollectableCountText->text
                                                  : "";
+                             noteOverlaps("task done");
                          }});
+        steps.push_back({"07-task-settled", 1.5, {}, [&] { noteOverlaps("task settled"); }});
         steps.push_back({"08-panel", 1.0, [scale] { TapAt(HudRect("TaskBar/AchievementsButton"), scale); }, [&] {
                              panelOpen = Ondara::GameSceneManager::Instance->CheckSceneOpen("tasksPanel");
                              for (int i = 0; i < 3; ++i) rowsWhenOpen.push_back(PanelRow(i) != nullptr && PanelRow(i)->task ? PanelRow(i)->task->Id : -1);
@@ -174,6 +208,7 @@ TEST_P(TasksPlay, ResearchCompletesTheStripsTaskAndThePanelCollectsIt) {
                              panelClosed = !Ondara::GameSceneManager::Instance->IsAnySceneOpen();
                              stripFirstAfter = StripTaskId(0);
                              badgeAfter = TaskBarController::Instance->taskCollectableCountParent->activeSelf();
+                             noteOverlaps("next task in");
                          }});
         steps.push_back({"12-last", 0.1, {}, {}});
         ASSERT_EQ(RunPlay(host, source, framesPerDrawn, steps, shots), 0);
@@ -193,9 +228,10 @@ TEST_P(TasksPlay, ResearchCompletesTheStripsTaskAndThePanelCollectsIt) {
         EXPECT_EQ(stripFirstAfter, 10);
         EXPECT_FALSE(badgeAfter);
         EXPECT_TRUE(panelClosed);
+        EXPECT_EQ(overlaps, std::vector<std::string>{});
     }
     Engine::Log::CloseFile();
-    for (const char* name : {"03-strip.png", "07-task-done.png", "08-panel.png", "10-collected.png", "11-panel-closed.png"}) {
+    for (const char* name : {"03-tutorial-card.png", "03-strip.png", "07-task-done.png", "07-task-settled.png", "08-panel.png", "10-collected.png", "11-panel-closed.png"}) {
         EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
     }
 }

@@ -14,11 +14,13 @@
 #include "Engine/Text/DateText.h"
 #include "Engine/Time/Clock.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Foundation/SceneFlow/SceneHelper.h"
 #include "Foundation/Storage/LocalData.h"
 #include "Foundation/Storage/LocalDatabase.h"
+#include "Interface/Hud/HudIcons.h"
 #include "PlaySteps.h"
 #include "ScriptedSource.h"
 #include "SteppedTimer.h"
@@ -35,6 +37,20 @@ using Ondara::Storage::LocalData;
 
 using Testing::PushMouse;
 using Testing::ScriptedSource;
+
+// The sprite of the image at `path` under the popup's card; empty when there is none.
+std::string CardPicture(const char* path) {
+    const Engine::Transform* card = GameSceneManager::Instance->GetScene("welcome back")->panelObject->transform()->Find("Background");
+    const Engine::Transform* sign = card != nullptr ? card->Find(path) : nullptr;
+    const auto* image = sign != nullptr ? sign->gameObject()->GetComponent<Engine::Image>() : nullptr;
+    return image != nullptr ? image->sprite : "";
+}
+
+Engine::ScreenRect CardRect(const char* path) {
+    Engine::Transform* card = GameSceneManager::Instance->GetScene("welcome back")->panelObject->transform()->Find("Background");
+    Engine::Transform* part = path[0] != 0 ? card->Find(path) : card;
+    return Engine::RectTransform::Of(part->gameObject())->screenRect();
+}
 
 void Tap(const Engine::GameObject& object) {
     const Engine::ScreenRect rect = Engine::RectTransform::Of(const_cast<Engine::GameObject*>(&object))->screenRect();
@@ -101,6 +117,8 @@ TEST(WelcomeBackPlay, AfterTwoHoursAwayThePopupOffersTheEarningsAndTheDoubledCla
         int gameSceneFrame = -1;
         const auto popupOpen = [] { return GameSceneManager::Instance != nullptr && GameSceneManager::Instance->CheckSceneOpen("welcome back"); };
         bool popupShown = false;
+        std::string gemPicture, astronautPicture;
+        float collectRoom = 0, claimHalfHeight = 0, collectOverlap = 0;
         std::shared_ptr<Testing::ScriptedRewardedVideo> video;
         source.script = [&](int frame) {
             // The tutorial is long over for this player.
@@ -118,6 +136,12 @@ TEST(WelcomeBackPlay, AfterTwoHoursAwayThePopupOffersTheEarningsAndTheDoubledCla
             auto* display = Ondara::UI::Display::WelcomeBackDisplay::Instance;
             if (at == 150) {
                 popupShown = popupOpen();
+                gemPicture = CardPicture("X3Button/Gem");
+                astronautPicture = CardPicture("Haul/Astronaut");
+                const Engine::ScreenRect card = CardRect(""), claim = CardRect("X3Button"), collect = CardRect("ContinueButton");
+                collectRoom = card.y + card.h - (collect.y + collect.h / 2);
+                claimHalfHeight = claim.h / 2;
+                collectOverlap = claim.y + claim.h - collect.y;
                 offered = Ondara::GameSiloManager::Instance->gatheredMoney;
                 host.RequestScreenshot(shots / "01-welcome-back.png");
             }
@@ -138,6 +162,10 @@ TEST(WelcomeBackPlay, AfterTwoHoursAwayThePopupOffersTheEarningsAndTheDoubledCla
         ASSERT_GE(gameSceneFrame, 0);
         EXPECT_TRUE(popupShown);
         EXPECT_GT(offered, 0);
+        EXPECT_EQ(gemPicture, Ondara::HudIcons::GEM) << "the gem price shows the game's gem";
+        EXPECT_EQ(astronautPicture, Ondara::HudIcons::ASTRONAUT) << "the astronauts show the HUD's astronaut";
+        EXPECT_GE(collectRoom, claimHalfHeight) << "Collect keeps as much room below its middle as a claim button";
+        EXPECT_LE(collectOverlap, 0) << "Collect starts below the x3 button";
         EXPECT_TRUE(flying) << "the doubled claim flies in";
         const double income = Ondara::AnimalCreator::Instance->moneyPerSec;
         EXPECT_NEAR(Ondara::AnimalCreator::Instance->moneyNum - moneyBefore, 2 * offered, 5 * income + 1) << "twice the offer, with the income of the seconds since";

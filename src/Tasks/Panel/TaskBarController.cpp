@@ -67,7 +67,12 @@ void TaskBarController::InitializeData() {
     const TaskBarCellView* cellTemplate = taskBarCellViewTemplate.Get();
     if (parent == nullptr || cellTemplate == nullptr) return;
     Engine::Transform* holder = parent->transform();
-    for (int i = holder->childCount() - 1; i >= 1; --i) Engine::Destroy(holder->GetChild(i)->gameObject());
+    for (int i = holder->childCount() - 1; i >= 1; --i) {
+        // Gone from the layout now, not at the frame's end, so the new cells take their places at once.
+        Engine::GameObject* old = holder->GetChild(i)->gameObject();
+        old->SetActive(false);
+        Engine::Destroy(old);
+    }
     const auto tasks = StripTasks();
     for (const auto& task : tasks) {
         TaskBarCellView* cell = Engine::Instantiate(cellTemplate, holder);

@@ -108,9 +108,15 @@ void BuildTaskBar() {
     controller->hiddenSprite = HudIcons::CHEVRON_DOWN;
     TapButton(toggle, [target] { if (TaskBarController* c = target.Get()) c->ToggleArea(); });
 
-    // The cells, stacked down from under the header; the hidden template stays first.
+    // Under the header a column: the tutorial's card, while it is up, stands
+    // first and pushes the cells down, so neither covers the other.
     constexpr float AREA_HEIGHT = 3 * CELL_HEIGHT + 2 * CELL_SPACING;
-    auto* cells = MakeBox("Cells", strip, 0, 200 - HEADER_HEIGHT - CELL_SPACING - AREA_HEIGHT / 2, CELL_WIDTH, AREA_HEIGHT);
+    auto* column = MakeBox("Column", strip, 0, 200 - HEADER_HEIGHT - CELL_SPACING - AREA_HEIGHT / 2, CELL_WIDTH, AREA_HEIGHT);
+    auto* stack = column->gameObject()->AddComponent<Engine::LayoutGroup>();
+    stack->spacing = CELL_SPACING;
+    stack->childControlCrossSize = false;
+    // The cells, stacked down; the hidden template stays first.
+    auto* cells = MakeBox("Cells", column, 0, 0, CELL_WIDTH, AREA_HEIGHT);
     auto* layout = cells->gameObject()->AddComponent<Engine::LayoutGroup>();
     layout->spacing = CELL_SPACING;
     layout->childControlCrossSize = false;

@@ -38,8 +38,6 @@ constexpr float MESSAGE_Y = -330;
 constexpr float MESSAGE_WIDTH = 1000;
 constexpr float MESSAGE_HEIGHT = 240;
 constexpr float FINGER_SIZE = 170;
-// The card stands where the task strip's cells do, under its header (strip units).
-constexpr float CARD_Y = 68;
 constexpr float CARD_WIDTH = 380;
 constexpr float CARD_HEIGHT = 128;
 
@@ -119,23 +117,27 @@ void Build3DFinger(TutorialUtils& utils) {
     utils.threeDFingerObject = finger;
 }
 
+// The card stands first in the task strip's column, above its cells. The
+// column places the card; the animations move and scale its face inside it.
 void BuildTaskCard(TutorialUtils& utils) {
-    Engine::Transform* strip = HudPart("TaskBar");
-    if (strip == nullptr) return;
-    auto* card = MakeBox("TutorialTaskCard", RectTransform::Of(strip->gameObject()), 0, CARD_Y, CARD_WIDTH, CARD_HEIGHT);
-    AddImage(card, TutorialLook::CARD_BACK, 22);
+    Engine::Transform* column = HudPart("TaskBar/Column");
+    if (column == nullptr) return;
+    auto* card = MakeBox("TutorialTaskCard", RectTransform::Of(column->gameObject()), 0, 0, CARD_WIDTH, CARD_HEIGHT);
+    card->transform()->SetAsFirstSibling();
+    auto* face = MakeStretched("Face", card);
+    AddImage(face, TutorialLook::CARD_BACK, 22);
     auto* view = card->gameObject()->AddComponent<UI::TutorialTaskView>();
-    view->descriptionText = HudBuild::Label("Description", card, "", 0, 22, CARD_WIDTH - 28, 64, 28, PanelLook::DARK_TEXT,
+    view->descriptionText = HudBuild::Label("Description", face, "", 0, 22, CARD_WIDTH - 28, 64, 28, PanelLook::DARK_TEXT,
                                             Engine::TextAlign::LEFT, true);
-    Engine::Slider* slider = HudBuild::ProgressBar("Progress", card, -64, -36, CARD_WIDTH - 160, 16, HudIcons::GREEN);
+    Engine::Slider* slider = HudBuild::ProgressBar("Progress", face, -64, -36, CARD_WIDTH - 160, 16, HudIcons::GREEN);
     auto* bar = slider->gameObject()->AddComponent<SliderPercentageBar>();
     bar->mySlider = slider;
     bar->updateText = false;
     view->taskViewSlider = bar;
-    view->progressText = HudBuild::Label("ProgressText", card, "", CARD_WIDTH / 2 - 70, -36, 124, 30, 24, PanelLook::DARK_TEXT,
+    view->progressText = HudBuild::Label("ProgressText", face, "", CARD_WIDTH / 2 - 70, -36, 124, 30, 24, PanelLook::DARK_TEXT,
                                          Engine::TextAlign::RIGHT, true);
     Engine::Ref<UI::TutorialTaskView> target(view);
-    HudBuild::TapButton(card, [target] { if (UI::TutorialTaskView* v = target.Get()) v->OpenTaskPanel(); });
+    HudBuild::TapButton(face, [target] { if (UI::TutorialTaskView* v = target.Get()) v->OpenTaskPanel(); });
 
     auto* animator = card->gameObject()->AddComponent<Engine::Animator>();
     animator->AddState({UI::TutorialTaskView::SHOWN_STATE, 0.01f, false});
@@ -143,9 +145,9 @@ void BuildTaskCard(TutorialUtils& utils) {
     animator->AddEvent({TutorialUtils::CARD_FINISH, 0.6f, TutorialUtils::CARD_FINISHED_EVENT});
     auto* pose = card->gameObject()->AddComponent<TutorialAnimationPose>();
     pose->animator = animator;
-    pose->moved = card;
-    pose->faded = card->gameObject()->AddComponent<Engine::CanvasGroup>();
-    pose->homePosition = {0, CARD_Y};
+    pose->moved = face;
+    pose->faded = face->gameObject()->AddComponent<Engine::CanvasGroup>();
+    pose->homePosition = {0, 0};
     pose->hiddenOffset = {0, 0};
     utils.tutorialTaskView = view;
     utils.tutorialTaskViewAnimator = animator;
@@ -159,7 +161,7 @@ void BindHud(TutorialUtils& utils) {
     // and the gem collector's icon while the message bar would cover it.
     std::vector<int> guided;
     for (int step = 0; step <= 9; ++step) guided.push_back(step);
-    for (const char* path : {"TaskBar/Cells", "TaskBar/ToggleButton", "GemCollectorIcon"}) {
+    for (const char* path : {"TaskBar/Column/Cells", "TaskBar/ToggleButton", "GemCollectorIcon"}) {
         if (Engine::Transform* part = HudPart(path)) utils.objectsToHide.push_back({part->gameObject(), guided});
     }
 }

@@ -5,6 +5,7 @@
 #include "Economy/Views/WelcomeBackData.h"
 #include "Economy/Widgets/SliderPercentageBar.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/UIFactory.h"
 #include "Foundation/Localization/Display/LocalizationComponent.h"
@@ -31,6 +32,13 @@ const Color INK = Color::FromBytes(16, 20, 40);
 constexpr float BATTERY_WIDTH = 40;
 constexpr float BATTERY_HEIGHT = 92;
 constexpr float BATTERY_GAP = 54;
+// The card reaches this much lower than the other panels' so that "Collect"
+// gets a row as roomy as the claim buttons above it.
+constexpr float CARD_EXTRA_BOTTOM = 50;
+constexpr float CLAIM_HEIGHT = 84;
+// Where the gem and astronaut signs sit under the card; their pictures are the HUD's.
+constexpr const char* GEM_SIGN = "X3Button/Gem";
+constexpr const char* ASTRONAUT_SIGN = "Haul/Astronaut";
 // The overlay of a battery not owned is drawn in its colour; its marks (a plus
 // to buy, a padlock) tell the two looks apart, so no picture is named.
 constexpr const char* UNLOCKED_LOOK = "";
@@ -88,21 +96,35 @@ void AddBattery(WelcomeBackDisplay& display, RectTransform* row, int index) {
 }
 
 Engine::Button* ClaimButton(RectTransform* parent, const std::string& name, float y, float width, Color face, Engine::GameObject*& label) {
-    auto* rect = MakeBox(name, parent, 0, y, width, 84);
-    AddImage(MakeBox("Shadow", rect, 0, -5, width, 84), Color(0, 0, 0, 0.35f), 26, false);
+    auto* rect = MakeBox(name, parent, 0, y, width, CLAIM_HEIGHT);
+    AddImage(MakeBox("Shadow", rect, 0, -5, width, CLAIM_HEIGHT), Color(0, 0, 0, 0.35f), 26, false);
     AddImage(rect, face, 26);
     label = RichLabel(rect, "Label", -30, 2, width - 100, 80, 26, INK);
     return rect->gameObject()->AddComponent<Engine::Button>();
 }
 
-}  // namespace
-
-void AddWelcomeBackPopup() {
+RectTransform* PopupCard() {
     GameSceneManager* navigator = GameSceneManager::Instance;
     const GameSceneManager::Scene panel = navigator != nullptr ? navigator->GetScene("welcome back") : nullptr;
     Engine::Transform* cardTransform = panel && panel->panelObject ? panel->panelObject->transform()->Find("Background") : nullptr;
-    if (cardTransform == nullptr) return;
-    RectTransform* card = RectTransform::Of(cardTransform->gameObject());
+    return cardTransform != nullptr ? RectTransform::Of(cardTransform->gameObject()) : nullptr;
+}
+
+void ShowPicture(RectTransform* card, const char* path, const std::string& sprite) {
+    Engine::Transform* sign = card->transform()->Find(path);
+    Engine::Image* image = sign != nullptr ? sign->gameObject()->GetComponent<Engine::Image>() : nullptr;
+    if (image == nullptr) return;
+    image->sprite = sprite;
+    image->color = Color::white();
+    image->cornerRadius = 0;
+}
+
+}  // namespace
+
+void AddWelcomeBackPopup() {
+    RectTransform* card = PopupCard();
+    if (card == nullptr) return;
+    card->SetOffsetMin(card->offsetMin() - Engine::Vector2{0, CARD_EXTRA_BOTTOM});
 
     // Outside the panel, which sleeps while closed: the popup is filled before it opens.
     Engine::GameObject* holder = Engine::GameObject::Create("WelcomeBackDisplay");
@@ -111,16 +133,16 @@ void AddWelcomeBackPopup() {
     display->unlockedSprite = UNLOCKED_LOOK;
     display->lockedSprite = LOCKED_LOOK;
 
-    ShowKey(Label(card, "Title", 296, 60, 44, GOLD, "", true)->GetComponent<Engine::UIText>(), "welcomeback_title");
-    display->colonyText = RichLabel(card, "AwayText", 0, 246, 460, 44, 18, Color::white());
+    ShowKey(Label(card, "Title", 321, 60, 44, GOLD, "", true)->GetComponent<Engine::UIText>(), "welcomeback_title");
+    display->colonyText = RichLabel(card, "AwayText", 0, 271, 460, 44, 18, Color::white());
 
-    auto* batteries = MakeBox("Batteries", card, 0, 140, 440, 110);
+    auto* batteries = MakeBox("Batteries", card, 0, 165, 440, 110);
     for (int i = 0; i < UI::Data::WelcomeBackData::BATTERY_COUNT; ++i) AddBattery(*display, batteries, i);
-    display->solarLimitText = Label(card, "LimitText", 66, 34, 24, PALE);
-    Engine::RectTransform::Of(display->solarLimitText.Get())->SetAnchoredPosition({-70, 66});
+    display->solarLimitText = Label(card, "LimitText", 91, 34, 24, PALE);
+    Engine::RectTransform::Of(display->solarLimitText.Get())->SetAnchoredPosition({-70, 91});
     Engine::RectTransform::Of(display->solarLimitText.Get())->SetSizeDelta({260, 34});
 
-    auto* haul = MakeBox("Haul", card, 0, -22, 420, 130);
+    auto* haul = MakeBox("Haul", card, 0, 3, 420, 130);
     AddImage(haul, Color(1, 1, 1, 0.06f), 22, false);
     auto* coin = MakeBox("Coin", haul, -150, 26, 50, 50);
     AddImage(coin, GOLD, 25, false);
@@ -128,16 +150,13 @@ void AddWelcomeBackPopup() {
     auto* money = MakeBox("MoneyText", haul, 30, 26, 300, 60);
     AddText(money, "", 50, GOLD)->fontStyle = Engine::UIText::FontStyle::BOLD;
     display->moneyText = money->gameObject();
-    auto* helmet = MakeBox("Helmet", haul, -150, -34, 38, 38);
-    AddImage(helmet, Color::white(), 19, false);
-    AddImage(MakeBox("Visor", helmet, 3, 1, 28, 20), Color::FromBytes(30, 60, 110), 9, false);
-    AddImage(MakeBox("Glint", helmet, -3, 5, 8, 5), Color(1, 1, 1, 0.8f), 2, false);
+    AddImage(MakeBox("Astronaut", haul, -150, -34, 44, 44), PALE, 22, false);
     auto* astronauts = MakeBox("AstronautText", haul, 30, -34, 300, 44);
     AddText(astronauts, "", 32, Color::white());
     display->astronautText = astronauts->gameObject();
 
-    display->infoMessage = RichLabel(card, "InfoMessage", 0, -114, 440, 56, 18, PALE);
-    auto* unlock = MakeBox("Unlock", card, 150, 66, 130, 30);
+    display->infoMessage = RichLabel(card, "InfoMessage", 0, -89, 440, 56, 18, PALE);
+    auto* unlock = MakeBox("Unlock", card, 150, 91, 130, 30);
     AddImage(unlock, Color::FromBytes(250, 235, 33), 15);
     ShowKey(AddText(MakeBox("Label", unlock, 0, 0, 130, 30), "", 18, INK), "welcomeback_unlock");
     unlock->gameObject()->AddComponent<Engine::Button>()->onClick.AddListener([] {
@@ -146,18 +165,18 @@ void AddWelcomeBackPopup() {
     display->unlockObjects.emplace_back(unlock->gameObject());
 
     Engine::GameObject* label = nullptr;
-    display->x2Button = ClaimButton(card, "X2Button", -186, 400, CHARGE, label);
+    display->x2Button = ClaimButton(card, "X2Button", -162, 400, CHARGE, label);
     display->x2ButtonText = label;
     display->x2Button->onClick.AddListener([] {
         if (WelcomeBackDisplay::Instance != nullptr) WelcomeBackDisplay::Instance->Get2xButton();
     });
-    display->x3Button = ClaimButton(card, "X3Button", -270, 400, Color::FromBytes(186, 120, 255), label);
+    display->x3Button = ClaimButton(card, "X3Button", -256, 400, Color::FromBytes(186, 120, 255), label);
     display->x3ButtonText = label;
     display->x3Button->onClick.AddListener([] {
         if (WelcomeBackDisplay::Instance != nullptr) WelcomeBackDisplay::Instance->Get3xButton();
     });
     auto* x3Rect = RectTransform::Of(display->x3Button->gameObject());
-    auto* gem = MakeBox("Gem", x3Rect, 140, 0, 26, 26);
+    auto* gem = MakeBox("Gem", x3Rect, 138, 0, 34, 34);
     AddImage(gem, Color::FromBytes(90, 230, 255), 6, false);
     AddText(MakeBox("Price", x3Rect, 172, 0, 40, 40), "75", 24, INK);
     auto* x2Rect = RectTransform::Of(display->x2Button->gameObject());
@@ -166,13 +185,20 @@ void AddWelcomeBackPopup() {
     AddImage(adMark, INK, 10, false);
     ShowKey(AddText(MakeBox("Label", adMark, 0, 0, 96, 34), "", 22, CHARGE), "ad_tag");
 
-    auto* skip = MakeBox("ContinueButton", card, 0, -328, 260, 40);
+    auto* skip = MakeBox("ContinueButton", card, 0, -332, 260, 60);
     AddImage(skip, Color::clear());
-    ShowKey(AddText(MakeBox("Label", skip, 0, 0, 260, 40), "", 26, Color(1, 1, 1, 0.7f)), "welcomeback_continue");
+    ShowKey(AddText(MakeBox("Label", skip, 0, 0, 260, 60), "", 26, Color(1, 1, 1, 0.7f)), "welcomeback_continue");
     skip->gameObject()->AddComponent<Engine::Button>()->onClick.AddListener([] {
         if (WelcomeBackDisplay::Instance != nullptr) WelcomeBackDisplay::Instance->ContinueButton();
     });
     holder->SetActive(true);
+}
+
+void ShowWelcomeBackPictures(const std::string& gemSprite, const std::string& astronautSprite) {
+    RectTransform* card = PopupCard();
+    if (card == nullptr) return;
+    ShowPicture(card, GEM_SIGN, gemSprite);
+    ShowPicture(card, ASTRONAUT_SIGN, astronautSprite);
 }
 
 }  // namespace Ondara

@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "Economy/Planets/PlanetDataController.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/World/Animator.h"
 #include "Foundation/Panels/GameSceneManager.h"
 #include "Interface/Galaxy/GalaxyTexts.h"
 #include "Tasks/Panel/TaskTexts.h"
+#include "Tasks/Tutorial/TutorialTaskView.h"
+#include "Tasks/Tutorial/TutorialUtils.h"
 #include "TaskViewsFixture.h"
 
 namespace Testing {
@@ -19,6 +22,18 @@ std::vector<int> Ids(const auto& views) {
     std::vector<int> ids;
     for (const auto* view : views) ids.push_back(view != nullptr && view->task != nullptr ? view->task->Id : -1);
     return ids;
+}
+
+Engine::ScreenRect ScreenRectOf(Engine::GameObject& object) { return Engine::RectTransform::Of(&object)->screenRect(); }
+
+// Each rect wholly under the one before it, on screen (y grows downwards).
+void ExpectStackedTopDown(const std::vector<Engine::ScreenRect>& rects) {
+    for (std::size_t i = 1; i < rects.size(); ++i) {
+        const Engine::ScreenRect& above = rects[i - 1];
+        const Engine::ScreenRect& below = rects[i];
+        EXPECT_GT(below.h, 0) << "box " << i;
+        EXPECT_LE(above.y + above.h, below.y + 0.5f) << "box " << i << " reaches up over the one above it";
+    }
 }
 
 TEST_F(TaskViewsTest, AFreshGameShowsTheFirstTaskOfEachCategoryWithoutABadge) {
@@ -115,6 +130,47 @@ TEST_F(TaskViewsTest, TheAchievementsButtonOpensThePanelAndClosesItWhenOpen) {
     engine.RunFor(1);
     EXPECT_FALSE(navigator->IsAnySceneOpen());
     EXPECT_EQ(EventCount("Achievement_Button_Click"), 1);
+}
+
+// After the tutorial's last step its card, with the finished meteor task,
+// stands on the strip again next to the cells: neither may cover the other,
+// and once the card goes the cells take its place.
+TEST_F(TaskViewsTest, TheTutorialCardAndTheStripsCellsNeverCoverEachOther) {
+    Start({{8, COMPLETED}});
+    auto* tutorial = Ondara::Tasks::Tutorial::TutorialUtils::Instance;
+    ASSERT_NE(tutorial, nullptr);
+    const std::vector<TaskBarCellView*> cells = StripCells();
+    ASSERT_EQ(cells.size(), 3u);
+    const Engine::ScreenRect firstAlone = ScreenRectOf(*cells[0]->gameObject());
+
+    TasksManager::Instance->SetActiveTutorialTask(7);
+    tutorial->ShowTutorialTask();
+    engine.RunFor(1.2);
+    Engine::GameObject* card = tutorial->tutorialTaskView->gameObject();
+    ASSERT_TRUE(card->activeInHierarchy());
+    std::vector<Engine::ScreenRect> shown{ScreenRectOf(*card)};
+    for (const TaskBarCellView* cell : cells) shown.push_back(ScreenRectOf(*cell->gameObject()));
+    ExpectStackedTopDown(shown);
+    EXPECT_FLOAT_EQ(shown[0].y, firstAlone.y) << "the card takes the first cell's place under the header";
+
+    tutorial->HideTutorialTask();
+    engine.RunFor(0.1);
+    std::vector<Engine::ScreenRect> alone;
+    for (const TaskBarCellView* cell : cells) alone.push_back(ScreenRectOf(*cell->gameObject()));
+    ExpectStackedTopDown(alone);
+    EXPECT_EQ(alone[0], firstAlone) << "the cells move back up";
+}
+
+TEST_F(TaskViewsTest, TheStripRebuiltByACollectionShowsItsNewCellsInTheOldPlacesInThatFrame) {
+    Start({{8, COMPLETED}});
+    std::vector<Engine::ScreenRect> before;
+    for (TaskBarCellView* cell : StripCells()) before.push_back(ScreenRectOf(*cell->gameObject()));
+    OpenPanel();
+    PanelRows().at(0)->Collect();
+    ASSERT_TRUE(engine.RunUntil([&] { return StripCells().at(0)->task->Id == 9; }, 5));
+    std::vector<Engine::ScreenRect> after;
+    for (TaskBarCellView* cell : StripCells()) after.push_back(ScreenRectOf(*cell->gameObject()));
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(TaskViewsTest, TheToggleHidesAndShowsTheCells) {
